@@ -63,14 +63,27 @@ void SetTextColor(QWidget* widget, const QColor& colour) {
 }
 } // namespace
 
-TDlgAbout::TDlgAbout(QWidget* parent)
+namespace {
+std::unique_ptr<RandomSource> ClockSeededRandom() {
+    auto random = std::make_unique<RandomSource>();
+    random->seedFromClock();
+    return random;
+}
+} // namespace
+
+TDlgAbout::TDlgAbout(QWidget* parent, RandomSource* flashRandom)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_ownRandom(flashRandom ? nullptr : ClockSeededRandom()),
+      m_flashRandom(flashRandom ? *flashRandom : *m_ownRandom) {
     CreateControls();
     FormCreate();
 }
 
-TDlgAbout::~TDlgAbout() = default;
+TDlgAbout::~TDlgAbout() {
+    if (DlgAbout == this)
+        DlgAbout = nullptr;
+}
 
 QLabel* TDlgAbout::AddLabel(const QString& text, const QRect& bounds, const QFont& font, Qt::Alignment alignment) {
     auto* label = new QLabel(text, this);
@@ -181,7 +194,6 @@ void TDlgAbout::FormCreate() {
              available.y() + (available.height() - ClientHeight) / 2);
     }
     cmdOK->setFocus();
-    RandomSource::global().seedFromClock();
     FlashNext();
     tmrFlash->setEnabled(true);
 }
@@ -193,7 +205,7 @@ void TDlgAbout::tmrFlashTimer() { FlashNext(); }
 void TDlgAbout::FlashNext() {
     const int next = (tmrFlashTag + 1) % int(PromoLines.size());
     lblHomeOf->setText(PromoLines[next]);
-    SetTextColor(lblHomeOf, FlashColors[RandomSource::global().next(int(FlashColors.size()))]);
+    SetTextColor(lblHomeOf, FlashColors[m_flashRandom.next(int(FlashColors.size()))]);
     tmrFlashTag = next;
 }
 

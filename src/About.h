@@ -5,12 +5,14 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class CountdownTimer;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class RandomSource;
 class RoundedShape;
 
 // The About dialog, created hidden at start-up and shown modally at start-up
@@ -20,7 +22,9 @@ class RoundedShape;
 class TDlgAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit TDlgAbout(QWidget* parent = nullptr);
+    // The colour flash draws from flashRandom when one is given (a test's
+    // seeded source), else from the dialog's own, seeded from the clock.
+    explicit TDlgAbout(QWidget* parent = nullptr, RandomSource* flashRandom = nullptr);
     ~TDlgAbout() override;
 
     void FormCreate();
@@ -75,8 +79,12 @@ private:
     void CreateControls();
     QLabel* AddLabel(const QString& text, const QRect& bounds, const QFont& font, Qt::Alignment alignment);
 
+    std::unique_ptr<RandomSource> m_ownRandom;
+    RandomSource& m_flashRandom;
     bool FURLHot = false;
     bool FURLPressed = false; // the left button went down on the address
 };
 
+// The About dialog of the main window, while there is one; cleared when the
+// dialog is destroyed.
 extern TDlgAbout* DlgAbout;

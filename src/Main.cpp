@@ -13,9 +13,7 @@
 
 #include <exception>
 
-TFormQuavelet* FormQuavelet = nullptr;
-SettingsStore* Registry = nullptr;
-int ActivateMsg = 0;
+std::optional<SettingsStore> Registry;
 bool ShowSplash = true;
 
 namespace {
@@ -71,28 +69,26 @@ void SaveSettings() {
         program->writeInteger(SplashScreenValue, ShowSplash ? 1 : 0);
 }
 
-void MainModuleStart() {
+void MainModuleStart(const Services& services) {
     try {
-        RandomSource::global().seedFromClock();
+        services.random.seedFromClock();
         // The program's own hand cursor (its cursor resource 3000).
         Cursors::registerCursor(HandCursorNumber, HandPointCursor());
-        delete Registry;
-        Registry = new SettingsStore;
+        Registry.emplace();
         LoadSettings();
         LocateInstallDir();
-        HelpEngine::current().setHelpFile(InstallDir + QStringLiteral("quavelet.html"));
+        services.help.setHelpFile(InstallDir + QStringLiteral("quavelet.html"));
     } catch (const StartupError& error) {
-        MessageBoxes::current().plain(nullptr, error.message());
+        services.boxes.plain(nullptr, error.message());
         StartupFailed = true;
     } catch (const std::exception& error) {
-        MessageBoxes::current().plain(nullptr, QString::fromLocal8Bit(error.what()));
+        services.boxes.plain(nullptr, QString::fromLocal8Bit(error.what()));
         StartupFailed = true;
     }
 }
 
 void MainModuleEnd() {
     SaveSettings();
-    delete Registry;
-    Registry = nullptr;
+    Registry.reset();
     Cursors::clear();
 }

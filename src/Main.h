@@ -1,15 +1,19 @@
 #pragma once
 
+#include "instruments/GuitarFingerboard.h"
 #include "platform/CountdownTimer.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "quiz/CommandStates.h"
 #include "quiz/NoteTable.h"
-#include "quiz/QuizRules.h"
+#include "quiz/QuizSession.h"
 
 #include <QMainWindow>
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -25,15 +29,18 @@ class QScrollBar;
 class QStatusBar;
 class QToolButton;
 class QWidget;
-class SettingsStore;
+class HelpEngine;
+class MessageBoxes;
 
 // The main window. Its controls keep the names of the design; the handlers
 // named after a control and an event are public so that the start-up sequence
-// and the tests can drive them as the toolkit would.
+// and the tests can drive them as the toolkit would. The rules live in the
+// quiz session and the drawing functions; each method asks them, then shows
+// the answer.
 class TFormQuavelet : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormQuavelet(QWidget* parent = nullptr);
+    explicit TFormQuavelet(const Services& services = RealServices(), QWidget* parent = nullptr);
     ~TFormQuavelet() override;
 
     // --- Window and commands -------------------------------------------
@@ -42,9 +49,9 @@ public:
     void cmdCloseClick();
     void miHelpClick(QAction* sender);
     void miAboutClick();
-    // The application's message hook: sees every posted event before it is
-    // dispatched; brings the window forward on the activation message.
-    bool AppMessage(QObject* receiver, QEvent* msg);
+    // Brings the window forward when a second copy of the program asks this
+    // one to come forward.
+    void AppMessage();
     // The topic F1 opens for a widget: its own number or the nearest
     // enclosing one's, the window's 1 ending the chain.
     int HelpTopicFor(const QObject* control) const;
@@ -88,7 +95,7 @@ public:
     int PianoHitTest(int x, int y) const;
     void ShowSelection(bool show);
     void DrawFretColumn(int column, bool withMarker);
-    int GuitarHitTest(int x, int y, int& string, int& fret) const;
+    GuitarHit GuitarHitTest(int x, int y) const;
     void pbxInstrumentMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void pbxInstrumentMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void pbxInstrumentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -101,17 +108,19 @@ public:
     void actStaffClick(QAction* sender);
     void actKeyboardRangeClick(QAction* sender);
     void mnuOptionsClick();
+    // Sets every command's enabled and checked state from the options and
+    // the quiz, in one step.
+    void ApplyCommandStates();
+    QAction* CommandAction(Command command) const;
 
     // --- State -------------------------------------------------------------
-    TNoteTable NoteTable{};
-    QuizState Quiz;
+    // The quiz with its note table, input type, staff choice and level.
+    QuizSession Session;
 
-    // Option fields, in the order of the design.
-    TStaffChoice FStaffChoice = TStaffChoice::scTreble;
+    // The instrument's option fields.
     std::uint8_t FLayout = 0;
     bool FFullRange = false;
     bool FTracking = false;
-    TInputType FInputType = TInputType::itNoteButtons;
     // Selection on the instrument.
     int FSelString = 0;
     int FSelFret = 0;
@@ -204,7 +213,13 @@ private:
     void ConnectCommand(QAction* command, std::function<void(QAction*)> handler);
     // Typed characters reach FormKeyPress before the focused control.
     bool PreviewKeyPress(QObject* receiver, QKeyEvent* event);
+    // Every event of the window and its controls, menus and boxes included,
+    // passes eventFilter first: key preview, hints and help keys.
+    void WatchControls(QObject* control);
     bool OwnsObject(const QObject* object) const;
+    // The position under a point of the instrument shown; the piano reports
+    // only its Step.
+    GuitarHit InstrumentHitTest(int x, int y) const;
     bool InThisWindow(const QObject* object) const;
 
     struct MenuLink {
@@ -212,19 +227,14 @@ private:
         QAction* command;
     };
     std::vector<MenuLink> m_menuLinks;
+    MessageBoxes& m_boxes;
+    HelpEngine& m_help;
     bool m_shownBefore = false;
 };
 
-// The one main window, created by the start-up sequence.
-extern TFormQuavelet* FormQuavelet;
-
 // --- Module start and end steps of the main window's module ---------------
 // The per-user settings store, from the module start to its end.
-extern SettingsStore* Registry;
-// The event type of the activation message "Check for Quavelet instance",
-// registered by the start-up sequence; posted to the application object
-// when a second copy asks this one to come forward.
-extern int ActivateMsg;
+extern std::optional<SettingsStore> Registry;
 // Whether the About dialog opens at start-up ("SplashScreen").
 extern bool ShowSplash;
 
@@ -235,10 +245,11 @@ void LocateInstallDir();
 void LoadSettings();
 // Writes ShowSplash as "SplashScreen"; never fails.
 void SaveSettings();
-// The module's start steps, ending with the help engine pointed at the help
-// file in the installation folder; catches its own errors, shows them in a
-// plain message box and records them in StartupFailed.
-void MainModuleStart();
+// The module's start steps: the random source seeded from the clock, the
+// settings read, and the help engine pointed at the help file in the
+// installation folder. Catches its own errors, shows them in a plain message
+// box and records them in StartupFailed.
+void MainModuleStart(const Services& services = RealServices());
 // The module's end steps: SaveSettings, then the settings store is freed.
 // Runs at every end of the program.
 void MainModuleEnd();

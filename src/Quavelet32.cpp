@@ -8,9 +8,9 @@
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QScopeGuard>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -23,12 +23,11 @@ const QString ActivationMessage = QStringLiteral("Check for Quavelet instance");
 constexpr int ExitOk = 0;
 constexpr int ExitStartupFailed = 1;
 
-int RunProgram(std::optional<SingleInstance>& instance) {
+int RunProgram(const Services& services, std::optional<SingleInstance>& instance) {
     if (StartupFailed)
         return ExitStartupFailed;
 
-    ActivateMsg = QEvent::registerEventType();
-    instance.emplace(InstanceLockName, ActivationMessage, ActivateMsg);
+    instance.emplace(InstanceLockName, ActivationMessage);
     if (!instance->claim()) {
         instance->notifyRunningCopy();
         // The running copy may have ended while this one was asking; then
@@ -42,18 +41,16 @@ int RunProgram(std::optional<SingleInstance>& instance) {
     // in it ("Quavelet: About — Quavelet"); unset, it reads as the name.
     QApplication::setApplicationName(ProgramTitle);
     // Being the first window created, the main window is the program's main
-    // window; its constructor runs FormCreate.
-    FormQuavelet = new TFormQuavelet;
-    DlgAbout = new TDlgAbout(FormQuavelet);
-    const auto destroyWindows = qScopeGuard([] {
-        delete FormQuavelet; // and with it DlgAbout, its child
-        FormQuavelet = nullptr;
-        DlgAbout = nullptr;
-    });
+    // window; its constructor runs FormCreate. The About dialog is its child
+    // and goes with it.
+    const auto FormQuavelet = std::make_unique<TFormQuavelet>(services);
+    DlgAbout = new TDlgAbout(FormQuavelet.get());
+    QObject::connect(&*instance, &SingleInstance::activationRequested, FormQuavelet.get(),
+                     [form = FormQuavelet.get()] { form->AppMessage(); });
     if (StartupFailed)
         return ExitStartupFailed;
     // Off unless QUAVELET_STARTUP_TRACE is set (the start-up benchmark).
-    StartupTrace::watchFirstPaint(FormQuavelet);
+    StartupTrace::watchFirstPaint(FormQuavelet.get());
     FormQuavelet->show();
     // exec() starts afresh and would forget a termination that was asked
     // for before it ran.
@@ -76,12 +73,13 @@ int main(int argc, char* argv[]) {
                          [] { QCoreApplication::exit(ExitOk); });
         // Holds the lock until the program ends, after the settings are written.
         std::optional<SingleInstance> instance;
-        MainModuleStart();
+        const Services services = RealServices();
+        MainModuleStart(services);
         // The module's end steps run at every end: after a normal close, after a
         // failed start-up, in a copy that only told the running one and after
         // a termination signal.
         const auto moduleEnd = qScopeGuard([] { MainModuleEnd(); });
-        status = RunProgram(instance);
+        status = RunProgram(services, instance);
     }
     // Whoever sent the signal learns that it ended the program.
     TerminationSignals::endByReceivedSignal();

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "Colours.h"
+
+#include "Main.h"
 #include "platform/HelpEngine.h"
 #include "platform/MessageBoxes.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,13 +16,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // Message boxes that answer at once and remember what they were asked.
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    RecordingMessageBoxes() { MessageBoxes::install(this); }
-    ~RecordingMessageBoxes() override { MessageBoxes::install(nullptr); }
-
     void information(QWidget*, const QString& text) override;
     bool confirm(QWidget*, const QString& text) override;
     void plain(QWidget*, const QString& text) override;
@@ -34,8 +37,6 @@ public:
 // A help engine that remembers every call the window makes into it.
 class RecordingHelp : public HelpEngine {
 public:
-    RecordingHelp() { HelpEngine::install(this); }
-    ~RecordingHelp() override { HelpEngine::install(nullptr); }
     void setHelpFile(const QString& path) override { file = path; }
     QString helpFile() const override { return file; }
     void call(HelpCommand command, int data) override { calls.append({command, data}); }
@@ -43,6 +44,16 @@ public:
     QList<QPair<HelpCommand, int>> calls;
 };
 
-// "r,g,b" of a colour, so that a failing comparison names both colours.
-QString rgb(const QColor& colour);
-QString rgbAt(const QImage& image, int x, int y);
+// The window tests' fixture: recorders for the message boxes and the help
+// engine, a random source the test seeds, and one main window made with them.
+// The window goes first when the fixture does.
+struct WindowFixture {
+    WindowFixture() : form(std::make_unique<TFormQuavelet>(services())) {}
+
+    Services services() { return {boxes, help, random}; }
+
+    RecordingMessageBoxes boxes;
+    RecordingHelp help;
+    RandomSource random;
+    std::unique_ptr<TFormQuavelet> form;
+};

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void escapeDoesNothing();
 
 private:
+    RandomSource m_flashRandom;
     std::unique_ptr<TDlgAbout> m_dialog;
     std::unique_ptr<QTemporaryDir> m_config;
 };
@@ -85,13 +86,12 @@ void TestAbout::init() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
     Cursors::registerCursor(1, QCursor(Qt::PointingHandCursor));
     ShowSplash = true;
-    m_dialog = std::make_unique<TDlgAbout>();
+    m_dialog = std::make_unique<TDlgAbout>(nullptr, &m_flashRandom);
 }
 
 void TestAbout::cleanup() {
     m_dialog.reset();
-    delete Registry;
-    Registry = nullptr;
+    Registry.reset();
     Cursors::clear();
 }
 
@@ -132,7 +132,7 @@ void TestAbout::creationState() {
 
 void TestAbout::promotionalLinesInOrder() {
     TDlgAbout& dialog = *m_dialog;
-    RandomSource::global().seed(7);
+    m_flashRandom.seed(7);
     RandomSource replay;
     replay.seed(7);
     for (const int expected : {2, 3, 0, 1, 2}) {
@@ -231,7 +231,7 @@ void TestAbout::checkBoxSurvivesRestart() {
     QTest::mouseClick(dialog.chkShowScreen, Qt::LeftButton);
     QVERIFY(!ShowSplash);
 
-    Registry = new SettingsStore;
+    Registry.emplace();
     SaveSettings();
     ShowSplash = true;
     LoadSettings();

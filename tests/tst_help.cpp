@@ -1,4 +1,5 @@
 #include "platform/HelpEngine.h"
+#include "platform/Services.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpWindow.h"
 
@@ -286,19 +287,18 @@ void TestHelp::everyLinkLeadsToASection() {
 void TestHelp::installedEngineReceivesCalls() {
     {
         RecordingHelpEngine recorder;
-        HelpEngine::install(&recorder);
-        HelpEngine::current().setHelpFile(QStringLiteral("help.html"));
-        HelpEngine::current().call(HelpCommand::Context, 20);
-        HelpEngine::current().call(HelpCommand::Finder, 0);
-        HelpEngine::install(nullptr);
+        HelpEngine& engine = recorder;
+        engine.setHelpFile(QStringLiteral("help.html"));
+        engine.call(HelpCommand::Context, 20);
+        engine.call(HelpCommand::Finder, 0);
 
         QCOMPARE(recorder.file, QStringLiteral("help.html"));
         const std::vector<std::pair<HelpCommand, int>> expected = {{HelpCommand::Context, 20},
                                                                    {HelpCommand::Finder, 0}};
         QVERIFY(recorder.calls == expected);
     }
-    // The real engine is back; its window lives on until the application ends.
-    auto* real = dynamic_cast<QtHelpEngine*>(&HelpEngine::current());
+    // The program's own engine; its window lives on until the application ends.
+    auto* real = dynamic_cast<QtHelpEngine*>(&RealServices().help);
     QVERIFY(real);
     QVERIFY(!real->window());
     real->setHelpFile(HelpPath);

@@ -42,7 +42,11 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QTemporaryDir> m_scratch;
+    Services services() { return {*m_boxes, m_help, m_random}; }
+
     std::unique_ptr<RecordingMessageBoxes> m_boxes;
+    RecordingHelp m_help;
+    RandomSource m_random;
 };
 
 namespace {
@@ -75,14 +79,13 @@ void TestSettings::init() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
     m_boxes = std::make_unique<RecordingMessageBoxes>();
     InstallDir.clear();
-    HelpEngine::current().setHelpFile(QString());
+    m_help.setHelpFile(QString());
     StartupFailed = false;
     ShowSplash = true;
 }
 
 void TestSettings::cleanup() {
-    delete Registry;
-    Registry = nullptr;
+    Registry.reset();
     m_boxes.reset();
 }
 
@@ -91,7 +94,7 @@ void TestSettings::writeMakerKey(const QByteArray& text) const { writeFile(maker
 QByteArray TestSettings::programKeyBytes() const { return readFile(programFile()); }
 
 void TestSettings::firstStartExplainsAndCreatesKey() {
-    MainModuleStart();
+    MainModuleStart(services());
     QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
     QVERIFY(StartupFailed);
     QVERIFY(InstallDir.isEmpty());
@@ -99,7 +102,7 @@ void TestSettings::firstStartExplainsAndCreatesKey() {
     QVERIFY2(!QFileInfo::exists(makerFile()), "the maker's key is never created");
 
     MainModuleEnd();
-    QCOMPARE(Registry, nullptr);
+    QVERIFY(!Registry);
     QSettings stored(programFile(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("SplashScreen")).toString(), QStringLiteral("1"));
 }
@@ -144,16 +147,16 @@ void TestSettings::locateInstallDir() {
     if (!devHome.isNull())
         writeMakerKey("[General]\nDevHome=" + scratch(devHome).toUtf8() + "\n");
 
-    MainModuleStart();
+    MainModuleStart(services());
     if (message.isNull()) {
         QCOMPARE(m_boxes->plains, QStringList{});
         QVERIFY(!StartupFailed);
         QCOMPARE(InstallDir, scratch(installDir));
-        QCOMPARE(HelpEngine::current().helpFile(), scratch(installDir) + QStringLiteral("quavelet.html"));
+        QCOMPARE(m_help.helpFile(), scratch(installDir) + QStringLiteral("quavelet.html"));
     } else {
         QCOMPARE(m_boxes->plains, QStringList{scratch(message)});
         QVERIFY(StartupFailed);
-        QVERIFY(HelpEngine::current().helpFile().isEmpty());
+        QVERIFY(m_help.helpFile().isEmpty());
     }
     MainModuleEnd();
 }
@@ -182,7 +185,7 @@ void TestSettings::splashScreen() {
     QVERIFY(QDir().mkpath(m_scratch->path() + QStringLiteral("/app")));
     writeProgramKey("[General]\nDirectory=" + m_scratch->path().toUtf8() + "/app\n" + line + "\n");
 
-    MainModuleStart();
+    MainModuleStart(services());
     QVERIFY(!StartupFailed);
     QCOMPARE(ShowSplash, showSplash);
     MainModuleEnd();
@@ -193,7 +196,7 @@ void TestSettings::splashScreen() {
 
 void TestSettings::savingKeepsEverythingElse() {
     writeProgramKey("[General]\nDirectory=\"/opt/a, b/\"\nNote=kept\n\n[Window]\nLeft=12\n");
-    Registry = new SettingsStore;
+    Registry.emplace();
     ShowSplash = false;
     SaveSettings();
 
@@ -234,7 +237,7 @@ void TestSettings::damagedFileLeftAlone() {
     QFETCH(bool, readable);
     writeProgramKey(text);
 
-    MainModuleStart();
+    MainModuleStart(services());
     QCOMPARE(ShowSplash, !readable);
     QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
     ShowSplash = true;
@@ -252,7 +255,7 @@ void TestSettings::unopenableProgramKey() {
     SettingsStore store;
     QVERIFY(!store.openProgramKey());
     QVERIFY(!store.openMakerKey());
-    MainModuleStart();
+    MainModuleStart(services());
     QVERIFY(ShowSplash);
     QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
     MainModuleEnd();

@@ -24,12 +24,11 @@ constexpr int ConnectAttemptMs = 250;
 constexpr int RetryPauseMs = 100;
 } // namespace
 
-SingleInstance::SingleInstance(const QString& name, const QString& message, int eventType, QObject* parent)
-    : SingleInstance(defaultFolder(), name, message, eventType, parent) {}
+SingleInstance::SingleInstance(const QString& name, const QString& message, QObject* parent)
+    : SingleInstance(defaultFolder(), name, message, parent) {}
 
-SingleInstance::SingleInstance(const QString& folder, const QString& name, const QString& message, int eventType,
-                               QObject* parent)
-    : QObject(parent), m_folder(folder), m_name(name), m_message(message.toUtf8()), m_eventType(eventType) {}
+SingleInstance::SingleInstance(const QString& folder, const QString& name, const QString& message, QObject* parent)
+    : QObject(parent), m_folder(folder), m_name(name), m_message(message.toUtf8()) {}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -170,7 +169,7 @@ void SingleInstance::readPeer(QLocalSocket* peer, PeerState& state) {
         return;
     // The running copy comes forward from its own event loop, not from
     // inside this socket's signal.
-    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Type(m_eventType)));
+    QMetaObject::invokeMethod(this, [this] { Q_EMIT activationRequested(); }, Qt::QueuedConnection);
     dropPeer(peer, state);
 }
 

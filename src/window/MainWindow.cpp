@@ -61,12 +61,12 @@ QLabel* NewScorePanel(QWidget* parent, const QRect& bounds, const QString& capti
 
 } // namespace
 
-TFormQuavelet::TFormQuavelet(QWidget* parent)
+TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ilClefs(LoadClefs()), ilNotes(LoadNotes()), ilLettersEnabled(LoadLettersEnabled()),
+      Session(services.random), ilClefs(LoadClefs()), ilNotes(LoadNotes()), ilLettersEnabled(LoadLettersEnabled()),
       ilLettersDisabled(LoadLettersDisabled()), ilTBEnabled(LoadCommandsEnabled()),
-      ilTBDisabled(LoadCommandsDisabled()) {
+      ilTBDisabled(LoadCommandsDisabled()), m_boxes(services.boxes), m_help(services.help) {
     setObjectName(QStringLiteral("FormQuavelet"));
     setWindowTitle(QStringLiteral("Quavelet"));
     setWindowIcon(ProgramIcon());
@@ -80,14 +80,11 @@ TFormQuavelet::TFormQuavelet(QWidget* parent)
     // Not resizable: the window always takes the size of its client area and
     // menu bar, also when a change of input type makes the client taller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    WatchControls(this);
     FormCreate();
 }
 
-TFormQuavelet::~TFormQuavelet() {
-    qApp->removeEventFilter(this);
-    if (FormQuavelet == this)
-        FormQuavelet = nullptr;
-}
+TFormQuavelet::~TFormQuavelet() = default;
 
 void TFormQuavelet::CreateActions() {
     struct Design {
