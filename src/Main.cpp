@@ -17,9 +17,6 @@ std::optional<SettingsStore> Registry;
 bool ShowSplash = true;
 
 namespace {
-const QString DevHomeValue = QStringLiteral("DevHome");
-const QString DirectoryValue = QStringLiteral("Directory");
-const QString SplashScreenValue = QStringLiteral("SplashScreen");
 
 // The number under which the web address of the About dialog finds the
 // program's hand cursor.
@@ -33,9 +30,9 @@ void LocateInstallDir() {
     QString devHome;
     if (Registry) {
         if (const std::optional<SettingsKey> maker = Registry->openMakerKey())
-            devHome = maker->readString(DevHomeValue).value_or(QString());
+            devHome = maker->readString(SettingsValue::DevHome).value_or(QString());
         if (const std::optional<SettingsKey> program = Registry->openProgramKey())
-            InstallDir = program->readString(DirectoryValue).value_or(QString());
+            InstallDir = program->readString(SettingsValue::Directory).value_or(QString());
     }
     if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && !devHome.isEmpty())
         InstallDir = devHome + QStringLiteral("/quavelet");
@@ -43,7 +40,7 @@ void LocateInstallDir() {
     // message means the same to everyone who has seen it before.
     if (InstallDir.isEmpty())
         throw StartupError(QStringLiteral("Unable to locate name of installation folder under registry entry \"") +
-                           SettingsStore::ProgramKeyName + u'\\' + DirectoryValue +
+                           SettingsStore::ProgramKeyName + u'\\' + SettingsValue::Directory +
                            QStringLiteral("\". Please re-install and try again."));
     if (!DirectoryExists(InstallDir))
         throw StartupError(QStringLiteral("Unable to locate installation folder \"") + InstallDir +
@@ -57,7 +54,7 @@ void LoadSettings() {
     if (!Registry)
         return;
     if (const std::optional<SettingsKey> program = Registry->openProgramKey()) {
-        if (const std::optional<int> stored = program->readInteger(SplashScreenValue))
+        if (const std::optional<int> stored = program->readInteger(SettingsValue::SplashScreen))
             ShowSplash = *stored != 0;
     }
 }
@@ -66,7 +63,7 @@ void SaveSettings() {
     if (!Registry)
         return;
     if (std::optional<SettingsKey> program = Registry->openProgramKey())
-        program->writeInteger(SplashScreenValue, ShowSplash ? 1 : 0);
+        program->writeInteger(SettingsValue::SplashScreen, ShowSplash ? 1 : 0);
 }
 
 void MainModuleStart(const Services& services) {

@@ -1,5 +1,6 @@
 #include "platform/HelpEngine.h"
 #include "platform/Services.h"
+#include "window/HelpTopics.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpWindow.h"
 
@@ -42,18 +43,18 @@ const QString HelpPath = QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet.html")
 
 // Topic numbers the program asks for, with the title of the page they open.
 const std::vector<std::pair<int, QString>> Topics = {
-    {1, QStringLiteral("The Quavelet window")},
-    {6, QStringLiteral("The options toolbar")},
-    {7, QStringLiteral("Staff and keyboard range options")},
-    {10, QStringLiteral("Choosing a level")},
-    {11, QStringLiteral("The Help menu")},
-    {13, QStringLiteral("Note buttons")},
-    {14, QStringLiteral("Beginning and ending a quiz")},
-    {15, QStringLiteral("The score board")},
-    {16, QStringLiteral("The countdown")},
-    {18, QStringLiteral("Guitar frets")},
-    {19, QStringLiteral("Piano keys")},
-    {20, QStringLiteral("Using the keyboard")},
+    {int(HelpTopic::Window), QStringLiteral("The Quavelet window")},
+    {int(HelpTopic::OptionsToolbar), QStringLiteral("The options toolbar")},
+    {int(HelpTopic::StaffAndRange), QStringLiteral("Staff and keyboard range options")},
+    {int(HelpTopic::Level), QStringLiteral("Choosing a level")},
+    {int(HelpTopic::HelpMenu), QStringLiteral("The Help menu")},
+    {int(HelpTopic::NoteButtons), QStringLiteral("Note buttons")},
+    {int(HelpTopic::Quiz), QStringLiteral("Beginning and ending a quiz")},
+    {int(HelpTopic::Scoreboard), QStringLiteral("The score board")},
+    {int(HelpTopic::Countdown), QStringLiteral("The countdown")},
+    {int(HelpTopic::Guitar), QStringLiteral("Guitar frets")},
+    {int(HelpTopic::Piano), QStringLiteral("Piano keys")},
+    {int(HelpTopic::Keyboard), QStringLiteral("Using the keyboard")},
 };
 
 // The first line of the page on show: a section's title or a message's heading.

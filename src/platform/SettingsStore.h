@@ -44,6 +44,16 @@ private:
     bool m_rewritable = false;
 };
 
+// The names of the values the program and its registration tool keep.
+namespace SettingsValue {
+// Under the maker's key: a developer's folder holding "quavelet/".
+inline const QString DevHome = QStringLiteral("DevHome");
+// Under the program's key: the installation folder.
+inline const QString Directory = QStringLiteral("Directory");
+// Under the program's key: whether the About dialog opens at start-up.
+inline const QString SplashScreen = QStringLiteral("SplashScreen");
+} // namespace SettingsValue
+
 // The per-user settings store. Its two keys keep the names the program has
 // always used for them:
 //   "Software\Oblimo Software"           the maker's key, file "Oblimo Software.conf"

@@ -26,9 +26,6 @@
 
 namespace {
 
-// Help commands of the Help menu by the entry's Tag.
-constexpr int KeyboardHelpTopic = 20;
-
 QString ApplicationTitle() {
     const QString title = QApplication::applicationDisplayName();
     return title.isEmpty() ? QStringLiteral("Quavelet") : title;
@@ -141,7 +138,7 @@ void TFormQuavelet::miHelpClick(QAction* sender) {
     HelpEngine& help = m_help;
     switch (TagOf(sender)) {
     case 0: help.call(HelpCommand::Finder, 0); break;
-    case 1: help.call(HelpCommand::Context, KeyboardHelpTopic); break;
+    case 1: help.call(HelpCommand::Context, int(HelpTopic::Keyboard)); break;
     case 2: help.call(HelpCommand::HelpOnHelp, 0); break;
     default: help.call(HelpCommand::Context, 0); break;
     }

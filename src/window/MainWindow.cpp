@@ -71,7 +71,7 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Quavelet"));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
-    SetHelpTopic(this, 1);
+    SetHelpTopic(this, HelpTopic::Window);
     tmrCount = new CountdownTimer(CountdownIntervalMs, this);
     CreateActions();
     CreateControls();
@@ -90,23 +90,22 @@ void TFormQuavelet::CreateActions() {
     struct Design {
         QAction** action;
         int tag;
-        const char* category;
         const char* caption;
         const char* hint;
         int image;
-        int help;
+        HelpTopic help;
     };
     const Design designs[] = {
-        {&actNoteButtons, 0, "Input type", "Use &Note Buttons", "Use the Note Button control", 0, 13},
-        {&actPianoKeys, 1, "Input type", "Use &Piano Keys", "Use the Piano control", 1, 19},
-        {&actTrebleNotes, 0, "", "&Treble Notes", "Use notes in the treble staff only.", 3, 7},
-        {&actBassNotes, 1, "", "&Bass Notes", "Use notes in the bass staff only.", 4, 7},
-        {&actAllNotes, 2, "", "&All Notes", "Use notes from both staves.", 5, 7},
-        {&actSingleOctave, 0, "", "&Single Octave Only", "(Piano) Show one octave only", 6, 7},
-        {&actFullRange, 1, "", "&Full Keyboard Range", "(Piano) Show the full range of notes", 7, 7},
-        {&actBeginQuiz, 0, "", "&Begin Quiz", "Begin a quiz", 8, 14},
-        {&actEndQuiz, 1, "", "&End Quiz", "End the current quiz now", 9, 14},
-        {&actGuitar, 2, "Input type", "Use Guitar Frets", "Use the Guitar control", 2, 18},
+        {&actNoteButtons, 0, "Use &Note Buttons", "Use the Note Button control", 0, HelpTopic::NoteButtons},
+        {&actPianoKeys, 1, "Use &Piano Keys", "Use the Piano control", 1, HelpTopic::Piano},
+        {&actTrebleNotes, 0, "&Treble Notes", "Use notes in the treble staff only.", 3, HelpTopic::StaffAndRange},
+        {&actBassNotes, 1, "&Bass Notes", "Use notes in the bass staff only.", 4, HelpTopic::StaffAndRange},
+        {&actAllNotes, 2, "&All Notes", "Use notes from both staves.", 5, HelpTopic::StaffAndRange},
+        {&actSingleOctave, 0, "&Single Octave Only", "(Piano) Show one octave only", 6, HelpTopic::StaffAndRange},
+        {&actFullRange, 1, "&Full Keyboard Range", "(Piano) Show the full range of notes", 7, HelpTopic::StaffAndRange},
+        {&actBeginQuiz, 0, "&Begin Quiz", "Begin a quiz", 8, HelpTopic::Quiz},
+        {&actEndQuiz, 1, "&End Quiz", "End the current quiz now", 9, HelpTopic::Quiz},
+        {&actGuitar, 2, "Use Guitar Frets", "Use the Guitar control", 2, HelpTopic::Guitar},
     };
     for (const Design& design : designs) {
         auto* action = new QAction(QString::fromLatin1(design.caption), this);
@@ -115,7 +114,6 @@ void TFormQuavelet::CreateActions() {
         action->setToolTip(QString());
         action->setIcon(ilTBEnabled.icon(design.image, &ilTBDisabled));
         action->setCheckable(true);
-        action->setProperty("category", QString::fromLatin1(design.category));
         SetTag(action, design.tag);
         SetHint(action, QString::fromLatin1(design.hint));
         SetHelpTopic(action, design.help);
@@ -167,7 +165,7 @@ void TFormQuavelet::CreateControls() {
     pnlCount = NewPanel(client, QRect(216, 59, 34, 65));
     pnlCount->setObjectName(QStringLiteral("pnlCount"));
     SetHint(pnlCount, QStringLiteral("Seconds remaining to identify the current note"));
-    SetHelpTopic(pnlCount, 16);
+    SetHelpTopic(pnlCount, HelpTopic::Countdown);
     Image1 = new QLabel(pnlCount);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(9, 5, 16, 16);
@@ -194,7 +192,7 @@ void TFormQuavelet::CreateControls() {
     tbarOptions = new ToolBarFrame(client);
     tbarOptions->setObjectName(QStringLiteral("tbarOptions"));
     tbarOptions->setGeometry(0, 0, ClientWidth, 24);
-    SetHelpTopic(tbarOptions, 6);
+    SetHelpTopic(tbarOptions, HelpTopic::OptionsToolbar);
     struct OptionButton {
         QToolButton** button;
         const char* name;
@@ -239,7 +237,7 @@ void TFormQuavelet::CreateControls() {
     pnlLevel = NewPanel(tbarStatus, QRect(0, 2, 126, 28));
     pnlLevel->setObjectName(QStringLiteral("pnlLevel"));
     SetHint(pnlLevel, QStringLiteral("Choose a level, then start the quiz"));
-    SetHelpTopic(pnlLevel, 10);
+    SetHelpTopic(pnlLevel, HelpTopic::Level);
     lblLevel = NewLabel(pnlLevel, QRect(76, 7, 41, 13), QStringLiteral("Level 12"));
     lblLevel->setObjectName(QStringLiteral("lblLevel"));
     sbLevel = new HorizontalScrollBar(pnlLevel);
@@ -250,22 +248,22 @@ void TFormQuavelet::CreateControls() {
     sbLevel->setSingleStep(1);
     sbLevel->setValue(1);
     sbLevel->setFocusPolicy(Qt::StrongFocus);
-    SetHelpTopic(sbLevel, 10);
+    SetHelpTopic(sbLevel, HelpTopic::Level);
     auto* statusSeparator = new ToolBarSeparator(tbarStatus, false);
     statusSeparator->setObjectName(QStringLiteral("ToolButton1"));
     statusSeparator->setGeometry(126, 2, 4, 28);
     pnlScoreboard = NewPanel(tbarStatus, QRect(130, 2, 126, 28));
     pnlScoreboard->setObjectName(QStringLiteral("pnlScoreboard"));
     SetHint(pnlScoreboard, QStringLiteral("Your score is shown here during and after a quiz"));
-    SetHelpTopic(pnlScoreboard, 15);
+    SetHelpTopic(pnlScoreboard, HelpTopic::Scoreboard);
     Label1 = NewLabel(pnlScoreboard, QRect(48, 7, 27, 13), QStringLiteral("out of"));
     Label1->setObjectName(QStringLiteral("Label1"));
     pnlScore = NewScorePanel(pnlScoreboard, QRect(12, 4, 28, 20), QStringLiteral("0"));
     pnlScore->setObjectName(QStringLiteral("pnlScore"));
-    SetHelpTopic(pnlScore, 15);
+    SetHelpTopic(pnlScore, HelpTopic::Scoreboard);
     pnlMaxScore = NewScorePanel(pnlScoreboard, QRect(85, 4, 28, 20), QStringLiteral("200"));
     pnlMaxScore->setObjectName(QStringLiteral("pnlMaxScore"));
-    SetHelpTopic(pnlMaxScore, 15);
+    SetHelpTopic(pnlMaxScore, HelpTopic::Scoreboard);
 
     sbHints = new QStatusBar(client);
     sbHints->setObjectName(QStringLiteral("sbHints"));
@@ -299,7 +297,7 @@ void TFormQuavelet::CreateMenu() {
         entry->setStatusTip(command->statusTip());
         SetHint(entry, command->statusTip());
         SetTag(entry, TagOf(command));
-        SetHelpTopic(entry, HelpTopicOf(command));
+        SetHelpTopic(entry, HelpTopic(HelpTopicOf(command)));
         if (radioGroup)
             radioGroup->addAction(entry);
         m_menuLinks.push_back({entry, command});
@@ -334,7 +332,7 @@ void TFormQuavelet::CreateMenu() {
         auto* entry = mnuHelp->addAction(QString::fromLatin1(caption));
         entry->setObjectName(QString::fromLatin1(name));
         SetTag(entry, tag);
-        SetHelpTopic(entry, 11);
+        SetHelpTopic(entry, HelpTopic::HelpMenu);
         return entry;
     };
     miHelpContents = help("miHelpContents", "&Contents", 0);

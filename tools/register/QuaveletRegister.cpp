@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
         say(stderr, QStringLiteral("quavelet-register: cannot open or create the settings of Quavelet."));
         return ExitNotWritten;
     }
-    if (!program->writeString(QStringLiteral("Directory"), directory)) {
+    if (!program->writeString(SettingsValue::Directory, directory)) {
         say(stderr, QStringLiteral("quavelet-register: the settings file \"%1\" could not be read safely; it was "
                                    "left as it is. Correct or remove it and run this again.")
                         .arg(program->fileName()));
