@@ -137,14 +137,14 @@ void TestSession::scoreFollowsSecondsLeft() {
     QVERIFY(session.next());
     for (int tick = 0; tick < ticks; ++tick)
         QVERIFY(!session.tick().timeoutMessage);
-    const AnswerVerdict verdict = session.answer(quiz.rightLetterCode());
+    const QuizVerdict verdict = session.answer(quiz.rightLetterCode());
     QVERIFY(verdict.right());
     QCOMPARE(verdict.points, points);
     QCOMPARE(session.state().Score, 10 + points);
     // A wrong answer scores nothing, whatever the time left.
     QVERIFY(session.next());
     const int wrong = AnswerCode::ForLetter((session.currentNote().Letter - 'A' + 1) % 7);
-    const AnswerVerdict miss = session.answer(wrong);
+    const QuizVerdict miss = session.answer(wrong);
     QVERIFY(miss.judged && !miss.right());
     QCOMPARE(miss.points, 0);
     QCOMPARE(session.state().Score, 10 + points);
@@ -197,7 +197,7 @@ void TestSession::verdicts() {
     QVERIFY(session.next());
     session.state().NoteIndex = 0;
     const QuizState before = session.state();
-    const AnswerVerdict verdict = session.answer(code);
+    const QuizVerdict verdict = session.answer(code);
     QCOMPARE(verdict.judged, judged);
     QCOMPARE(verdict.message.value_or(QString()), message);
     QCOMPARE(session.state().Score, judged && message.isEmpty() ? 10 : 0);

@@ -47,8 +47,8 @@ void QuizSession::chooseNote() {
     m_state.LastNoteIndex = m_state.NoteIndex;
 }
 
-AnswerVerdict QuizSession::answer(int answerCode) {
-    AnswerVerdict verdict;
+QuizVerdict QuizSession::answer(int answerCode) {
+    QuizVerdict verdict;
     if (!IsAnswerCode(answerCode))
         return verdict;
     verdict.judged = true;

@@ -10,7 +10,7 @@
 class RandomSource;
 
 // The verdict on one answer code.
-struct AnswerVerdict {
+struct QuizVerdict {
     // False when the code is no answer at all: the quiz goes on unchanged.
     bool judged = false;
     // Points added to the score: those of the seconds left for a right
@@ -69,7 +69,7 @@ public:
     void chooseNote();
     // Judges an answer code for the current note and scores a right answer.
     // It does not move on: the caller shows the verdict, then calls next().
-    AnswerVerdict answer(int answerCode);
+    QuizVerdict answer(int answerCode);
     // One second of the countdown.
     TickOutcome tick();
     void end() { m_state.QuizRunning = false; }

@@ -37,7 +37,7 @@ void TFormQuavelet::NextNote() {
 void TFormQuavelet::ChooseNote() { Session.chooseNote(); }
 
 void TFormQuavelet::CheckAnswer(int answerCode) {
-    const AnswerVerdict verdict = Session.answer(answerCode);
+    const QuizVerdict verdict = Session.answer(answerCode);
     if (!verdict.judged)
         return;
     if (verdict.message) {
