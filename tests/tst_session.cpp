@@ -32,6 +32,11 @@ struct Quiz {
         session.buildNoteTable();
         session.setLevel(level);
     }
+    // Begins the quiz and asks its first note.
+    bool start() {
+        session.begin();
+        return session.next();
+    }
     // The answer code that is right for the current note.
     int rightLetterCode() const { return AnswerCode::ForLetter(session.currentNote().Letter - 'A'); }
 
@@ -106,8 +111,7 @@ void TestSession::levelOneAlternates() {
     QFETCH(int, second);
     Quiz quiz(TInputType::itNoteButtons, TStaffChoice(staffChoice), 1, 1);
     QuizSession& session = quiz.session;
-    session.begin();
-    QVERIFY(session.next());
+    QVERIFY(quiz.start());
     int previous = session.state().NoteIndex;
     QVERIFY(previous == first || previous == second);
     while (session.next()) {
@@ -131,8 +135,7 @@ void TestSession::scoreFollowsSecondsLeft() {
     QFETCH(int, points);
     Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scAll, 12, 5);
     QuizSession& session = quiz.session;
-    session.begin();
-    QVERIFY(session.next());
+    QVERIFY(quiz.start());
     QVERIFY(session.answer(quiz.rightLetterCode()).right()); // 10 points
     QVERIFY(session.next());
     for (int tick = 0; tick < ticks; ++tick)
@@ -153,8 +156,7 @@ void TestSession::scoreFollowsSecondsLeft() {
 void TestSession::thirteenthTickTimesOut() {
     Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scTreble, 3, 2);
     QuizSession& session = quiz.session;
-    session.begin();
-    QVERIFY(session.next());
+    QVERIFY(quiz.start());
     const QChar letter = QChar(session.currentNote().Letter);
     for (int tick = 1; tick <= 12; ++tick) {
         const TickOutcome outcome = session.tick();
@@ -193,8 +195,7 @@ void TestSession::verdicts() {
     QFETCH(QString, message);
     Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scTreble, 1, 1);
     QuizSession& session = quiz.session;
-    session.begin();
-    QVERIFY(session.next());
+    QVERIFY(quiz.start());
     session.state().NoteIndex = 0;
     const QuizState before = session.state();
     const QuizVerdict verdict = session.answer(code);
