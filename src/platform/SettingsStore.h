@@ -44,7 +44,7 @@ private:
     bool m_rewritable = false;
 };
 
-// The names of the values the program and its registration tool keep.
+// The names of the values the program keeps.
 namespace SettingsValue {
 // Under the maker's key: a developer's folder holding "quavelet/".
 inline const QString DevHome = QStringLiteral("DevHome");
