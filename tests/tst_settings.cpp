@@ -211,7 +211,7 @@ void TestSettings::ownInstallation() {
     if (!devHome.isNull())
         writeMakerKey("[General]\nDevHome=" + scratch(devHome).toUtf8() + "\n");
 
-    Registry = new SettingsStore;
+    Registry.emplace();
     QString error;
     try {
         LocateInstallDir(scratch(QStringLiteral("@/own/")));
@@ -234,7 +234,7 @@ void TestSettings::ownInstallationKeepsDamagedFile() {
     writeProgramKey(damaged);
     writeFile(m_scratch->path() + QStringLiteral("/own/quavelet.html"), "x");
 
-    Registry = new SettingsStore;
+    Registry.emplace();
     LocateInstallDir(m_scratch->path() + QStringLiteral("/own/"));
     QCOMPARE(InstallDir, m_scratch->path() + QStringLiteral("/own/"));
     QCOMPARE(programKeyBytes(), damaged);
