@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 // The quiz's rules on the session alone, without a window: pools, the choice
 // of notes, scoring, verdicts and the countdown.
 class TestSession : public QObject {
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void verdicts_data();
     void verdicts();
     void levelsOutsideTheRangeAreRefused();
+    void anotherChooserPicksTheNotes();
 };
 
 namespace {
@@ -217,6 +220,27 @@ void TestSession::levelsOutsideTheRangeAreRefused() {
     QCOMPARE(session.state().Level, 12);
     QVERIFY(session.setLevel(1));
     QCOMPARE(session.state().Level, 1);
+}
+
+// A chooser set on the session picks every note, seeing the note asked
+// before; taking it away brings back the uniform choice.
+void TestSession::anotherChooserPicksTheNotes() {
+    Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scAll, 12, 9);
+    QuizSession& session = quiz.session;
+    std::vector<int> before;
+    session.setNoteChooser([&before](RandomSource&, const QuizState& state, TInputType, TStaffChoice) {
+        before.push_back(state.LastNoteIndex);
+        return state.LastNoteIndex == 4 ? 5 : 4;
+    });
+    QVERIFY(quiz.start());
+    QCOMPARE(session.state().NoteIndex, 4);
+    QVERIFY(session.next());
+    QCOMPARE(session.state().NoteIndex, 5);
+    QCOMPARE(before, (std::vector<int>{-1, 4}));
+    session.setNoteChooser({});
+    for (int note = 0; note < 5; ++note)
+        QVERIFY(session.next());
+    QCOMPARE(before.size(), std::size_t(2));
 }
 
 QTEST_MAIN(TestSession)

@@ -33,6 +33,11 @@ bool QuizSession::next() {
 int QuizSession::drawCandidate() { return m_random->next(m_state.PoolSize); }
 
 void QuizSession::chooseNote() {
+    if (m_chooser) {
+        m_state.NoteIndex = m_chooser(*m_random, m_state, m_inputType, m_staffChoice);
+        m_state.LastNoteIndex = m_state.NoteIndex;
+        return;
+    }
     // Every admissible pool holds at least two entries, so the loop ends. A
     // draw the staff choice rules out counts as a repeat: it is drawn again.
     for (;;) {

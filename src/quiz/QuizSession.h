@@ -5,7 +5,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class RandomSource;
 
@@ -35,6 +37,13 @@ struct TickOutcome {
 // outlive it. Showing any of it is the caller's business.
 class QuizSession {
 public:
+    // Another rule for choosing a note: given the random source, the state
+    // (pool, the note asked before) and the options, the entry to ask. It
+    // must keep to the admissible entries of the pool and never repeat the
+    // note asked before.
+    using NoteChooser = std::function<int(RandomSource& random, const QuizState& state, TInputType inputType,
+                                          TStaffChoice staffChoice)>;
+
     explicit QuizSession(RandomSource& random);
 
     // The quiz state. Writable so that a caller can put the quiz into a
@@ -65,8 +74,11 @@ public:
     // False when no note is left: the quiz is over and the caller ends it.
     bool next();
     // Chooses the note to ask: uniformly from the pool, never one the staff
-    // choice rules out and never the note asked just before.
+    // choice rules out and never the note asked just before; or by the
+    // chooser set, when there is one.
     void chooseNote();
+    // An empty chooser restores the uniform choice.
+    void setNoteChooser(NoteChooser chooser) { m_chooser = std::move(chooser); }
     // Judges an answer code for the current note and scores a right answer.
     // It does not move on: the caller shows the verdict, then calls next().
     QuizVerdict answer(int answerCode);
@@ -83,4 +95,5 @@ private:
     TNoteTable m_table{};
     TInputType m_inputType = TInputType::itNoteButtons;
     TStaffChoice m_staffChoice = TStaffChoice::scTreble;
+    NoteChooser m_chooser;
 };
