@@ -759,8 +759,8 @@ void ModelRun::checkVerdictState(const QString& where) {
         fail(QStringLiteral("the level can be changed %1").arg(where));
 }
 
-// Inside the close question: the countdown goes on, and may time a note out
-// (with its own box on top) or even finish the quiz before the answer.
+// Inside the close question: the countdown waits for the answer, and after
+// No it goes on with the seconds the note had.
 void ModelRun::confirmOpened() {
     ++m_boxDepth;
     const QString text = m_boxes.confirmations.isEmpty() ? QString() : m_boxes.confirmations.last();
@@ -769,14 +769,8 @@ void ModelRun::confirmOpened() {
     else if (text != QStringLiteral("Quiz in progress. Really quit?"))
         fail(QStringLiteral("the close question reads \"%1\"").arg(text));
     m_expectingQuestion = false;
-    if (!m_form->tmrCount->isEnabled())
-        fail(QStringLiteral("the countdown stopped for the close question"));
-    if (chance(50)) {
-        const int ticks = pick(15);
-        note(QStringLiteral("%1 ticks during the question").arg(ticks));
-        for (int i = 0; i < ticks && m_model.running && m_failure.isEmpty(); ++i)
-            tick();
-    }
+    if (m_form->tmrCount->isEnabled())
+        fail(QStringLiteral("the countdown runs while the close question is open"));
     m_boxes.answerYes = m_confirmAnswer;
     note(m_confirmAnswer ? QStringLiteral("answered Yes") : QStringLiteral("answered No"));
     --m_boxDepth;

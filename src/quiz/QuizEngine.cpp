@@ -125,6 +125,14 @@ void TFormQuavelet::actEndClick() {
 bool TFormQuavelet::FormClose() {
     if (!Quiz.QuizRunning)
         return true;
-    // The countdown goes on while the question is open.
-    return MessageBoxes::current().confirm(this, CloseQuestion());
+    // The countdown waits while the question is open, as it does for a
+    // verdict: otherwise a time-out box would open over the question. After
+    // No the note goes on with the seconds it had; after any other answer
+    // the window closes and the program ends.
+    tmrCount->setEnabled(false);
+    if (MessageBoxes::current().confirm(this, CloseQuestion()))
+        return true;
+    if (Quiz.QuizRunning)
+        tmrCount->setEnabled(true);
+    return false;
 }
