@@ -214,6 +214,11 @@ bool TFormQuavelet::PreviewKeyPress(QObject* receiver, QKeyEvent* event) {
     }
     if (qobject_cast<QMenuBar*>(receiver))
         return false; // the menu bar takes its own keys
+    // Alt, Ctrl or Meta with a key is a command (Alt+G opens the Game menu),
+    // never a typed answer or level change: only plain characters, with
+    // Shift or from the keypad at most, are typed.
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
     const QString text = event->text();
     if (text.isEmpty())
         return false;
