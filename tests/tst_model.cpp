@@ -1224,7 +1224,7 @@ void ModelRun::levelEvent() {
         bar->setValue(value);
     } else {
         // Keys on the focused control; the scroll bar steps by one level,
-        // runs to its ends with Home and End, and has no page size.
+        // a page being one level too, and runs to its ends with Home and End.
         struct LevelKey {
             Qt::Key key;
             const char* name;
@@ -1232,7 +1232,7 @@ void ModelRun::levelEvent() {
         };
         static const LevelKey keys[] = {{Qt::Key_Left, "Left", -1},   {Qt::Key_Right, "Right", 1},
                                         {Qt::Key_Up, "Up", -1},       {Qt::Key_Down, "Down", 1},
-                                        {Qt::Key_PageUp, "PageUp", 0}, {Qt::Key_PageDown, "PageDown", 0},
+                                        {Qt::Key_PageUp, "PageUp", -1}, {Qt::Key_PageDown, "PageDown", 1},
                                         {Qt::Key_Home, "Home", -100}, {Qt::Key_End, "End", 100}};
         const LevelKey& key = keys[pick(int(std::size(keys)))];
         QWidget* target = keyTarget();

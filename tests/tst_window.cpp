@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -36,10 +38,16 @@ private Q_SLOTS:
     void helpMenuCommands_data();
     void helpMenuCommands();
     void typedLettersAnswerOnlyDuringAQuiz();
+    void modifiedKeysNeverAnswer_data();
+    void modifiedKeysNeverAnswer();
+    void altLetterOpensItsMenuDuringAQuiz();
     void plusAndMinusSetTheLevelOnlyOutsideAQuiz();
     void levelScrollBar();
     void levelScrollBarKeys_data();
     void levelScrollBarKeys();
+    void levelScrollBarTroughClick_data();
+    void levelScrollBarTroughClick();
+    void levelScrollBarThumbIsASquareThatMovesEachLevel();
     void findNoteButton();
     void wholeQuizWithTheLetterButtons();
     void keysPressTheFocusedCloseButton_data();
@@ -250,6 +258,52 @@ void TestWindow::typedLettersAnswerOnlyDuringAQuiz() {
     QVERIFY(form->isVisible());
 }
 
+void TestWindow::modifiedKeysNeverAnswer_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<char>("character");
+    QTest::newRow("Alt+C") << int(Qt::AltModifier) << 'c';
+    QTest::newRow("Ctrl+C") << int(Qt::ControlModifier) << 'c';
+    QTest::newRow("Meta+C") << int(Qt::MetaModifier) << 'c';
+    QTest::newRow("Ctrl+Shift+C") << int(Qt::ControlModifier | Qt::ShiftModifier) << 'C';
+    QTest::newRow("Alt+E") << int(Qt::AltModifier) << 'e';
+    QTest::newRow("Ctrl++") << int(Qt::ControlModifier) << '+';
+    QTest::newRow("Alt+-") << int(Qt::AltModifier) << '-';
+}
+
+// A letter with Alt, Ctrl or Meta is no typed answer, and a plus or minus
+// with them no level change; Shift alone still types.
+void TestWindow::modifiedKeysNeverAnswer() {
+    QFETCH(int, modifiers);
+    QFETCH(char, character);
+    const bool levelKey = character == '+' || character == '-';
+    if (levelKey)
+        form->SetLevel(6);
+    else
+        form->actBeginClick();
+    form->Quiz.NoteIndex = 0; // middle C
+    QTest::keyClick(form->cmdClose, character, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form->Quiz.Level, levelKey ? 6 : 1);
+    QCOMPARE(form->Quiz.NotesLeft, levelKey ? 0 : 19);
+    QCOMPARE(form->Quiz.Score, 0);
+    QVERIFY(boxes->informations.isEmpty());
+    if (levelKey)
+        return;
+    QTest::keyClick(form->cmdClose, 'C', Qt::ShiftModifier);
+    QCOMPARE(form->Quiz.Score, 10);
+}
+
+// Alt with a menu's access key opens that menu, also during a quiz, and
+// answers nothing.
+void TestWindow::altLetterOpensItsMenuDuringAQuiz() {
+    form->actBeginClick();
+    const int notesLeft = form->Quiz.NotesLeft;
+    QTest::keyClick(form->cmdClose, Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(form->mnuGame->isVisible());
+    form->mnuGame->close();
+    QCOMPARE(form->Quiz.NotesLeft, notesLeft);
+    QVERIFY(boxes->informations.isEmpty());
+}
+
 void TestWindow::plusAndMinusSetTheLevelOnlyOutsideAQuiz() {
     typeText(QStringLiteral("-"));
     QCOMPARE(form->Quiz.Level, 1);
@@ -289,8 +343,8 @@ void TestWindow::levelScrollBarKeys_data() {
     QTest::newRow("Up") << int(Qt::Key_Up) << 5;
     QTest::newRow("Right") << int(Qt::Key_Right) << 7;
     QTest::newRow("Down") << int(Qt::Key_Down) << 7;
-    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << 6; // no page size
-    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 6;
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << 5; // a page is one level
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 7;
     QTest::newRow("Home") << int(Qt::Key_Home) << 1;
     QTest::newRow("End") << int(Qt::Key_End) << 12;
 }
@@ -308,6 +362,70 @@ void TestWindow::levelScrollBarKeys() {
     // During a quiz the scroll bar is disabled and gives the focus away.
     form->actBeginClick();
     QCOMPARE(QApplication::focusWidget(), form->cmdClose);
+}
+
+namespace {
+QStyleOptionSlider LevelBarOption(const QScrollBar* bar) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return option;
+}
+
+QRect LevelBarPart(const QScrollBar* bar, QStyle::SubControl part) {
+    const QStyleOptionSlider option = LevelBarOption(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+} // namespace
+
+void TestWindow::levelScrollBarTroughClick_data() {
+    QTest::addColumn<bool>("rightOfThumb");
+    QTest::addColumn<int>("level");
+    QTest::newRow("left of the thumb") << false << 5;
+    QTest::newRow("right of the thumb") << true << 7;
+}
+
+// A click in the trough moves one level towards the click, never to the
+// point clicked.
+void TestWindow::levelScrollBarTroughClick() {
+    QFETCH(bool, rightOfThumb);
+    QFETCH(int, level);
+    QScrollBar* bar = form->sbLevel;
+    form->SetLevel(6);
+    const QRect thumb = LevelBarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = LevelBarPart(bar, QStyle::SC_ScrollBarGroove);
+    const QPoint point(rightOfThumb ? groove.right() : groove.left(), bar->height() / 2);
+    QVERIFY(!thumb.contains(point));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, point);
+    QCOMPARE(form->Quiz.Level, level);
+    QCOMPARE(form->lblLevel->text(), QStringLiteral("Level %1").arg(level));
+}
+
+// The thumb is a square as high as the bar, so it has room to move: each
+// level puts it further right, from one end of the trough to the other.
+void TestWindow::levelScrollBarThumbIsASquareThatMovesEachLevel() {
+    QScrollBar* bar = form->sbLevel;
+    const QRect groove = LevelBarPart(bar, QStyle::SC_ScrollBarGroove);
+    int lastLeft = -1;
+    for (int level = 1; level <= 12; ++level) {
+        form->SetLevel(level);
+        const QRect thumb = LevelBarPart(bar, QStyle::SC_ScrollBarSlider);
+        QCOMPARE(thumb.size(), QSize(13, 13));
+        QVERIFY2(thumb.left() > lastLeft, qPrintable(QStringLiteral("level %1 at %2").arg(level).arg(thumb.left())));
+        lastLeft = thumb.left();
+        if (level == 1)
+            QCOMPARE(thumb.left(), groove.left());
+        if (level == 12)
+            QCOMPARE(thumb.right(), groove.right());
+    }
 }
 
 void TestWindow::findNoteButton() {
