@@ -92,6 +92,9 @@ public:
     void pbxInstrumentMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void pbxInstrumentMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void pbxInstrumentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // Ends a press whose release will never arrive: the marker is erased and
+    // nothing is answered.
+    void pbxInstrumentPressLost();
 
     // --- Input type and options -----------------------------------------
     void SetInputType(TInputType newType);

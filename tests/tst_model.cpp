@@ -558,6 +558,9 @@ void ModelRun::insideAbout() {
     if (!m_aboutExpected)
         fail(QStringLiteral("the About dialog opened %1").arg(m_aboutWhy));
     m_aboutExpected = false;
+    // The dialog takes the pointer: a press on the instrument ends unanswered.
+    m_model.tracking = false;
+    m_model.selection = -1;
     if (QApplication::activeModalWidget() != about)
         fail(QStringLiteral("the About dialog is not modal"));
     if (m_form->tmrCount->isEnabled() != m_model.running)

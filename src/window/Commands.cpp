@@ -85,6 +85,7 @@ void TFormQuavelet::ConnectHandlers() {
     pbxInstrument->setMouseUpHandler([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         pbxInstrumentMouseUp(button, shift, x, y);
     });
+    pbxInstrument->setPressLostHandler([this] { pbxInstrumentPressLost(); });
 }
 
 void TFormQuavelet::FormCreate() {
