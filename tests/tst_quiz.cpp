@@ -338,12 +338,12 @@ void TestQuiz::closeQuestion() {
     QCOMPARE(boxes->confirmations, QStringList{QStringLiteral("Quiz in progress. Really quit?")});
     QVERIFY(!countdownWhileOpen);
     QCOMPARE(form->isVisible(), !answerYes);
-    // The quiz is not ended by the question, whatever the answer; after No
-    // the note goes on with the seconds it had.
+    // The quiz is not ended by the question, whatever the answer: the note
+    // goes on with the seconds it had.
     QVERIFY(form->Quiz.QuizRunning);
     QCOMPARE(form->Quiz.SecondsLeft, 10);
     QCOMPARE(form->lblCount->text(), QStringLiteral("10"));
-    QCOMPARE(form->tmrCount->isEnabled(), !answerYes);
+    QVERIFY(form->tmrCount->isEnabled());
     QVERIFY(boxes->informations.isEmpty());
 }
 

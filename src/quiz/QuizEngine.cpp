@@ -126,13 +126,12 @@ bool TFormQuavelet::FormClose() {
     if (!Quiz.QuizRunning)
         return true;
     // The countdown waits while the question is open, as it does for a
-    // verdict: otherwise a time-out box would open over the question. After
-    // No the note goes on with the seconds it had; after any other answer
-    // the window closes and the program ends.
+    // verdict: otherwise a time-out box would open over the question. Then
+    // the note goes on with the seconds it had; the question ends no quiz,
+    // whatever the answer.
     tmrCount->setEnabled(false);
-    if (MessageBoxes::current().confirm(this, CloseQuestion()))
-        return true;
+    const bool close = MessageBoxes::current().confirm(this, CloseQuestion());
     if (Quiz.QuizRunning)
         tmrCount->setEnabled(true);
-    return false;
+    return close;
 }
