@@ -209,6 +209,11 @@ private:
     bool PreviewKeyPress(QObject* receiver, QKeyEvent* event);
     bool OwnsObject(const QObject* object) const;
     bool InThisWindow(const QObject* object) const;
+    // The hint of a control or of its nearest enclosing control that has
+    // one; none for no control.
+    void ShowHintOf(const QObject* control);
+    // The hint of the control under the pointer, none outside the window.
+    void ShowHintAtPointer();
 
     struct MenuLink {
         QAction* entry;

@@ -249,8 +249,12 @@ void TestSettings::preferenceSavedInItsOwnLine_data() {
     QTest::newRow("spacing and a comment of its own")
         << QByteArray("[General]\n  SplashScreen =  \"1\"\t; on\n") << QByteArray("[General]\n  SplashScreen =  0\t; on\n");
     QTest::newRow("missing: added to its section")
-        << QByteArray("[Window]\nLeft=1\n\n[general]\n; why\nNote=a;b\n")
-        << QByteArray("[Window]\nLeft=1\n\n[general]\nSplashScreen=0\n; why\nNote=a;b\n");
+        << QByteArray("[Window]\nLeft=1\n\n[general]\n; why\nNote=a;b\n\n[Other]\nTop=2\n")
+        << QByteArray("[Window]\nLeft=1\n\n[general]\n; why\nNote=a;b\nSplashScreen=0\n\n[Other]\nTop=2\n");
+    QTest::newRow("missing, values before any section")
+        << QByteArray("Note=1 ; mine\n[Window]\nLeft=1\n") << QByteArray("Note=1 ; mine\nSplashScreen=0\n[Window]\nLeft=1\n");
+    QTest::newRow("missing, last line without a newline")
+        << QByteArray("[General]\nNote=a;b") << QByteArray("[General]\nNote=a;b\nSplashScreen=0\n");
     QTest::newRow("missing, no section of its own")
         << QByteArray("; mine\n[Window]\nLeft=1") << QByteArray("[General]\nSplashScreen=0\n; mine\n[Window]\nLeft=1");
     QTest::newRow("its section last, without a final newline")

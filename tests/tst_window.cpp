@@ -2,21 +2,28 @@
 #include "TestSupport.h"
 #include "platform/HelpEngine.h"
 #include "platform/RandomSource.h"
+#include "window/HintBar.h"
+#include "window/WindowParts.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 // The main window as the player meets it: layout, hints, help, keys and a
 // quiz played with the letter buttons.
@@ -32,6 +39,10 @@ private Q_SLOTS:
     void hintsShowInTheStatusBar_data();
     void hintsShowInTheStatusBar();
     void menuEntryHintKeepsItsFullStop();
+    void hintFollowsThePointer();
+    void closedMenuLeavesNoHint_data();
+    void closedMenuLeavesNoHint();
+    void everyHintFitsTheBar();
     void noPopUpTips();
     void f1OpensTheFocusedControlsTopic_data();
     void f1OpensTheFocusedControlsTopic();
@@ -180,6 +191,86 @@ void TestWindow::menuEntryHintKeepsItsFullStop() {
     form->mnuOptions->setActiveAction(form->miFullRange);
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("(Piano) Show the full range of notes"));
     form->mnuOptions->close();
+}
+
+// Real pointer moves, given to the window as the pointer gives them: the bar
+// shows the hint of the control under the pointer or of its nearest
+// enclosing one, also when the pointer goes back from a child onto its
+// parent (which brings the parent no Enter of its own), and nothing once the
+// pointer has left the window.
+void TestWindow::hintFollowsThePointer() {
+    QWindow* window = form->windowHandle();
+    auto pointAt = [this, window](QWidget* control, QPoint point) {
+        QTest::mouseMove(window, control->mapTo(form, point));
+        return form->sbHints->currentMessage();
+    };
+    // The pointer comes into the window from outside.
+    QCursor::setPos(form->mapToGlobal(QPoint(2, form->height() - 2)));
+    QCoreApplication::processEvents();
+    QCOMPARE(pointAt(form->pbxStaff, QPoint(20, 20)), QStringLiteral("The notes in the quiz are displayed in this area"));
+    // Off the staff onto the bare client area, which has no hint.
+    QCOMPARE(pointAt(form->client, QPoint(3, 100)), QString());
+    QCOMPARE(pointAt(form->sbLevel, QPoint(30, 6)), QStringLiteral("Choose a level, then start the quiz"));
+    // From the scroll bar onto its panel, then onto the panel's toolbar.
+    QCOMPARE(pointAt(form->pnlLevel, QPoint(3, 3)), QStringLiteral("Choose a level, then start the quiz"));
+    QCOMPARE(pointAt(form->tbarStatus, QPoint(5, 32)), QString());
+    QCOMPARE(pointAt(form->pnlScore, QPoint(5, 5)), QStringLiteral("Your score is shown here during and after a quiz"));
+    QCOMPARE(pointAt(form->tbTrebleNotes, QPoint(5, 5)), QStringLiteral("Use notes in the treble staff only"));
+    // Out of the window.
+    QCursor::setPos(form->frameGeometry().bottomRight() + QPoint(50, 50));
+    QCoreApplication::processEvents();
+    QCOMPARE(form->sbHints->currentMessage(), QString());
+}
+
+void TestWindow::closedMenuLeavesNoHint_data() {
+    QTest::addColumn<bool>("overStaff"); // else outside the window
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("pointer over the staff") << true << QStringLiteral("The notes in the quiz are displayed in this area");
+    QTest::newRow("pointer outside the window") << false << QString();
+}
+
+// Closing a menu with a highlighted entry leaves the hint of the control
+// under the pointer, not the entry's.
+void TestWindow::closedMenuLeavesNoHint() {
+    QFETCH(bool, overStaff);
+    QFETCH(QString, hint);
+    QCursor::setPos(overStaff ? form->pbxStaff->mapToGlobal(QPoint(20, 20))
+                              : form->frameGeometry().bottomRight() + QPoint(50, 50));
+    QCoreApplication::processEvents();
+    form->menuBar()->setActiveAction(form->mnuOptions->menuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(form->mnuOptions));
+    form->mnuOptions->setActiveAction(form->miTrebleNotes);
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Use notes in the treble staff only."));
+    QTest::keyClick(form->mnuOptions, Qt::Key_Escape);
+    if (form->mnuOptions->isVisible())
+        form->mnuOptions->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(form->sbHints->currentMessage(), hint);
+}
+
+// Every hint of the window, of its controls, commands and menu entries,
+// shows whole in the bar's text area at the bar's font.
+void TestWindow::everyHintFitsTheBar() {
+    auto* bar = qobject_cast<HintBar*>(form->sbHints);
+    QVERIFY(bar);
+    QCOMPARE(QFontInfo(bar->font()).pixelSize(), 11);
+    const QFontMetrics metrics(bar->font());
+    const int room = bar->textArea().width();
+    QVERIFY(bar->textArea().right() < bar->width());
+    QSet<QString> hints;
+    for (QObject* object : form->findChildren<QObject*>()) {
+        hints << HintOf(object);
+        if (auto* action = qobject_cast<QAction*>(object))
+            hints << action->statusTip();
+    }
+    hints.remove(QString());
+    QVERIFY(hints.contains(QStringLiteral("Use these controls or the keyboard to select notes")));
+    QVERIFY(hints.contains(QStringLiteral("Use these buttons or the keyboard to select notes")));
+    QVERIFY(hints.contains(QStringLiteral("Use notes in the treble staff only.")));
+    for (const QString& hint : std::as_const(hints)) {
+        const int width = std::max(metrics.horizontalAdvance(hint), metrics.boundingRect(hint).width());
+        QVERIFY2(width <= room, qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels").arg(hint).arg(width).arg(room)));
+    }
 }
 
 void TestWindow::noPopUpTips() {

@@ -69,9 +69,14 @@ QByteArray WithRootValue(const QByteArray& text, QByteArrayView key, QByteArrayV
     QByteArray result = text.first(start);
     bool inRoot = true;
     bool found = false;
-    // Where a missing line goes: just after the first "[General]" header.
-    std::optional<qsizetype> afterRootHeader;
-    bool rootHeaderEndsFile = false;
+    // Where a missing line goes: after the last value line of the first
+    // block of the root group that has one (the lines before the first
+    // section, or a "[General]" section), else just after the first
+    // "[General]" header.
+    int block = 0; // counts section headers
+    std::optional<int> rootBlock;
+    std::optional<qsizetype> insertAt;
+    bool insertAtEndOfFile = false;
     for (qsizetype position = start; position < text.size();) {
         qsizetype end = text.indexOf('\n', position);
         const bool lastLine = end < 0;
@@ -83,11 +88,13 @@ QByteArray WithRootValue(const QByteArray& text, QByteArrayView key, QByteArrayV
         const QByteArrayView trimmed = Trimmed(line);
         const std::optional<QByteArrayView> section = SectionOf(trimmed);
         const qsizetype equals = line.indexOf('=');
+        const bool valueLine = !section && !trimmed.isEmpty() && !trimmed.startsWith(';') && equals > 0;
         // The bytes of the line not yet copied, from here to its end.
         qsizetype copyFrom = position;
         if (section) {
+            ++block;
             inRoot = IsRootSection(*section);
-        } else if (inRoot && !trimmed.startsWith(';') && equals > 0 && Trimmed(line.first(equals)) == key) {
+        } else if (inRoot && valueLine && Trimmed(line.first(equals)) == key) {
             const ValueSpan span = ValueSpanOf(line, equals);
             result += line.first(span.begin);
             result += value;
@@ -98,17 +105,19 @@ QByteArray WithRootValue(const QByteArray& text, QByteArrayView key, QByteArrayV
         result += QByteArrayView(text).sliced(copyFrom, end - copyFrom);
         if (!lastLine)
             result += '\n';
-        if (section && inRoot && !afterRootHeader) {
-            afterRootHeader = result.size();
-            rootHeaderEndsFile = lastLine;
+        const bool claims = inRoot && (valueLine || (section && !rootBlock));
+        if (claims && (!rootBlock || *rootBlock == block)) {
+            rootBlock = block;
+            insertAt = result.size();
+            insertAtEndOfFile = lastLine;
         }
         position = end + 1;
     }
     if (found)
         return result;
     const QByteArray entry = key.toByteArray() + '=' + value.toByteArray() + newline;
-    if (afterRootHeader)
-        result.insert(*afterRootHeader, (rootHeaderEndsFile ? newline : QByteArray()) + entry);
+    if (insertAt)
+        result.insert(*insertAt, (insertAtEndOfFile ? newline : QByteArray()) + entry);
     else
         result.insert(start, "[General]" + newline + entry);
     return result;

@@ -13,9 +13,11 @@
 // The text with the value `key` of the root group ("[General]", or the lines
 // before the first section) set to `value`. Every line of that key in the
 // root group gets the new value, leaving its spacing and any comment after
-// it; when there is none, the line is added at the top of the first
-// "[General]" section, or as a new "[General]" section at the top of the
-// file. `key` and `value` must need no escaping (letters, digits, a sign).
+// it. When there is none, the line is added after the last value of the
+// root group's first block (the lines before the first section, or a
+// "[General]" section), or just after an empty "[General]" header, or else
+// as a new "[General]" section at the top of the file. `key` and `value`
+// must need no escaping (letters, digits, a sign).
 QByteArray WithRootValue(const QByteArray& text, QByteArrayView key, QByteArrayView value);
 
 // Reads the file, sets the value as above and saves the result in one step

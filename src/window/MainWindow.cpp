@@ -2,6 +2,7 @@
 
 #include "platform/SystemColors.h"
 #include "staff/Artwork.h"
+#include "window/HintBar.h"
 #include "window/MenuStyle.h"
 #include "window/ScrollBarStyle.h"
 #include "window/WindowParts.h"
@@ -276,9 +277,8 @@ void TFormQuavelet::CreateControls() {
     pnlMaxScore->setObjectName(QStringLiteral("pnlMaxScore"));
     SetHelpTopic(pnlMaxScore, 15);
 
-    sbHints = new QStatusBar(client);
+    sbHints = new HintBar(client);
     sbHints->setObjectName(QStringLiteral("sbHints"));
-    sbHints->setSizeGripEnabled(false);
     sbHints->setGeometry(0, ClientHeight - HintBarHeight, ClientWidth, HintBarHeight);
     SetHint(sbHints, QStringLiteral("Describes the control under the mouse pointer"));
 
