@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void closedMenuLeavesNoHint_data();
     void closedMenuLeavesNoHint();
     void everyHintFitsTheBar();
+    void screenShowsTheWholeHint();
     void noPopUpTips();
     void f1OpensTheFocusedControlsTopic_data();
     void f1OpensTheFocusedControlsTopic();
@@ -270,6 +272,24 @@ void TestWindow::everyHintFitsTheBar() {
     for (const QString& hint : std::as_const(hints)) {
         const int width = std::max(metrics.horizontalAdvance(hint), metrics.boundingRect(hint).width());
         QVERIFY2(width <= room, qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels").arg(hint).arg(width).arg(room)));
+    }
+}
+
+// What the screen shows of the bar is the bar painted whole, after one hint
+// follows another: no part of the text area keeps the hint before.
+void TestWindow::screenShowsTheWholeHint() {
+    QStatusBar* bar = form->sbHints;
+    const QRect onWindow(bar->mapTo(form, QPoint(0, 0)), bar->size());
+    for (const QString& hint : {QStringLiteral("Exit Quavelet"), QStringLiteral("Use these buttons or the keyboard to select notes"),
+                                QStringLiteral("Use notes in the treble staff only"), QString()}) {
+        form->ShowHint(hint);
+        QCoreApplication::processEvents();
+        const QImage shown = form->screen()
+                                 ->grabWindow(form->winId(), onWindow.x(), onWindow.y(), onWindow.width(), onWindow.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == whole, qPrintable(hint));
     }
 }
 

@@ -8,7 +8,13 @@ namespace {
 constexpr int TextMargin = 3;
 } // namespace
 
-HintBar::HintBar(QWidget* parent) : QStatusBar(parent) { setSizeGripEnabled(false); }
+HintBar::HintBar(QWidget* parent) : QStatusBar(parent) {
+    setSizeGripEnabled(false);
+    // QStatusBar repaints only its own, narrower message area when the
+    // message changes; the ends of the wider text area would keep the
+    // pixels of the hint before.
+    connect(this, &QStatusBar::messageChanged, this, [this] { update(); });
+}
 
 QRect HintBar::textArea() const { return rect().adjusted(TextMargin, 0, -TextMargin, 0); }
 
