@@ -226,15 +226,20 @@ void TestWindow::hintFollowsThePointer() {
 
 void TestWindow::closedMenuLeavesNoHint_data() {
     QTest::addColumn<bool>("overStaff"); // else outside the window
+    QTest::addColumn<bool>("byClick");   // the entry chosen, else Escape
     QTest::addColumn<QString>("hint");
-    QTest::newRow("pointer over the staff") << true << QStringLiteral("The notes in the quiz are displayed in this area");
-    QTest::newRow("pointer outside the window") << false << QString();
+    const QString staff = QStringLiteral("The notes in the quiz are displayed in this area");
+    QTest::newRow("Escape, pointer over the staff") << true << false << staff;
+    QTest::newRow("Escape, pointer outside the window") << false << false << QString();
+    QTest::newRow("entry chosen, pointer over the staff") << true << true << staff;
+    QTest::newRow("entry chosen, pointer outside the window") << false << true << QString();
 }
 
 // Closing a menu with a highlighted entry leaves the hint of the control
 // under the pointer, not the entry's.
 void TestWindow::closedMenuLeavesNoHint() {
     QFETCH(bool, overStaff);
+    QFETCH(bool, byClick);
     QFETCH(QString, hint);
     QCursor::setPos(overStaff ? form->pbxStaff->mapToGlobal(QPoint(20, 20))
                               : form->frameGeometry().bottomRight() + QPoint(50, 50));
@@ -243,7 +248,11 @@ void TestWindow::closedMenuLeavesNoHint() {
     QVERIFY(QTest::qWaitForWindowExposed(form->mnuOptions));
     form->mnuOptions->setActiveAction(form->miTrebleNotes);
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Use notes in the treble staff only."));
-    QTest::keyClick(form->mnuOptions, Qt::Key_Escape);
+    if (byClick)
+        QTest::mouseClick(form->mnuOptions, Qt::LeftButton, {},
+                          form->mnuOptions->actionGeometry(form->miTrebleNotes).center());
+    else
+        QTest::keyClick(form->mnuOptions, Qt::Key_Escape);
     if (form->mnuOptions->isVisible())
         form->mnuOptions->close();
     QCoreApplication::processEvents();

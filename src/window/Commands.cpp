@@ -306,11 +306,6 @@ bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
         if (InThisWindow(watched))
             ShowHintOf(watched == this ? nullptr : static_cast<QWidget*>(watched)->parentWidget());
         break;
-    case QEvent::WindowUnblocked:
-        // A modal dialog over the window held the pointer meanwhile.
-        if (watched == this)
-            ShowHintAtPointer();
-        break;
     default:
         break;
     }
