@@ -39,7 +39,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -1198,20 +1197,8 @@ void ModelRun::levelEvent() {
     const int how = pick(4);
     if (how < 2) {
         // A click on one of the scroll bar's arrows.
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.state |= QStyle::State_Horizontal;
-        option.subControls = QStyle::SC_All;
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
         const bool add = how == 1;
-        const QRect arrow = bar->style()->subControlRect(
-            QStyle::CC_ScrollBar, &option, add ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+        const QRect arrow = ScrollBarPart(bar, add ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
         log(QStringLiteral("click the level's %1 arrow").arg(add ? QStringLiteral("right") : QStringLiteral("left")));
         if (arrow.isEmpty())
             return;

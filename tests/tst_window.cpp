@@ -20,8 +20,6 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -484,28 +482,6 @@ void TestWindow::levelScrollBarKeys() {
     QCOMPARE(QApplication::focusWidget(), form->cmdClose);
 }
 
-namespace {
-QStyleOptionSlider LevelBarOption(const QScrollBar* bar) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return option;
-}
-
-QRect LevelBarPart(const QScrollBar* bar, QStyle::SubControl part) {
-    const QStyleOptionSlider option = LevelBarOption(bar);
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
-} // namespace
-
 void TestWindow::levelScrollBarTroughClick_data() {
     QTest::addColumn<bool>("rightOfThumb");
     QTest::addColumn<int>("level");
@@ -520,8 +496,8 @@ void TestWindow::levelScrollBarTroughClick() {
     QFETCH(int, level);
     QScrollBar* bar = form->sbLevel;
     form->SetLevel(6);
-    const QRect thumb = LevelBarPart(bar, QStyle::SC_ScrollBarSlider);
-    const QRect groove = LevelBarPart(bar, QStyle::SC_ScrollBarGroove);
+    const QRect thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
     const QPoint point(rightOfThumb ? groove.right() : groove.left(), bar->height() / 2);
     QVERIFY(!thumb.contains(point));
     QTest::mouseClick(bar, Qt::LeftButton, {}, point);
@@ -533,11 +509,11 @@ void TestWindow::levelScrollBarTroughClick() {
 // level puts it further right, from one end of the trough to the other.
 void TestWindow::levelScrollBarThumbIsASquareThatMovesEachLevel() {
     QScrollBar* bar = form->sbLevel;
-    const QRect groove = LevelBarPart(bar, QStyle::SC_ScrollBarGroove);
+    const QRect groove = ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
     int lastLeft = -1;
     for (int level = 1; level <= 12; ++level) {
         form->SetLevel(level);
-        const QRect thumb = LevelBarPart(bar, QStyle::SC_ScrollBarSlider);
+        const QRect thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
         QCOMPARE(thumb.size(), QSize(13, 13));
         QVERIFY2(thumb.left() > lastLeft, qPrintable(QStringLiteral("level %1 at %2").arg(level).arg(thumb.left())));
         lastLeft = thumb.left();
