@@ -12,11 +12,15 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
 #include <functional>
 #include <memory>
+
+class QScrollBar;
 
 // Message boxes that answer at once and remember what they were asked.
 class RecordingMessageBoxes : public MessageBoxes {
@@ -32,6 +36,13 @@ public:
     // Runs inside a confirmation box before it answers: the countdown keeps
     // ticking while the close question is open.
     std::function<void()> whileConfirmOpen;
+
+    // From now on the real, modal boxes open (and are still recorded), for a
+    // test that answers them as a player does.
+    void useRealBoxes() { m_real = &RealServices().boxes; }
+
+private:
+    MessageBoxes* m_real = nullptr;
 };
 
 // A help engine that remembers every call the window makes into it.
@@ -43,6 +54,10 @@ public:
     QString file;
     QList<QPair<HelpCommand, int>> calls;
 };
+
+// Where a part of a scroll bar (an arrow, the thumb, the trough) lies, in
+// the bar's coordinates, as its style places it for the bar's state.
+QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part);
 
 // The window tests' fixture: recorders for the message boxes and the help
 // engine, a random source the test seeds, and one main window made with them.
