@@ -50,7 +50,7 @@ int RunProgram(const Services& services, std::optional<SingleInstance>& instance
     const auto FormQuavelet = std::make_unique<TFormQuavelet>(services);
     DlgAbout = new TDlgAbout(FormQuavelet.get());
     QObject::connect(&*instance, &SingleInstance::activationRequested, FormQuavelet.get(),
-                     [form = FormQuavelet.get()] { form->AppMessage(); });
+                     &TFormQuavelet::AppMessage);
     if (StartupFailed)
         return ExitStartupFailed;
     // Off unless QUAVELET_STARTUP_TRACE is set (the start-up benchmark).
