@@ -1,8 +1,11 @@
 #include "platform/HelpWindow.h"
 
+#include "platform/HelpBrowser.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QIcon>
 #include <QKeySequence>
@@ -118,7 +121,7 @@ void HelpWindow::buildUi() {
     connect(m_index, &QListWidget::itemClicked, this, &HelpWindow::openIndexItem);
     connect(m_index, &QListWidget::itemActivated, this, &HelpWindow::openIndexItem);
 
-    m_browser = new QTextBrowser;
+    m_browser = new HelpBrowser;
     m_browser->setObjectName(QStringLiteral("page"));
     // Links only ever lead to other sections of the file; nothing leaves the
     // window, and the window decides which page a link opens.
@@ -209,6 +212,8 @@ void HelpWindow::showUnknownCommand(const QString& path, int command) {
 bool HelpWindow::ensureLoaded(const QString& path) {
     if (m_file.isStale(path)) {
         m_file.load(path);
+        m_browser->setResourceFolder(m_file.status() == HelpFile::Status::Loaded ? QFileInfo(path).absolutePath()
+                                                                                 : QString());
         m_history.clear();
         m_historyPos = -1;
         m_current.clear();
@@ -288,6 +293,14 @@ void HelpWindow::showSection(const QString& id, bool remember) {
     const HelpFile::Section* section = m_file.find(id);
     if (!section)
         return;
+    if (section->html.size() > MaxPageLength) {
+        showMessage(QStringLiteral("Page too large"),
+                    {QStringLiteral("The page \"%1\" of the help file %2 is too large to show.")
+                         .arg(section->title, m_file.path()),
+                     QStringLiteral("The help file is installed with Quavelet. Installing the program again "
+                                    "puts it back in place.")});
+        return;
+    }
     if (id != m_current) {
         m_browser->document()->setDefaultStyleSheet(m_file.styleSheet());
         m_browser->setHtml(page(section->title, section->html));
@@ -367,6 +380,8 @@ void HelpWindow::updateHistoryActions() {
 }
 
 QString HelpWindow::pageText() const { return m_browser->toPlainText(); }
+
+QTextBrowser* HelpWindow::browser() const { return m_browser; }
 
 QStringList HelpWindow::contentsTitles() const {
     QStringList titles;
