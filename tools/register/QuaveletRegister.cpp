@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     if (!program->writeString(QStringLiteral("Directory"), directory)) {
         say(stderr, QStringLiteral("quavelet-register: the settings file \"%1\" could not be read safely; it was "
                                    "left as it is. Correct or remove it and run this again.")
-                        .arg(program->fileName()));
+                        .arg(program->isReadable() ? program->fileName() : program->unreadablePath()));
         return ExitNotWritten;
     }
     say(stdout, QStringLiteral("Quavelet is installed in \"%1\" (recorded in \"%2\").").arg(directory, program->fileName()));
