@@ -255,8 +255,17 @@ void HelpWindow::rebuildLists() {
 
     std::vector<std::pair<QString, QString>> entries; // text, section id
     const QIcon pageIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    QStringList titles;
+    titles.reserve(qsizetype(m_file.sections().size()));
+    for (const HelpFile::Section& section : m_file.sections())
+        titles << section.title;
+    // All rows at once: added one by one, each would make the list view lay
+    // itself out again, and a long file would take seconds to show.
+    m_contents->insertItems(0, titles);
+    int row = 0;
     for (const HelpFile::Section& section : m_file.sections()) {
-        auto* item = new QListWidgetItem(pageIcon, section.title, m_contents);
+        QListWidgetItem* item = m_contents->item(row++);
+        item->setIcon(pageIcon);
         item->setData(SectionRole, section.id);
         for (const QString& keyword : section.keywords) {
             const bool shared = uses.value(keyword.toCaseFolded()) > 1;
@@ -267,10 +276,13 @@ void HelpWindow::rebuildLists() {
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
     });
-    for (const auto& [text, id] : entries) {
-        auto* item = new QListWidgetItem(text, m_index);
-        item->setData(SectionRole, id);
-    }
+    QStringList texts;
+    texts.reserve(qsizetype(entries.size()));
+    for (const auto& entry : entries)
+        texts << entry.first;
+    m_index->insertItems(0, texts);
+    for (int i = 0; i < int(entries.size()); ++i)
+        m_index->item(i)->setData(SectionRole, entries[std::size_t(i)].second);
     filterIndex(m_indexFilter->text());
 }
 
