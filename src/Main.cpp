@@ -9,6 +9,8 @@
 #include "platform/SettingsStore.h"
 #include "staff/Artwork.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <exception>
@@ -34,9 +36,21 @@ QString UnreadableSettingsMessage(const QString& path) {
                           "not known. It was left as it was. Correct or remove it, then start Quavelet again.")
         .arg(path);
 }
+
+// A folder the program can run from: it holds the help file.
+bool HoldsHelpFile(const QString& folder) {
+    return QFileInfo(folder + QStringLiteral("/quavelet.html")).isFile();
+}
 } // namespace
 
-void LocateInstallDir() {
+QString OwnInstallationFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" QUAVELET_DATA_FROM_BIN)) +
+           u'/';
+}
+
+void LocateInstallDir() { LocateInstallDir(OwnInstallationFolder()); }
+
+void LocateInstallDir(const QString& ownFolder) {
     InstallDir.clear();
     QString devHome;
     // A settings file that is there but could not be read, the program's own
@@ -55,6 +69,18 @@ void LocateInstallDir() {
     }
     if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && !devHome.isEmpty())
         InstallDir = devHome + QStringLiteral("/quavelet");
+    // A package manager installs for the whole machine and cannot record the
+    // folder for each user, so the first start of an installed copy records
+    // its own folder, as a per-user installer would have. A write that fails
+    // (a settings file that cannot be rewritten safely) costs only the
+    // record: this start goes on, and the next one tries again.
+    if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && HoldsHelpFile(ownFolder)) {
+        InstallDir = ownFolder;
+        if (Registry) {
+            if (std::optional<SettingsKey> program = Registry->openProgramKey())
+                program->writeString(DirectoryValue, InstallDir);
+        }
+    }
     // Asking to re-install would not help when the folder is unknown because
     // a file could not be read: the player is told which file it is.
     if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && !unreadable.isEmpty())

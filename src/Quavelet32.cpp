@@ -20,6 +20,8 @@ const QString ProgramTitle = QStringLiteral("Quavelet");
 // running copy to come forward.
 const QString InstanceLockName = QStringLiteral("QV32");
 const QString ActivationMessage = QStringLiteral("Check for Quavelet instance");
+// The name of the installed desktop entry, without ".desktop".
+const QString DesktopEntryId = QStringLiteral("org.quavelet.quavelet");
 
 constexpr int ExitOk = 0;
 constexpr int ExitStartupFailed = 1;
@@ -51,6 +53,8 @@ int RunProgram(std::optional<SingleInstance>& instance) {
             return ExitOk;
     }
 
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(DesktopEntryId);
     // Being the first window created, the main window is the program's main
     // window; its constructor runs FormCreate.
     FormQuavelet = new TFormQuavelet;

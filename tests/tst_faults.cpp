@@ -51,8 +51,6 @@ private Q_SLOTS:
     void terminationSignals_data();
     void terminationSignals();
     void terminationWhileStuck();
-    void registerToolWithPipes_data();
-    void registerToolWithPipes();
 
 private:
     // "@" in a text stands for the test's folder.
@@ -711,45 +709,6 @@ void TestFaults::terminationWhileStuck() {
     QCOMPARE(copy->exitCode(), int(SIGTERM));
     QVERIFY(clock.elapsed() < EndDeadlineMs);
     QVERIFY(QFileInfo(settingsFile()).exists());
-}
-
-void TestFaults::registerToolWithPipes_data() {
-    QTest::addColumn<bool>("programPipe"); // else the maker's file is the pipe
-    QTest::addColumn<int>("exitCode");
-    QTest::newRow("the program's file a named pipe") << true << 1;
-    QTest::newRow("the maker's file a named pipe") << false << 0;
-}
-
-// The tool that records the installation folder reads the program's
-// settings only: a named pipe there is reported at once and left as it
-// was; one in the maker's file does not concern it.
-void TestFaults::registerToolWithPipes() {
-    const QString tool = QFileInfo(qEnvironmentVariable("QUAVELET_BINARY")).dir().filePath(
-        QStringLiteral("quavelet-register"));
-    if (!QFileInfo(tool).isExecutable())
-        QSKIP("quavelet-register is not built");
-    QFETCH(bool, programPipe);
-    QFETCH(int, exitCode);
-    const QString pipe =
-        programPipe ? settingsFile() : m_folder->path() + QStringLiteral("/config/Oblimo Software.conf");
-    QVERIFY(QDir().mkpath(settingsFolder()));
-    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-
-    QProcess run;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path() + QStringLiteral("/config"));
-    run.setProcessEnvironment(variables);
-    run.start(tool, {m_folder->path() + QStringLiteral("/install")});
-    QVERIFY2(run.waitForFinished(EndDeadlineMs), "quavelet-register did not end");
-    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(run.exitCode(), exitCode);
-    struct stat status {};
-    QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &status), 0);
-    QVERIFY(S_ISFIFO(status.st_mode));
-    if (programPipe)
-        QVERIFY2(run.readAllStandardError().contains(QFile::encodeName(settingsFile())), "the file is not named");
-    else
-        QVERIFY(settingsBytes().contains("Directory=" + QFile::encodeName(m_folder->path()) + "/install/"));
 }
 
 QTEST_GUILESS_MAIN(TestFaults)
