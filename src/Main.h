@@ -265,7 +265,7 @@ void SaveSettings();
 // settings read, and the help engine pointed at the help file in the
 // installation folder. Catches its own errors, shows them in a plain message
 // box and records them in StartupFailed.
-void MainModuleStart(const Services& services = RealServices());
+void MainModuleStart(const Services& services);
 // The module's end steps: SaveSettings, then the settings store is freed.
 // Runs at every end of the program.
 void MainModuleEnd();
