@@ -166,8 +166,11 @@ void TestSession::thirteenthTickTimesOut() {
         QCOMPARE(outcome.secondsLeft, 12 - tick);
         QVERIFY(!outcome.timeoutMessage);
     }
+    const int index = session.state().NoteIndex;
     const TickOutcome last = session.tick();
     QCOMPARE(last.secondsLeft, -1);
+    QCOMPARE(last.noteIndex, index);
+    QCOMPARE(QChar(last.note.Letter), letter);
     QCOMPARE(last.timeoutMessage, std::optional<QString>(QStringLiteral("Sorry, out of time. The note was ") + letter));
     QCOMPARE(session.state().Score, 0);
     // The next note starts the countdown afresh.
@@ -203,6 +206,12 @@ void TestSession::verdicts() {
     const QuizState before = session.state();
     const QuizVerdict verdict = session.answer(code);
     QCOMPARE(verdict.judged, judged);
+    // What was judged: the code, the note and the time it came at.
+    QCOMPARE(verdict.answerCode, code);
+    QCOMPARE(verdict.noteIndex, 0);
+    QCOMPARE(verdict.secondsLeft, 12);
+    if (judged)
+        QCOMPARE(verdict.note.Step, 12);
     QCOMPARE(verdict.message.value_or(QString()), message);
     QCOMPARE(session.state().Score, judged && message.isEmpty() ? 10 : 0);
     // Judging never moves on: the caller shows the verdict first.

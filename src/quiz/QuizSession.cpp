@@ -54,9 +54,13 @@ void QuizSession::chooseNote() {
 
 QuizVerdict QuizSession::answer(int answerCode) {
     QuizVerdict verdict;
+    verdict.answerCode = answerCode;
+    verdict.noteIndex = m_state.NoteIndex;
+    verdict.secondsLeft = m_state.SecondsLeft;
     if (!IsAnswerCode(answerCode))
         return verdict;
     verdict.judged = true;
+    verdict.note = currentNote();
     verdict.message = WrongAnswerMessage(answerCode, currentNote());
     if (!verdict.message) {
         verdict.points = PointsFor(m_state.SecondsLeft);
@@ -69,7 +73,10 @@ TickOutcome QuizSession::tick() {
     --m_state.SecondsLeft;
     TickOutcome outcome;
     outcome.secondsLeft = m_state.SecondsLeft;
-    if (m_state.SecondsLeft < 0)
-        outcome.timeoutMessage = TimeoutMessage(currentNote());
+    outcome.noteIndex = m_state.NoteIndex;
+    if (m_state.SecondsLeft < 0) {
+        outcome.note = currentNote();
+        outcome.timeoutMessage = TimeoutMessage(outcome.note);
+    }
     return outcome;
 }

@@ -11,10 +11,14 @@
 
 class RandomSource;
 
-// The verdict on one answer code.
+// The verdict on one answer code, with what it judged.
 struct QuizVerdict {
     // False when the code is no answer at all: the quiz goes on unchanged.
     bool judged = false;
+    int answerCode = 0;
+    int noteIndex = -1;  // the note table entry asked
+    TNoteEntry note;     // and the entry itself
+    int secondsLeft = 0; // on the countdown when the answer came
     // Points added to the score: those of the seconds left for a right
     // answer, 0 for a wrong one.
     int points = 0;
@@ -27,6 +31,8 @@ struct QuizVerdict {
 // What one tick of the countdown did.
 struct TickOutcome {
     int secondsLeft = 0; // after the tick; -1 once the note has run out of time
+    int noteIndex = -1;  // the note table entry asked
+    TNoteEntry note;     // and the entry itself, when the tick ran it out of time
     // Set on the tick that runs the note out of time: what the player is told.
     std::optional<QString> timeoutMessage;
 };
