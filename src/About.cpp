@@ -143,9 +143,9 @@ void TDlgAbout::CreateControls() {
     tmrFlash = new CountdownTimer(FlashIntervalMs, this);
 
     // Pointer movement: the dialog itself and the controls whose movement
-    // the design gives to FormMouseMove or lblURLMouseMove report it without
-    // a button held. The promotional line, the button and the check box have
-    // no handler, so moving over them changes nothing.
+    // goes to FormMouseMove or lblURLMouseMove report it without a button
+    // held. The promotional line, the button and the check box have no
+    // handler, so moving over them changes nothing.
     setMouseTracking(true);
     for (QWidget* control : {static_cast<QWidget*>(lblHomeOf), static_cast<QWidget*>(cmdOK),
                              static_cast<QWidget*>(chkShowScreen)})

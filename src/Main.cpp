@@ -41,8 +41,8 @@ void LocateInstallDir() {
     }
     if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && !devHome.isEmpty())
         InstallDir = devHome + QStringLiteral("/quavelet");
-    // The key is named the way the program has always named it, so that the
-    // message means the same to everyone who has seen it before.
+    // The message names the program's settings key and the value that holds
+    // the folder, so that a player can find and repair it.
     if (InstallDir.isEmpty())
         throw StartupError(QStringLiteral("Unable to locate name of installation folder under registry entry \"") +
                            SettingsStore::ProgramKeyName + u'\\' + DirectoryValue +

@@ -27,9 +27,9 @@ class QToolButton;
 class QWidget;
 class SettingsStore;
 
-// The main window. Its controls keep the names of the design; the handlers
-// named after a control and an event are public so that the start-up sequence
-// and the tests can drive them as the toolkit would.
+// The main window. The handlers named after a control and an event are
+// public so that the start-up sequence and the tests can call them the way
+// Qt's events do.
 class TFormQuavelet : public QMainWindow {
     Q_OBJECT
 public:
@@ -106,7 +106,7 @@ public:
     TNoteTable NoteTable{};
     QuizState Quiz;
 
-    // Option fields, in the order of the design.
+    // Option fields.
     TStaffChoice FStaffChoice = TStaffChoice::scTreble;
     std::uint8_t FLayout = 0;
     bool FFullRange = false;
@@ -117,7 +117,7 @@ public:
     int FSelFret = 0;
     int FSelection = 0;
 
-    // --- Controls, as designed -------------------------------------------
+    // --- Controls ---------------------------------------------------------
     QWidget* client = nullptr; // the client area below the menu bar
     PaintBox* pbxStaff = nullptr;
     QPushButton* cmdClose = nullptr;

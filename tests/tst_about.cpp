@@ -161,8 +161,8 @@ void TestAbout::hoverStyle_data() {
     QTest::newRow("check box") << QPoint(60, 268) << -1;
 }
 
-// Real pointer movement, from both styles, reaches the handler the design
-// gives the control under the pointer.
+// Real pointer movement, from both styles, reaches the handler of the
+// control under the pointer.
 void TestAbout::hoverStyle() {
     QFETCH(QPoint, point);
     QFETCH(int, effect);

@@ -6,7 +6,7 @@
 #include <QTest>
 
 // The staff area drawn by the window, read back pixel by pixel at the
-// coordinates the staff is designed with.
+// coordinates the staff is laid out with.
 class TestStaff : public QObject {
     Q_OBJECT
 private Q_SLOTS:

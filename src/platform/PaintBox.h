@@ -33,7 +33,7 @@ public:
     void setMouseUpHandler(PointerHandler handler) { m_mouseUp = std::move(handler); }
 
     // Runs the paint handler now (erasing to the background first when asked)
-    // and shows the result: the original's Invalidate followed by Update.
+    // and shows the result at once, without waiting for the event loop.
     void repaintNow(bool eraseBackground = true);
 
     // Every rectangle drawn since the last reset, for measuring how much of

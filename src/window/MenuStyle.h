@@ -2,8 +2,8 @@
 
 #include <QProxyStyle>
 
-// The menus' style: a disabled entry can still be highlighted, as in the
-// original toolkit, so that its hint shows in the status bar.
+// The menus' style: a disabled entry can still be highlighted, so that its
+// hint shows in the status bar and says why it is unavailable.
 class MenuStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
