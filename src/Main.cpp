@@ -10,6 +10,7 @@
 #include "staff/Artwork.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <exception>
 
@@ -72,6 +73,9 @@ void SaveSettings() {
 }
 
 void MainModuleStart() {
+    // Every window without an icon of its own (the help window, the boxes)
+    // shows the program's icon in its title bar.
+    QGuiApplication::setWindowIcon(ProgramIcon());
     try {
         RandomSource::global().seedFromClock();
         // The program's own hand cursor (its cursor resource 3000).
