@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "platform/CountdownTimer.h"
 #include "platform/Cursors.h"
+#include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/RoundedShape.h"
 #include "platform/SystemColors.h"
@@ -210,10 +211,19 @@ void TDlgAbout::SetURLHot(bool hot) {
 }
 
 void TDlgAbout::lblURLClick() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    // Whether a browser opened it is not examined: with none, nothing happens.
-    QDesktopServices::openUrl(QUrl(lblURL->text().left(MaxAddressLength)));
+    const QString address = lblURL->text().left(MaxAddressLength);
+    bool opened = false;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        opened = QDesktopServices::openUrl(QUrl(address));
+    }
+    // With no browser to start, a click would otherwise do nothing at all;
+    // the box gives the player the address to visit by other means.
+    if (!opened)
+        MessageBoxes::current().plain(this, QStringLiteral("No web browser could be started to show %1. "
+                                                           "Please visit that address with your browser.")
+                                                .arg(address));
 }
 
 void TDlgAbout::chkShowScreenClick() { ShowSplash = chkShowScreen->isChecked(); }

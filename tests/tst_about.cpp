@@ -20,6 +20,8 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // Receives the addresses the dialog hands to the desktop, with the pointer
 // shape at that moment.
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void hoverStyle();
     void hoverChangesFontOnlyOnChange();
     void clickOpensAddressWithBusyPointer();
+    void noBrowserShowsAddress();
     void checkBoxSurvivesRestart();
     void closing_data();
     void closing();
@@ -220,6 +223,30 @@ void TestAbout::clickOpensAddressWithBusyPointer() {
     QTest::mousePress(dialog.lblURL, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(dialog.lblURL, Qt::LeftButton, {}, QPoint(300, 10));
     QCOMPARE(recorder.urls.size(), 1);
+}
+
+// Where no browser can be started (no launcher on the search path), the
+// click says so in a box that shows the address, with the normal pointer.
+void TestAbout::noBrowserShowsAddress() {
+    TDlgAbout& dialog = *m_dialog;
+    RecordingMessageBoxes boxes;
+    std::vector<std::pair<QByteArray, QByteArray>> saved;
+    for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"})
+        saved.emplace_back(name, qgetenv(name));
+    const auto restore = qScopeGuard([&saved] {
+        for (const auto& [name, value] : saved)
+            value.isNull() ? qunsetenv(name.constData()) : qputenv(name.constData(), value);
+    });
+    qputenv("PATH", "");
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QTest::mouseClick(dialog.lblURL, Qt::LeftButton, {}, QPoint(200, 10));
+    QCOMPARE(boxes.plains.size(), 1);
+    QVERIFY2(boxes.plains.first().contains(TDlgAbout::WebAddress), qPrintable(boxes.plains.first()));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // The box sets the preference at once; the end of the program stores it and
