@@ -6,7 +6,6 @@
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/RoundedShape.h"
-#include "platform/SystemColors.h"
 #include "staff/Artwork.h"
 
 #include <QApplication>
@@ -87,8 +86,9 @@ void TDlgAbout::CreateControls() {
     setFixedSize(ClientWidth, ClientHeight);
     setSizeGripEnabled(false);
     setFont(PixelFont(QStringLiteral("Arial"), 12));
+    // The background is the palette's window colour, the button face, left
+    // unset so that it follows a change of the desktop's colour scheme.
     QPalette background = palette();
-    background.setColor(QPalette::Window, ButtonFace());
     background.setColor(QPalette::WindowText, Qt::black);
     setPalette(background);
     setAutoFillBackground(true);

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void closing_data();
     void closing();
     void escapeDoesNothing();
+    void backgroundFollowsColourScheme();
 
 private:
     std::unique_ptr<TDlgAbout> m_dialog;
@@ -313,6 +314,25 @@ void TestAbout::escapeDoesNothing() {
     QVERIFY(dialog.isVisible());
     QTest::keyClick(dialog.cmdOK, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
+}
+
+// The dialog's background is the button face of the colour scheme in use,
+// also after the desktop changes it.
+void TestAbout::backgroundFollowsColourScheme() {
+    TDlgAbout& dialog = *m_dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPalette saved = QApplication::palette();
+    const auto restore = qScopeGuard([saved] {
+        QApplication::setPalette(saved);
+        QCoreApplication::processEvents();
+    });
+    QPalette scheme = saved;
+    scheme.setColor(QPalette::Window, QColor(40, 110, 170));
+    QApplication::setPalette(scheme);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.palette().color(QPalette::Window), QColor(40, 110, 170));
+    QCOMPARE(dialog.grab().toImage().pixelColor(2, 2), QColor(40, 110, 170));
 }
 
 QTEST_MAIN(TestAbout)

@@ -47,6 +47,7 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -56,9 +57,13 @@ protected:
 
 private:
     void matchImageToSize();
+    void eraseImage();
+    void followColourScheme();
     void touched(const QRect& rect);
 
     QImage m_image;
+    // The background colour the image was last erased with.
+    QColor m_background;
     PaintHandler m_paint;
     PointerHandler m_mouseDown, m_mouseMove, m_mouseUp;
     // Kept as a plain list: a region union per drawing call would cost more
