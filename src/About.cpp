@@ -6,6 +6,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/RoundedShape.h"
+#include "platform/ScreenCentring.h"
 #include "staff/Artwork.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QUrl>
 
 TDlgAbout* DlgAbout = nullptr;
@@ -176,11 +176,7 @@ void TDlgAbout::FormCreate() {
     // value.
     chkShowScreen->setChecked(ShowSplash);
     setWindowTitle(QApplication::applicationDisplayName() + QStringLiteral(": About"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.x() + (available.width() - ClientWidth) / 2,
-             available.y() + (available.height() - ClientHeight) / 2);
-    }
+    CentreWhenFirstShown(this);
     cmdOK->setFocus();
     RandomSource::global().seedFromClock();
     FlashNext();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void closing();
     void escapeDoesNothing();
     void backgroundFollowsColourScheme();
+    void centredWithItsFrame();
 
 private:
     std::unique_ptr<TDlgAbout> m_dialog;
@@ -333,6 +335,19 @@ void TestAbout::backgroundFollowsColourScheme() {
     QCoreApplication::processEvents();
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(40, 110, 170));
     QCOMPARE(dialog.grab().toImage().pixelColor(2, 2), QColor(40, 110, 170));
+}
+
+// The dialog's frame, not only its client area, is centred on the screen.
+void TestAbout::centredWithItsFrame() {
+    TDlgAbout& dialog = *m_dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect frame = dialog.frameGeometry();
+    QVERIFY(frame.size() != dialog.geometry().size());
+    const QRect available = dialog.screen()->availableGeometry();
+    // An odd leftover pixel goes to the right or the bottom.
+    QVERIFY(qAbs((frame.left() - available.left()) - (available.right() - frame.right())) <= 1);
+    QVERIFY(qAbs((frame.top() - available.top()) - (available.bottom() - frame.bottom())) <= 1);
 }
 
 QTEST_MAIN(TestAbout)

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOption>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void controlBounds_data();
     void controlBounds();
     void startUpState();
+    void centredWithItsFrame();
     void hintsShowInTheStatusBar_data();
     void hintsShowInTheStatusBar();
     void menuEntryHintKeepsItsFullStop();
@@ -165,6 +167,15 @@ void TestWindow::hintsShowInTheStatusBar() {
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(control, &enter);
     QCOMPARE(form->sbHints->currentMessage(), hint);
+}
+
+// The window's frame, not only its client area, is centred on the screen.
+void TestWindow::centredWithItsFrame() {
+    const QRect frame = form->frameGeometry();
+    QVERIFY(frame.size() != form->geometry().size());
+    const QRect available = form->screen()->availableGeometry();
+    QVERIFY(qAbs((frame.left() - available.left()) - (available.right() - frame.right())) <= 1);
+    QVERIFY(qAbs((frame.top() - available.top()) - (available.bottom() - frame.bottom())) <= 1);
 }
 
 void TestWindow::menuEntryHintKeepsItsFullStop() {

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "platform/ScreenCentring.h"
 #include "platform/SystemColors.h"
 #include "staff/Artwork.h"
 #include "window/MenuStyle.h"
@@ -80,6 +81,7 @@ TFormQuavelet::TFormQuavelet(QWidget* parent)
     // Not resizable: the window always takes the size of its client area and
     // menu bar, also when a change of input type makes the client taller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    CentreWhenFirstShown(this);
     FormCreate();
 }
 
