@@ -26,10 +26,12 @@ protected:
             }
             break;
         // A window manager that frames the window after it is mapped moves
-        // it, resizes its frame or activates it; the first of these events
+        // it, exposes it again or activates it; the first of these events
         // that finds a frame centres the window again, with it.
         case QEvent::Move:
         case QEvent::Resize:
+        case QEvent::UpdateRequest:
+        case QEvent::Paint:
         case QEvent::WindowActivate:
             if (m_shown && HasFrame(m_window))
                 centre();
