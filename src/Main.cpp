@@ -9,6 +9,8 @@
 #include "platform/SettingsStore.h"
 #include "staff/Artwork.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -29,9 +31,21 @@ const QString SplashScreenValue = QStringLiteral("SplashScreen");
 constexpr int HandCursorNumber = 1;
 
 bool DirectoryExists(const QString& path) { return QFileInfo(path).isDir(); }
+
+// A folder the program can run from: it holds the help file.
+bool HoldsHelpFile(const QString& folder) {
+    return QFileInfo(folder + QStringLiteral("/quavelet.html")).isFile();
+}
 } // namespace
 
-void LocateInstallDir() {
+QString OwnInstallationFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" QUAVELET_DATA_FROM_BIN)) +
+           u'/';
+}
+
+void LocateInstallDir() { LocateInstallDir(OwnInstallationFolder()); }
+
+void LocateInstallDir(const QString& ownFolder) {
     InstallDir.clear();
     QString devHome;
     if (Registry) {
@@ -42,6 +56,18 @@ void LocateInstallDir() {
     }
     if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && !devHome.isEmpty())
         InstallDir = devHome + QStringLiteral("/quavelet");
+    // A package manager installs for the whole machine and cannot record the
+    // folder for each user, so the first start of an installed copy records
+    // its own folder, as a per-user installer would have. A write that fails
+    // (a settings file that cannot be rewritten safely) costs only the
+    // record: this start goes on, and the next one tries again.
+    if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && HoldsHelpFile(ownFolder)) {
+        InstallDir = ownFolder;
+        if (Registry) {
+            if (std::optional<SettingsKey> program = Registry->openProgramKey())
+                program->writeString(DirectoryValue, InstallDir);
+        }
+    }
     // The message names the program's settings key and the value that holds
     // the folder, so that a player can find and repair it.
     if (InstallDir.isEmpty())

@@ -1,5 +1,6 @@
 #include "Header.h"
 #include "Main.h"
+#include "StartupError.h"
 #include "TestSupport.h"
 #include "platform/HelpEngine.h"
 #include "platform/SettingsStore.h"
@@ -24,11 +25,16 @@ private Q_SLOTS:
     void firstStartExplainsAndCreatesKey();
     void locateInstallDir_data();
     void locateInstallDir();
+    void ownInstallation_data();
+    void ownInstallation();
+    void ownInstallationKeepsDamagedFile();
     void splashScreen_data();
     void splashScreen();
     void savingKeepsEverythingElse();
     void damagedFileLeftAlone_data();
     void damagedFileLeftAlone();
+    void preferenceSavedInItsOwnLine_data();
+    void preferenceSavedInItsOwnLine();
     void unopenableProgramKey();
 
 private:
@@ -158,6 +164,81 @@ void TestSettings::locateInstallDir() {
     MainModuleEnd();
 }
 
+void TestSettings::ownInstallation_data() {
+    QTest::addColumn<QString>("directory"); // stored "Directory"; null: none
+    QTest::addColumn<QString>("devHome");   // stored "DevHome"; null: no maker's key
+    QTest::addColumn<QStringList>("files"); // files made (folders on the way too)
+    QTest::addColumn<QString>("installDir");
+    QTest::addColumn<QString>("recorded"); // "Directory" afterwards; null: none
+    QTest::addColumn<QString>("message");
+
+    const QString none;
+    const QString help = QStringLiteral("@/own/quavelet.html");
+    QTest::newRow("first start records the own folder")
+        << none << none << QStringList{help} << "@/own/" << "@/own/" << none;
+    QTest::newRow("recorded folder gone: the own folder replaces it")
+        << "@/gone" << none << QStringList{help} << "@/own/" << "@/own/" << none;
+    QTest::newRow("recorded folder exists: used as it is")
+        << "@/app" << none << QStringList{help, "@/app/x"} << "@/app/" << "@/app" << none;
+    QTest::newRow("DevHome before the own folder, nothing recorded")
+        << none << "@/dev" << QStringList{help, "@/dev/quavelet/x"} << "@/dev/quavelet/" << none << none;
+    QTest::newRow("DevHome lacks the folder: the own folder")
+        << "@/gone" << "@/dev" << QStringList{help} << "@/own/" << "@/own/" << none;
+    QTest::newRow("own folder without the help file")
+        << none << none << QStringList{"@/own/other.html"} << none << none << FirstMessage;
+    QTest::newRow("own folder without the help file, recorded folder gone")
+        << "@/gone" << none << QStringList{"@/own/other.html"} << none << "@/gone" << secondMessage("@/gone");
+    QTest::newRow("help file is a folder")
+        << none << none << QStringList{"@/own/quavelet.html/x"} << none << none << FirstMessage;
+}
+
+// An installed copy whose settings name no folder runs from its own
+// installation and records it; the messages remain for a copy that has
+// neither.
+void TestSettings::ownInstallation() {
+    QFETCH(QString, directory);
+    QFETCH(QString, devHome);
+    QFETCH(QStringList, files);
+    QFETCH(QString, installDir);
+    QFETCH(QString, recorded);
+    QFETCH(QString, message);
+
+    for (const QString& file : files)
+        writeFile(scratch(file), "x");
+    writeProgramKey(directory.isNull() ? QByteArray("[General]\nSplashScreen=0\n")
+                                       : "[General]\nDirectory=" + scratch(directory).toUtf8() + "\nSplashScreen=0\n");
+    if (!devHome.isNull())
+        writeMakerKey("[General]\nDevHome=" + scratch(devHome).toUtf8() + "\n");
+
+    Registry = new SettingsStore;
+    QString error;
+    try {
+        LocateInstallDir(scratch(QStringLiteral("@/own/")));
+    } catch (const StartupError& failure) {
+        error = failure.message();
+    }
+    QCOMPARE(error, message.isNull() ? QString() : scratch(message));
+    if (message.isNull())
+        QCOMPARE(InstallDir, scratch(installDir));
+
+    QSettings stored(programFile(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("Directory")).toString(), recorded.isNull() ? QString() : scratch(recorded));
+    QCOMPARE(stored.value(QStringLiteral("SplashScreen")).toString(), QStringLiteral("0"));
+}
+
+// A settings file that cannot be rewritten safely is never written over for
+// the record; the program still runs from its own folder.
+void TestSettings::ownInstallationKeepsDamagedFile() {
+    const QByteArray damaged("[General]\nSplashScreen=0\nDirec");
+    writeProgramKey(damaged);
+    writeFile(m_scratch->path() + QStringLiteral("/own/quavelet.html"), "x");
+
+    Registry = new SettingsStore;
+    LocateInstallDir(m_scratch->path() + QStringLiteral("/own/"));
+    QCOMPARE(InstallDir, m_scratch->path() + QStringLiteral("/own/"));
+    QCOMPARE(programKeyBytes(), damaged);
+}
+
 void TestSettings::splashScreen_data() {
     QTest::addColumn<QByteArray>("line"); // the stored line; empty: none
     QTest::addColumn<bool>("showSplash");
@@ -211,35 +292,83 @@ void TestSettings::savingKeepsEverythingElse() {
 
 void TestSettings::damagedFileLeftAlone_data() {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("readable"); // its values are still understood
-    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\x00\x01garbage SplashScreen=0\x00", 33) << false;
-    QTest::newRow("unterminated section") << QByteArray("[Quavelet\nSplashScreen=0\n") << false;
-    QTest::newRow("truncated line") << QByteArray("[General]\nSplashScreen=0\nDirec") << false;
-    QTest::newRow("truncated quoted value") << QByteArray("[General]\nSplashScreen=0\nDirectory=\"/opt/qu") << false;
-    QTest::newRow("not UTF-8") << QByteArray("[General]\nSplashScreen=0\nName=\xff\xfe\n") << false;
-    QTest::newRow("continued line") << QByteArray("[General]\nSplash\\\nScreen=0\n") << false;
-    // Comments are understood, but a rewrite by QSettings would drop them.
-    QTest::newRow("comment") << QByteArray("; mine\n[General]\nSplashScreen=0\n") << true;
-    // An unquoted semicolon starts a comment after a value too: a rewrite
-    // would cut the value short there.
-    QTest::newRow("comment after a value") << QByteArray("[General]\nSplashScreen=0\nNote=kept ; why\n") << true;
-    QTest::newRow("semicolon in a value") << QByteArray("[General]\nSplashScreen=0\nPath=/opt/a;b\n") << true;
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\x00\x01garbage SplashScreen=0\x00", 33);
+    QTest::newRow("unterminated section") << QByteArray("[Quavelet\nSplashScreen=0\n");
+    QTest::newRow("truncated line") << QByteArray("[General]\nSplashScreen=0\nDirec");
+    QTest::newRow("truncated quoted value") << QByteArray("[General]\nSplashScreen=0\nDirectory=\"/opt/qu");
+    QTest::newRow("not UTF-8") << QByteArray("[General]\nSplashScreen=0\nName=\xff\xfe\n");
+    QTest::newRow("continued line") << QByteArray("[General]\nSplash\\\nScreen=0\n");
 }
 
-// A file the store cannot fully understand starts the program with the
-// defaults and is never written over: not at the start (the key is not
-// re-created), not at the end.
+// A file the store cannot understand starts the program with the defaults
+// and is never written over: not at the start (the key is not re-created),
+// not at the end.
 void TestSettings::damagedFileLeftAlone() {
     QFETCH(QByteArray, text);
-    QFETCH(bool, readable);
     writeProgramKey(text);
 
     MainModuleStart();
-    QCOMPARE(ShowSplash, !readable);
+    QVERIFY(ShowSplash);
     QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
-    ShowSplash = true;
+    ShowSplash = false;
     MainModuleEnd();
     QCOMPARE(programKeyBytes(), text);
+}
+
+void TestSettings::preferenceSavedInItsOwnLine_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after"); // with the preference turned off
+    QTest::newRow("comment line") << QByteArray("; mine\n[General]\nSplashScreen=1\n")
+                                  << QByteArray("; mine\n[General]\nSplashScreen=0\n");
+    QTest::newRow("comment after a value")
+        << QByteArray("[General]\nSplashScreen=1\nNote=kept ; why\n")
+        << QByteArray("[General]\nSplashScreen=0\nNote=kept ; why\n");
+    QTest::newRow("semicolon in a value") << QByteArray("[General]\nPath=/opt/a;b\nSplashScreen=1\n")
+                                          << QByteArray("[General]\nPath=/opt/a;b\nSplashScreen=0\n");
+    QTest::newRow("spacing and a comment of its own")
+        << QByteArray("[General]\n  SplashScreen =  \"1\"\t; on\n") << QByteArray("[General]\n  SplashScreen =  0\t; on\n");
+    QTest::newRow("missing: added to its section")
+        << QByteArray("[Window]\nLeft=1\n\n[general]\n; why\nNote=a;b\n\n[Other]\nTop=2\n")
+        << QByteArray("[Window]\nLeft=1\n\n[general]\n; why\nNote=a;b\nSplashScreen=0\n\n[Other]\nTop=2\n");
+    QTest::newRow("missing, values before any section")
+        << QByteArray("Note=1 ; mine\n[Window]\nLeft=1\n") << QByteArray("Note=1 ; mine\nSplashScreen=0\n[Window]\nLeft=1\n");
+    QTest::newRow("missing, last line without a newline")
+        << QByteArray("[General]\nNote=a;b") << QByteArray("[General]\nNote=a;b\nSplashScreen=0\n");
+    QTest::newRow("missing, no section of its own")
+        << QByteArray("; mine\n[Window]\nLeft=1") << QByteArray("[General]\nSplashScreen=0\n; mine\n[Window]\nLeft=1");
+    QTest::newRow("its section last, without a final newline")
+        << QByteArray("[Window]\nLeft=1\n[General]") << QByteArray("[Window]\nLeft=1\n[General]\nSplashScreen=0\n");
+    QTest::newRow("other sections' value of that name")
+        << QByteArray("[Window]\nSplashScreen=1\n[General]\nSplashScreen=1\n")
+        << QByteArray("[Window]\nSplashScreen=1\n[General]\nSplashScreen=0\n");
+    QTest::newRow("before any section, Windows line ends")
+        << QByteArray("\xEF\xBB\xBFSplashScreen=1\r\n; mine\r\n[Window]\r\nLeft=1\r\n")
+        << QByteArray("\xEF\xBB\xBFSplashScreen=0\r\n; mine\r\n[Window]\r\nLeft=1\r\n");
+    QTest::newRow("empty file") << QByteArray() << QByteArray("[General]\nSplashScreen=0\n");
+}
+
+// Unticking the start-up box is stored even where QSettings could not
+// rewrite the file whole: the one value is set in its own line (or added to
+// its section), every other byte stays, and the next start reads it back.
+void TestSettings::preferenceSavedInItsOwnLine() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    writeProgramKey(before);
+
+    MainModuleStart();
+    ShowSplash = false;
+    MainModuleEnd();
+    QCOMPARE(programKeyBytes(), after);
+
+    // Read back from a copy: QSettings keeps the files it has read in a
+    // cache of its own, which a file edited in the same millisecond fools.
+    const QString copy = m_scratch->path() + QStringLiteral("/copy/Oblimo Software/Quavelet.conf");
+    writeFile(copy, after);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_scratch->path() + QStringLiteral("/copy"));
+    ShowSplash = true;
+    Registry = new SettingsStore;
+    LoadSettings();
+    QCOMPARE(ShowSplash, false);
 }
 
 // When the program's key can be neither found nor created, nothing is read
