@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -20,21 +21,26 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::Show:
+            // The window was placed by its size before it existed; a frame
+            // known already now is taken into account at once.
             if (!m_shown) {
                 m_shown = true;
-                centre();
+                if (HasFrame(m_window))
+                    centre();
             }
             break;
         // A window manager that frames the window after it is mapped moves
-        // it, exposes it again or activates it; the first of these events
-        // that finds a frame centres the window again, with it.
+        // it, exposes it again or activates it; a check after the first of
+        // these events that finds a frame centres the window again, with it.
+        case QEvent::Paint:
+            m_painted = true;
+            [[fallthrough]];
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::UpdateRequest:
-        case QEvent::Paint:
         case QEvent::WindowActivate:
-            if (m_shown && HasFrame(m_window))
-                centre();
+            if (m_shown && m_painted)
+                scheduleCheck();
             break;
         default:
             break;
@@ -43,6 +49,20 @@ protected:
     }
 
 private:
+    // Asking for the frame costs round trips to the X server, so the check
+    // waits until the window has painted once and runs once for a burst of
+    // events.
+    void scheduleCheck() {
+        if (m_checkPending)
+            return;
+        m_checkPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_checkPending = false;
+            if (HasFrame(m_window))
+                centre();
+        });
+    }
+
     void centre() {
         const bool framed = HasFrame(m_window);
         if (framed)
@@ -54,6 +74,8 @@ private:
 
     QWidget* m_window;
     bool m_shown = false;
+    bool m_painted = false;
+    bool m_checkPending = false;
 };
 
 } // namespace
@@ -69,4 +91,11 @@ void CentreOnScreen(QWidget* window) {
                  available.y() + (available.height() - frame.height()) / 2);
 }
 
-void CentreWhenFirstShown(QWidget* window) { new FrameCentring(window); }
+void CentreWhenFirstShown(QWidget* window) {
+    // Placed by its size before its native window exists, the window is
+    // created where it belongs: moving it once it exists would hold back its
+    // first paint until the X server confirms the move.
+    window->adjustSize();
+    CentreOnScreen(window);
+    new FrameCentring(window);
+}

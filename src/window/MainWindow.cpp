@@ -83,8 +83,8 @@ TFormQuavelet::TFormQuavelet(QWidget* parent)
     // Not resizable: the window always takes the size of its client area and
     // menu bar, also when a change of input type makes the client taller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    CentreWhenFirstShown(this);
     FormCreate();
+    CentreWhenFirstShown(this);
 }
 
 TFormQuavelet::~TFormQuavelet() {
