@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Services.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QString>
@@ -12,19 +14,22 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class MessageBoxes;
 class RandomSource;
 class RoundedShape;
 
 // The About dialog, created hidden at start-up and shown modally at start-up
-// (when ShowSplash is on) and from the Help menu. Its controls keep the names
-// of the design and sit at fixed places; the handlers are public so that the
-// tests can drive them as the toolkit would.
+// (when ShowSplash is on) and from the Help menu. Its controls sit at fixed
+// places; the handlers are public so that the tests can call them the way
+// Qt's events do.
 class TDlgAbout : public QDialog {
     Q_OBJECT
 public:
-    // The colour flash draws from flashRandom when one is given (a test's
-    // seeded source), else from the dialog's own, seeded from the clock.
-    explicit TDlgAbout(QWidget* parent = nullptr, RandomSource* flashRandom = nullptr);
+    // The dialog's boxes are the given ones. The colour flash draws from
+    // flashRandom when one is given (a test's seeded source), else from the
+    // dialog's own, seeded from the clock: never from the quiz's.
+    explicit TDlgAbout(QWidget* parent = nullptr, MessageBoxes& boxes = RealServices().boxes,
+                       RandomSource* flashRandom = nullptr);
     ~TDlgAbout() override;
 
     void FormCreate();
@@ -48,7 +53,7 @@ public:
     static const std::array<QColor, 6> FlashColors;
     static const QString WebAddress;
 
-    // --- Controls, in the order of the design (later ones on top) ---------
+    // --- Controls, in creation order (later ones on top) -----------------
     QFrame* Bevel1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -79,6 +84,7 @@ private:
     void CreateControls();
     QLabel* AddLabel(const QString& text, const QRect& bounds, const QFont& font, Qt::Alignment alignment);
 
+    MessageBoxes& m_boxes;
     std::unique_ptr<RandomSource> m_ownRandom;
     RandomSource& m_flashRandom;
     bool FURLHot = false;

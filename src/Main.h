@@ -32,11 +32,10 @@ class QWidget;
 class HelpEngine;
 class MessageBoxes;
 
-// The main window. Its controls keep the names of the design; the handlers
-// named after a control and an event are public so that the start-up sequence
-// and the tests can drive them as the toolkit would. The rules live in the
-// quiz session and the drawing functions; each method asks them, then shows
-// the answer.
+// The main window. The handlers named after a control and an event are
+// public so that the start-up sequence and the tests can call them the way
+// Qt's events do. The rules live in the quiz session and the drawing
+// functions; each method asks them, then shows the answer.
 class TFormQuavelet : public QMainWindow {
     Q_OBJECT
 public:
@@ -129,7 +128,7 @@ public:
     int FSelFret = 0;
     int FSelection = 0;
 
-    // --- Controls, as designed -------------------------------------------
+    // --- Controls ---------------------------------------------------------
     QWidget* client = nullptr; // the client area below the menu bar
     PaintBox* pbxStaff = nullptr;
     QPushButton* cmdClose = nullptr;
