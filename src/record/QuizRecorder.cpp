@@ -11,6 +11,7 @@ QuizRecorder::QuizRecorder(Teller tell, QString folder, Opener open)
 QuizRecorder::~QuizRecorder() = default;
 
 void QuizRecorder::stopRecording(const QString& why) {
+    m_checkEveryPage = m_record && m_record->foundDamage();
     m_record.reset();
     m_quizId.reset();
     if (m_told)
@@ -27,7 +28,8 @@ void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, boo
     if (!m_record) {
         // Tried again at each quiz after a failure: the disk may have room
         // again. The player was told the first time only.
-        RecordOpening opening = m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0});
+        RecordOpening opening =
+            m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0, m_checkEveryPage});
         if (!opening.record) {
             stopRecording(opening.whyNot);
             return;

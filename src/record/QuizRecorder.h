@@ -42,6 +42,9 @@ private:
     Opener m_open;
     std::unique_ptr<QuizRecord> m_record;
     bool m_told = false;
+    // The last record was found damaged: the next opening looks at every
+    // page, and so moves it aside.
+    bool m_checkEveryPage = false;
     QuizSetup m_setup;
     std::optional<std::int64_t> m_quizId;
     int m_answered = 0;

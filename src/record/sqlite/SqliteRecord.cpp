@@ -34,7 +34,25 @@ void Close(sqlite3* db, bool damaged) {
     sqlite3_close_v2(db);
 }
 
-Attempt TryOpen(const QString& path, int maxPages) {
+// Reads to the end of both tables, where every quiz writes: damage there
+// would stop the next quiz's first write.
+constexpr char ProbeNewestRows[] = "SELECT (SELECT MAX(id) FROM quizzes), "
+                                   "(SELECT quiz_id FROM answers ORDER BY quiz_id DESC, position DESC LIMIT 1)";
+
+int CheckPages(sqlite3* db, const char* sql, bool reportsOk) {
+    SqliteStatement check(db, sql);
+    const int rc = check.step();
+    if (rc != SQLITE_ROW)
+        return rc;
+    if (reportsOk && Text(check, 0) != QLatin1String("ok"))
+        return SQLITE_CORRUPT;
+    return SQLITE_OK;
+}
+
+Attempt TryOpen(const QString& path, const RecordOptions& options) {
+    // A log left beside the file means its last writer never closed it: a
+    // crash or a kill, after which every page is worth a look.
+    const bool checkEveryPage = options.checkEveryPage || QFileInfo::exists(path + QStringLiteral("-wal"));
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -46,11 +64,15 @@ Attempt TryOpen(const QString& path, int maxPages) {
     if (rc != SQLITE_OK)
         return fail(rc);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
-    if (maxPages > 0) {
-        const QByteArray limit = "PRAGMA max_page_count = " + QByteArray::number(maxPages);
+    if (options.maxPages > 0) {
+        const QByteArray limit = "PRAGMA max_page_count = " + QByteArray::number(options.maxPages);
         if ((rc = sqlite3_exec(db, limit.constData(), nullptr, nullptr, nullptr)) != SQLITE_OK)
             return fail(rc);
     }
+    // Synchronous NORMAL: a committed answer survives the program's crash or
+    // kill at once; only a power cut may lose the last few.
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc);
     {
         // Write-ahead logging lets every answer commit without waiting for
         // the disk, and lets a reader look on while a quiz writes.
@@ -62,19 +84,13 @@ Attempt TryOpen(const QString& path, int maxPages) {
         if (Text(wal, 0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             return fail(SQLITE_READONLY);
     }
-    // Synchronous NORMAL: a committed answer survives the program's crash or
-    // kill at once; only a power cut may lose the last few.
-    if ((rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    // Reading every page of a large record takes a good part of a second; a
+    // quiz does not wait for that after a clean close.
+    if (checkEveryPage && (rc = CheckPages(db, "PRAGMA quick_check(1)", true)) != SQLITE_OK)
         return fail(rc);
-    {
-        SqliteStatement check(db, "PRAGMA quick_check(1)");
-        rc = check.step();
-        if (rc != SQLITE_ROW)
-            return fail(rc);
-        if (Text(check, 0) != QLatin1String("ok"))
-            return fail(SQLITE_CORRUPT);
-    }
     if ((rc = PrepareRecordSchema(db)) != SQLITE_OK)
+        return fail(rc);
+    if ((rc = CheckPages(db, ProbeNewestRows, false)) != SQLITE_OK)
         return fail(rc);
     return Attempt{db, SQLITE_OK};
 }
@@ -193,14 +209,14 @@ RecordOpening SqliteRecord::open(const RecordOptions& options) {
         opening.whyNot = QStringLiteral("its file is not a regular file");
         return opening;
     }
-    Attempt attempt = TryOpen(path, options.maxPages);
+    Attempt attempt = TryOpen(path, options);
     if (IsDamage(attempt.rc)) {
         opening.setAside = MoveAside(path);
         if (opening.setAside.isEmpty()) {
             opening.whyNot = QStringLiteral("its file is damaged and cannot be moved aside");
             return opening;
         }
-        attempt = TryOpen(path, options.maxPages);
+        attempt = TryOpen(path, options);
     }
     if (!attempt.db) {
         opening.whyNot = RecordErrorText(attempt.rc);
@@ -227,6 +243,7 @@ SqliteRecord::~SqliteRecord() {
 
 bool SqliteRecord::failed(int rc) const {
     m_lastError = RecordErrorText(rc);
+    m_foundDamage = m_foundDamage || IsDamage(rc & 0xff);
     return false;
 }
 
