@@ -11,6 +11,7 @@
 #include "instruments/PianoKeyboard.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
+#include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
 #include "record/sqlite/SqliteRecord.h"
 

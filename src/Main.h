@@ -5,7 +5,6 @@
 #include "platform/PaintBox.h"
 #include "quiz/NoteTable.h"
 #include "quiz/QuizRules.h"
-#include "record/QuizRecorder.h"
 
 #include <QMainWindow>
 
@@ -26,6 +25,7 @@ class QScrollBar;
 class QStatusBar;
 class QToolButton;
 class QWidget;
+class QuizRecorder;
 class SettingsStore;
 
 // The main window. Its controls keep the names of the design; the handlers

@@ -3,6 +3,7 @@
 #include "XServer.h"
 #include "instruments/GuitarFingerboard.h"
 #include "platform/RandomSource.h"
+#include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
 #include "record/sqlite/SqliteRecord.h"
 
@@ -21,6 +22,11 @@
 #include <unistd.h>
 
 #include <memory>
+
+namespace {
+// QStatusBar leaves this much of its width around a message.
+constexpr int StatusBarMargins = 12;
+} // namespace
 
 // The record of quizzes: what a quiz played through the real window leaves
 // in the database, the summary at its end, the faults of the database's
@@ -54,6 +60,8 @@ private:
     void playQuiz(int ticks = 0);
     QString dbPath() const { return m_folder->path() + QStringLiteral("/record.sqlite"); }
     bool mountTmpfs(const QString& options);
+    // Whether a line shows whole in the status bar, between its margins.
+    bool fitsTheBar(const QString& line) const;
 
     RecordingMessageBoxes* boxes = nullptr;
     TFormQuavelet* form = nullptr;
@@ -114,6 +122,10 @@ bool TestRecord::mountTmpfs(const QString& options) {
         return false;
     m_mounted = point;
     return true;
+}
+
+bool TestRecord::fitsTheBar(const QString& line) const {
+    return form->sbHints->fontMetrics().horizontalAdvance(line) <= form->sbHints->width() - StatusBarMargins;
 }
 
 void TestRecord::quizReadBackRowByRow_data() {
@@ -239,11 +251,9 @@ void TestRecord::summaryOfAKnownQuiz() {
     const QString summary = QStringLiteral("17 of 20 right: 164 points, best 184");
     QCOMPARE(form->Quiz.Score, 164);
     QCOMPARE(form->sbHints->currentMessage(), summary);
-    // The whole line fits between the bar's margins.
-    QVERIFY2(form->sbHints->fontMetrics().horizontalAdvance(summary) <= form->sbHints->width() - 12,
-             qPrintable(QString::number(form->sbHints->fontMetrics().horizontalAdvance(summary))));
-    // The worst case too: every count at its widest.
-    QVERIFY(form->sbHints->fontMetrics().horizontalAdvance(QuizSummary(20, 20, 200, 200)) <= form->sbHints->width() - 12);
+    // The whole line fits the bar, also with every count at its widest.
+    QVERIFY(fitsTheBar(summary));
+    QVERIFY2(fitsTheBar(QuizSummary(20, 20, 200, 200)), qPrintable(QuizSummary(20, 20, 200, 200)));
 
     // A better quiz is its own best; the pointer's next hint replaces it.
     playQuiz();
@@ -254,13 +264,13 @@ void TestRecord::summaryOfAKnownQuiz() {
 void TestRecord::faultsLetTheQuizGoOn_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("why");
-    QTest::newRow("read-only folder") << "read-only" << "Progress not recorded: its folder cannot be written";
-    QTest::newRow("full disk mid-quiz") << "full" << "Progress not recorded: the disk is full";
-    QTest::newRow("database that cannot grow") << "no growth" << "Progress not recorded: the disk is full";
-    QTest::newRow("locked by another program") << "locked" << "Progress not recorded: its file is in use by another program";
-    QTest::newRow("a pipe in the file's place") << "pipe" << "Progress not recorded: its file is not a regular file";
-    QTest::newRow("written by a newer version") << "newer" << "Progress not recorded: its file was written by a newer version";
-    QTest::newRow("module missing") << "module" << "Progress not recorded: its database module cannot be loaded";
+    QTest::newRow("read-only folder") << "read-only" << "Progress not saved: folder is read-only";
+    QTest::newRow("full disk mid-quiz") << "full" << "Progress not saved: the disk is full";
+    QTest::newRow("database that cannot grow") << "no growth" << "Progress not saved: the disk is full";
+    QTest::newRow("locked by another program") << "locked" << "Progress not saved: file in use elsewhere";
+    QTest::newRow("a pipe in the file's place") << "pipe" << "Progress not saved: not a regular file";
+    QTest::newRow("written by a newer version") << "newer" << "Progress not saved: file from a newer version";
+    QTest::newRow("module missing") << "module" << "Progress not saved: database module missing";
 }
 
 void TestRecord::faultsLetTheQuizGoOn() {
@@ -326,6 +336,7 @@ void TestRecord::faultsLetTheQuizGoOn() {
     playQuiz();
     QCOMPARE(form->Quiz.Score, 200);
     QCOMPARE(told, QStringList{why});
+    QVERIFY2(fitsTheBar(why), qPrintable(why));
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points"));
     if (fault == QLatin1String("newer")) {
         // A newer file is left exactly as it was.
@@ -381,7 +392,8 @@ void TestRecord::damagedFileIsKeptAside() {
 
     useRecorder(m_folder->path());
     playQuiz();
-    QCOMPARE(told, QStringList{QStringLiteral("Damaged record kept aside, new one begun")});
+    QCOMPARE(told, QStringList{QStringLiteral("Record damaged: kept aside, new one begun")});
+    QVERIFY2(fitsTheBar(told.first()), qPrintable(told.first()));
     // The new record holds the quiz; the damaged file lies beside it as it was.
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points, best 200"));
     QStringList aside = QDir(m_folder->path()).entryList({QStringLiteral("record.sqlite.damaged-*")}, QDir::Files);

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
+#include "record/QuizRecorder.h"
 
 #include <QAction>
 #include <QLabel>

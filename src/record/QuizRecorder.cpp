@@ -17,7 +17,7 @@ void QuizRecorder::stopRecording(const QString& why) {
     if (m_told)
         return;
     m_told = true;
-    m_tell(QStringLiteral("Progress not recorded: ") + why);
+    m_tell(QStringLiteral("Progress not saved: ") + why);
 }
 
 void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level) {
@@ -37,7 +37,7 @@ void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, boo
         m_record = std::move(opening.record);
         if (!opening.setAside.isEmpty() && !m_told) {
             m_told = true;
-            m_tell(QStringLiteral("Damaged record kept aside, new one begun"));
+            m_tell(QStringLiteral("Record damaged: kept aside, new one begun"));
         }
     }
     m_quizId = m_record->beginQuiz(m_setup);

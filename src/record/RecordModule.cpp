@@ -42,7 +42,7 @@ RecordOpening OpenQuizRecord(const RecordOptions& options) {
         module.setFileName(RecordModulePath());
         open = reinterpret_cast<RecordOpenFunction>(module.resolve(RecordEntryPoint));
         if (!open) {
-            opening.whyNot = QStringLiteral("its database module cannot be loaded");
+            opening.whyNot = QStringLiteral("database module missing");
             return opening;
         }
     }

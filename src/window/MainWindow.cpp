@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "platform/SystemColors.h"
+#include "record/QuizRecorder.h"
 #include "staff/Artwork.h"
 #include "window/MenuStyle.h"
 #include "window/WindowParts.h"

@@ -177,21 +177,21 @@ QString RecordErrorText(int rc) {
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return QStringLiteral("its folder cannot be written");
+        return QStringLiteral("folder is read-only");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("its file is in use by another program");
+        return QStringLiteral("file in use elsewhere");
     case SQLITE_MISMATCH:
-        return QStringLiteral("its file was written by a newer version");
+        return QStringLiteral("file from a newer version");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("its file is damaged");
+        return QStringLiteral("file is damaged");
     case SQLITE_IOERR:
-        return QStringLiteral("the disk could not be read or written");
+        return QStringLiteral("disk error");
     case SQLITE_NOMEM:
-        return QStringLiteral("memory ran out");
+        return QStringLiteral("out of memory");
     default:
-        return QStringLiteral("the database reported: ") + QString::fromUtf8(sqlite3_errstr(rc));
+        return QStringLiteral("database error %1").arg(rc);
     }
 }
 
@@ -199,21 +199,21 @@ RecordOpening SqliteRecord::open(const RecordOptions& options) {
     RecordOpening opening;
     const QFileInfo folder(options.folder);
     if (options.folder.isEmpty() || (folder.exists() && !folder.isDir()) || !QDir().mkpath(options.folder)) {
-        opening.whyNot = QStringLiteral("its folder cannot be made");
+        opening.whyNot = QStringLiteral("folder cannot be made");
         return opening;
     }
     const QString path = QDir(options.folder).filePath(QLatin1String(RecordFileName));
     // A pipe or a device in the file's place would hang or harm the reads.
     const QFileInfo file(path);
     if (file.exists() && !file.isFile()) {
-        opening.whyNot = QStringLiteral("its file is not a regular file");
+        opening.whyNot = QStringLiteral("not a regular file");
         return opening;
     }
     Attempt attempt = TryOpen(path, options);
     if (IsDamage(attempt.rc)) {
         opening.setAside = MoveAside(path);
         if (opening.setAside.isEmpty()) {
-            opening.whyNot = QStringLiteral("its file is damaged and cannot be moved aside");
+            opening.whyNot = QStringLiteral("damaged file cannot be moved");
             return opening;
         }
         attempt = TryOpen(path, options);
