@@ -21,13 +21,14 @@ QString RecordModulePath() {
     if (!ModulePathOverride().isEmpty())
         return ModulePathOverride();
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString name = QStringLiteral(QUAVELET_RECORD_MODULE);
+    const QString name = QLatin1String(QUAVELET_RECORD_MODULE);
     // The build tree keeps the module beside the program; an installation
     // keeps it in the program's library folder.
     const QString beside = programFolder.filePath(name);
     if (QFileInfo(beside).isFile())
         return beside;
-    return QDir::cleanPath(programFolder.filePath(QStringLiteral(QUAVELET_MODULE_FROM_BIN "/") + name));
+    // Kept as plain text in the program, where the installation check finds it.
+    return QDir::cleanPath(programFolder.filePath(QLatin1String(QUAVELET_MODULE_FROM_BIN "/") + name));
 }
 
 void SetRecordModulePath(const QString& path) { ModulePathOverride() = path; }
