@@ -297,6 +297,38 @@ double FirstBeginMs(TFormQuavelet& window, const QString& folder) {
     return ms;
 }
 
+// Wall time of each read-back the progress view makes, over a record.
+std::vector<std::pair<std::string, double>> ReadBackMs(const QString& folder) {
+    std::vector<std::pair<std::string, double>> times;
+    RecordOpening opening = SqliteRecord::open(RecordOptions{folder, 0, false});
+    if (!opening.record)
+        return times;
+    const QuizRecord& record = *opening.record;
+    const auto time = [&](const std::string& what, const std::function<std::size_t()>& read) {
+        QElapsedTimer clock;
+        clock.start();
+        const std::size_t rows = read();
+        times.emplace_back(what + " (" + std::to_string(rows) + " rows)", clock.nsecsElapsed() / 1e6);
+    };
+    time("every quiz", [&] { return record.quizzes({}).size(); });
+    time("one kind of quiz", [&] {
+        return record.quizzes(QuizFilter{TInputType::itGuitar, TStaffChoice::scTreble, 5, {}, false}).size();
+    });
+    time("per-note counts, all answers", [&] { return record.noteTallies({}).size(); });
+    time("recent per-note counts, 200 answers", [&] { return record.recentTallies(TInputType::itPianoKeys, 200).size(); });
+    time("totals, overall", [&] { return std::size_t(record.totals({}).quizzes); });
+    time("best scores", [&] { return record.bestScores().size(); });
+    time("every answer with its quiz", [&] {
+        std::size_t rows = 0;
+        record.forEachAnswer([&](const AnswerWithQuiz&) {
+            ++rows;
+            return true;
+        });
+        return rows;
+    });
+    return times;
+}
+
 constexpr int Repetitions = 7;
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> run) {
@@ -372,6 +404,7 @@ int main(int argc, char** argv) {
         if (largeWritten)
             largeRecord.push_back(FirstBeginMs(hidden, large));
     }
+    const auto readBacks = largeWritten ? ReadBackMs(large) : std::vector<std::pair<std::string, double>>();
     for (TFormQuavelet* window : {&shown, &hidden})
         window->Recorder = std::make_unique<QuizRecorder>([](const QString& line) { qWarning("%s", qPrintable(line)); },
                                                           records.filePath(QStringLiteral("answers")));
@@ -429,5 +462,7 @@ int main(int argc, char** argv) {
                      Fixed(Median(largeRecord), 2) + " ms");
     else
         summary.note("first begin of a quiz over a large record", "the record could not be written");
+    for (const auto& [what, ms] : readBacks)
+        summary.note("read back from that record: " + what, Fixed(ms, 2) + " ms");
     return summary.finish();
 }
