@@ -11,7 +11,7 @@ QuizRecorder::QuizRecorder(Teller tell, QString folder, Opener open)
 QuizRecorder::~QuizRecorder() = default;
 
 void QuizRecorder::stopRecording(const QString& why) {
-    m_checkEveryPage = m_record && m_record->foundDamage();
+    m_checkEveryPage = m_checkEveryPage || (m_record && m_record->foundDamage());
     m_record.reset();
     m_quizId.reset();
     if (m_told)
@@ -25,24 +25,35 @@ void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, boo
     m_answered = 0;
     m_right = 0;
     m_quizId.reset();
-    if (!m_record) {
-        // Tried again at each quiz after a failure: the disk may have room
-        // again. The player was told the first time only.
-        RecordOpening opening =
-            m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0, m_checkEveryPage});
-        if (!opening.record) {
-            stopRecording(opening.whyNot);
-            return;
-        }
-        m_record = std::move(opening.record);
-        if (!opening.setAside.isEmpty() && !m_told) {
-            m_told = true;
-            m_tell(QStringLiteral("Record damaged: kept aside, new one begun"));
-        }
+    // Tried again at each quiz after a failure: the disk may have room
+    // again. The player was told the first time only.
+    QString whyNot;
+    if (!openRecord(&whyNot)) {
+        stopRecording(whyNot);
+        return;
     }
     m_quizId = m_record->beginQuiz(m_setup);
     if (!m_quizId)
         stopRecording(m_record->lastError());
+}
+
+QuizRecord* QuizRecorder::openRecord(QString* whyNot) {
+    if (m_record)
+        return m_record.get();
+    RecordOpening opening =
+        m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0, m_checkEveryPage});
+    if (!opening.record) {
+        if (whyNot)
+            *whyNot = opening.whyNot;
+        return nullptr;
+    }
+    m_record = std::move(opening.record);
+    m_checkEveryPage = false;
+    if (!opening.setAside.isEmpty() && !m_told) {
+        m_told = true;
+        m_tell(QStringLiteral("Record damaged: kept aside, new one begun"));
+    }
+    return m_record.get();
 }
 
 void QuizRecorder::noteShown() { m_noteClock.start(); }
