@@ -277,6 +277,11 @@ bool WriteLargeHistory(const QString& folder) {
         INSERT INTO answers SELECT q.id, p.i, p.i % 26, p.i % 26, 0, -1, 100 + p.i % 7, p.i % 4 = 0,
                                    12 - p.i % 12, 10, q.started_ms + p.i * 2000, 3000
             FROM quizzes q, p;
+        INSERT INTO note_tallies
+            SELECT q.input_type, q.staff_choice, q.level, a.note_index, a.step, a.string, a.fret,
+                   COUNT(*), SUM(a.verdict = 0), SUM(a.answer_ms)
+            FROM quizzes q JOIN answers a ON a.quiz_id = q.id
+            GROUP BY q.input_type, q.staff_choice, q.level, a.note_index, a.step, a.string, a.fret;
         COMMIT;)sql",
                                 nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
@@ -312,9 +317,13 @@ std::vector<std::pair<std::string, double>> ReadBackMs(const QString& folder) {
     };
     time("every quiz", [&] { return record.quizzes({}).size(); });
     time("one kind of quiz", [&] {
-        return record.quizzes(QuizFilter{TInputType::itGuitar, TStaffChoice::scTreble, 5, {}, false}).size();
+        return record.quizzes(QuizFilter{TInputType::itGuitar, TStaffChoice::scAll, 6, {}, false}).size();
     });
     time("per-note counts, all answers", [&] { return record.noteTallies({}).size(); });
+    time("per-note counts, answers of the last week", [&] {
+        return record.noteTallies(QuizFilter{{}, {}, {}, QDateTime::fromMSecsSinceEpoch(1700000000000 + 9000 * 60000LL), false})
+            .size();
+    });
     time("recent per-note counts, 200 answers", [&] { return record.recentTallies(TInputType::itPianoKeys, 200).size(); });
     time("totals, overall", [&] { return std::size_t(record.totals({}).quizzes); });
     time("best scores", [&] { return record.bestScores().size(); });

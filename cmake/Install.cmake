@@ -1,7 +1,8 @@
 # Installation, laid out the way a desktop and a package manager expect:
 #   bin/quavelet                     the program
-#   lib/quavelet/libquavelet_record.so  the record of quizzes (SQLite),
-#                                    loaded when the first quiz begins
+#   lib/quavelet/modules/libquavelet_record.so
+#                                    the record of quizzes (SQLite), loaded
+#                                    when the first quiz begins
 #   share/quavelet/                  the installation folder (the help file);
 #                                    an installed copy records it on its first start
 #   share/applications/org.quavelet.quavelet.desktop

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void firstSchemaIsBroughtForward();
+    void recentRecordAndClearing();
     void killedInMidQuizKeepsEveryAnswer();
 
 private:
@@ -216,6 +217,21 @@ void TestRecord::quizReadBackRowByRow() {
         QVERIFY2(got.answerCode == want.answerCode && got.verdict == want.verdict, where);
         QVERIFY2(got.secondsLeft == want.secondsLeft && got.points == want.points, where);
     }
+    // The per-note sums kept as answers come in agree with those counted
+    // from every answer.
+    const std::vector<NoteTally> kept = opening.record->noteTallies({});
+    const std::vector<NoteTally> counted = opening.record->noteTallies(QuizFilter{{}, {}, {}, before, false});
+    QCOMPARE(kept.size(), counted.size());
+    int asked = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        QCOMPARE(kept[i].noteIndex, counted[i].noteIndex);
+        QCOMPARE(kept[i].fret, counted[i].fret);
+        QCOMPARE(kept[i].asked, counted[i].asked);
+        QCOMPARE(kept[i].right, counted[i].right);
+        QCOMPARE(kept[i].averageMs, counted[i].averageMs);
+        asked += kept[i].asked;
+    }
+    QCOMPARE(asked, 8);
     if (TInputType(inputType) == TInputType::itGuitar) {
         // The position recorded gives the note asked on the fingerboard.
         for (const AnswerRow& row : rows)
@@ -463,6 +479,45 @@ void TestRecord::firstSchemaIsBroughtForward() {
     // And the new version writes on: the quiz that never ended can be ended.
     QVERIFY(record.recordAnswer(2, AnswerRow{3, 2, 16, 3, 0, 16, AnswerVerdict::Right, 12, 10, 0, QDateTime::currentDateTimeUtc()}));
     QCOMPARE(record.quizzes({})[1].score, 20);
+}
+
+void TestRecord::recentRecordAndClearing() {
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY(opening.record);
+    QuizRecord& record = *opening.record;
+    // Piano quizzes answering note 4 wrong, then note 6 right twice; between
+    // them a letters quiz and a piano quiz with no answer at all.
+    const auto quiz = [&](TInputType type, const std::vector<std::pair<int, bool>>& answers) {
+        const auto id = record.beginQuiz(QuizSetup{QDateTime::currentDateTimeUtc(), type, TStaffChoice::scTreble, false, 3});
+        QVERIFY(id);
+        int position = 0;
+        for (const auto& [note, right] : answers)
+            QVERIFY(record.recordAnswer(*id, AnswerRow{++position, note, 12 + note, 0, -1, 12 + note,
+                                                       right ? AnswerVerdict::Right : AnswerVerdict::WrongLetter,
+                                                       10, right ? 10 : 0, 1000, QDateTime::currentDateTimeUtc()}));
+    };
+    quiz(TInputType::itPianoKeys, {{4, false}, {4, false}, {4, false}});
+    quiz(TInputType::itPianoKeys, {{4, false}, {6, true}});
+    quiz(TInputType::itNoteButtons, {{8, true}, {8, true}, {8, true}});
+    quiz(TInputType::itPianoKeys, {});
+    quiz(TInputType::itPianoKeys, {{6, true}});
+
+    const std::vector<NoteTally> recent = record.recentTallies(TInputType::itPianoKeys, 3);
+    QCOMPARE(recent.size(), std::size_t(2));
+    QCOMPARE(recent[0].noteIndex, 4);
+    QCOMPARE(recent[0].asked, 1);
+    QCOMPARE(recent[0].right, 0);
+    QCOMPARE(recent[1].noteIndex, 6);
+    QCOMPARE(recent[1].asked, 2);
+    QCOMPARE(recent[1].right, 2);
+    QCOMPARE(int(recent[1].inputType), int(TInputType::itPianoKeys));
+    QCOMPARE(record.recentTallies(TInputType::itPianoKeys, 100).front().asked, 4);
+
+    QVERIFY(record.clearHistory());
+    QVERIFY(record.quizzes({}).empty());
+    QVERIFY(record.noteTallies({}).empty());
+    QVERIFY(record.recentTallies(TInputType::itPianoKeys, 100).empty());
+    QCOMPARE(record.totals({}).answers, 0);
 }
 
 void TestRecord::killedInMidQuizKeepsEveryAnswer() {

@@ -233,11 +233,17 @@ SqliteRecord::SqliteRecord(sqlite3* db)
               "seconds_left, points, answered_ms, answer_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
       m_addToQuiz(std::make_unique<SqliteStatement>(
           db, "UPDATE quizzes SET score = score + ?2, answered = answered + 1, right_count = right_count + ?3, "
-              "answer_ms_total = answer_ms_total + ?4 WHERE id = ?1")) {}
+              "answer_ms_total = answer_ms_total + ?4 WHERE id = ?1")),
+      m_addToTally(std::make_unique<SqliteStatement>(
+          db, "INSERT INTO note_tallies SELECT input_type, staff_choice, level, ?2, ?3, ?4, ?5, 1, ?6, ?7 "
+              "FROM quizzes WHERE id = ?1 ON CONFLICT DO UPDATE SET asked = asked + 1, "
+              "right_count = right_count + excluded.right_count, "
+              "answer_ms_total = answer_ms_total + excluded.answer_ms_total")) {}
 
 SqliteRecord::~SqliteRecord() {
     m_insertAnswer.reset();
     m_addToQuiz.reset();
+    m_addToTally.reset();
     sqlite3_close_v2(m_db);
 }
 
@@ -298,6 +304,19 @@ bool SqliteRecord::recordAnswer(std::int64_t quizId, const AnswerRow& answer) {
         rc = add.step();
         add.reset();
     }
+    if (rc == SQLITE_DONE) {
+        SqliteStatement& tally = *m_addToTally;
+        tally.reset();
+        tally.bind(1, quizId)
+            .bind(2, answer.noteIndex)
+            .bind(3, answer.step)
+            .bind(4, answer.string)
+            .bind(5, answer.fret)
+            .bind(6, answer.verdict == AnswerVerdict::Right ? 1 : 0)
+            .bind(7, answer.answerMs);
+        rc = tally.step();
+        tally.reset();
+    }
     if (rc == SQLITE_DONE)
         rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
@@ -316,7 +335,7 @@ bool SqliteRecord::endQuiz(std::int64_t quizId, const QDateTime& ended, int scor
 bool SqliteRecord::clearHistory() {
     if (!execute("BEGIN IMMEDIATE"))
         return false;
-    if (execute("DELETE FROM answers; DELETE FROM quizzes;") && execute("COMMIT"))
+    if (execute("DELETE FROM note_tallies; DELETE FROM answers; DELETE FROM quizzes;") && execute("COMMIT"))
         return true;
     sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
@@ -361,6 +380,16 @@ std::vector<NoteTally> SqliteRecord::tallies(const QByteArray& sql, const std::v
 
 std::vector<NoteTally> SqliteRecord::noteTallies(const QuizFilter& filter) const {
     std::vector<std::int64_t> bindings;
+    // The kept sums answer a filter on the kind of quiz; a time or the end
+    // of the quizzes needs every answer.
+    if (!filter.since && !filter.completedOnly) {
+        const QByteArray sql = "SELECT q.input_type, q.note_index, q.step, q.string, q.fret, SUM(q.asked), "
+                               "SUM(q.right_count), CAST(SUM(q.answer_ms_total) AS REAL) / SUM(q.asked) "
+                               "FROM note_tallies q" +
+                               Where(filter, bindings) +
+                               " GROUP BY q.input_type, q.note_index, q.step, q.string, q.fret ORDER BY 1, 2, 3";
+        return tallies(sql, bindings);
+    }
     const QByteArray sql = "SELECT q.input_type, a.note_index, a.step, a.string, a.fret, COUNT(*), "
                            "SUM(a.verdict = 0), AVG(a.answer_ms) FROM quizzes q JOIN answers a ON a.quiz_id = q.id" +
                            Where(filter, bindings) +
@@ -369,13 +398,14 @@ std::vector<NoteTally> SqliteRecord::noteTallies(const QuizFilter& filter) const
 }
 
 std::vector<NoteTally> SqliteRecord::recentTallies(TInputType inputType, int answers) const {
-    // Walks the answers from the newest back, so it reads only as many as it
-    // keeps; quiz ids grow with time.
+    // Quiz ids grow with time. Each quiz with answers holds at least one, so
+    // the newest `answers` such quizzes hold every answer wanted, and only
+    // those are read.
     const QByteArray sql =
         "SELECT ?1, note_index, step, string, fret, COUNT(*), SUM(verdict = 0), AVG(answer_ms) FROM ("
-        "SELECT a.note_index, a.step, a.string, a.fret, a.verdict, a.answer_ms FROM answers a "
-        "JOIN quizzes q ON q.id = a.quiz_id WHERE q.input_type = ?1 "
-        "ORDER BY a.quiz_id DESC, a.position DESC LIMIT ?2) "
+        "SELECT note_index, step, string, fret, verdict, answer_ms FROM answers WHERE quiz_id IN ("
+        "SELECT id FROM quizzes WHERE input_type = ?1 AND answered > 0 ORDER BY id DESC LIMIT ?2) "
+        "ORDER BY quiz_id DESC, position DESC LIMIT ?2) "
         "GROUP BY note_index, step, string, fret ORDER BY 2, 3";
     return tallies(sql, {static_cast<int>(inputType), std::max(answers, 0)});
 }

@@ -44,6 +44,7 @@ private:
     // The statements every answer runs, prepared once.
     std::unique_ptr<SqliteStatement> m_insertAnswer;
     std::unique_ptr<SqliteStatement> m_addToQuiz;
+    std::unique_ptr<SqliteStatement> m_addToTally;
     mutable QString m_lastError;
     mutable bool m_foundDamage = false;
 };
