@@ -6,11 +6,13 @@
 #include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
 #include "record/sqlite/SqliteRecord.h"
+#include "window/HintBar.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -22,11 +24,6 @@
 #include <unistd.h>
 
 #include <memory>
-
-namespace {
-// QStatusBar leaves this much of its width around a message.
-constexpr int StatusBarMargins = 12;
-} // namespace
 
 // The record of quizzes: what a quiz played through the real window leaves
 // in the database, the summary at its end, the faults of the database's
@@ -45,6 +42,7 @@ private Q_SLOTS:
     void faultsLetTheQuizGoOn();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
+    void noticeOutlastsTheClosedMenu();
     void firstSchemaIsBroughtForward();
     void recentRecordAndClearing();
     void killedInMidQuizKeepsEveryAnswer();
@@ -126,7 +124,7 @@ bool TestRecord::mountTmpfs(const QString& options) {
 }
 
 bool TestRecord::fitsTheBar(const QString& line) const {
-    return form->sbHints->fontMetrics().horizontalAdvance(line) <= form->sbHints->width() - StatusBarMargins;
+    return form->sbHints->fontMetrics().horizontalAdvance(line) <= static_cast<HintBar*>(form->sbHints)->textArea().width();
 }
 
 void TestRecord::quizReadBackRowByRow_data() {
@@ -422,6 +420,16 @@ void TestRecord::damagedFileIsKeptAside() {
     RecordOpening reopened = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
     QVERIFY(reopened.record && reopened.setAside.isEmpty());
     QCOMPARE(reopened.record->quizzes({}).size(), std::size_t(1));
+}
+
+void TestRecord::noticeOutlastsTheClosedMenu() {
+    // The window's own recorder, which finds no record module beside a test
+    // program: a quiz begun from the Game menu, as the menu closes first.
+    Q_EMIT form->mnuGame->aboutToHide();
+    form->miBeginQuiz->trigger();
+    QVERIFY(form->Quiz.QuizRunning);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Progress not saved: database module missing"));
 }
 
 void TestRecord::firstSchemaIsBroughtForward() {

@@ -35,8 +35,13 @@ void TFormQuavelet::BeginQuiz() {
     pnlScore->setText(QStringLiteral("0"));
     sbLevel->setEnabled(false);
     Quiz.LastNoteIndex = -1;
-    if (!Recorder)
-        Recorder = std::make_unique<QuizRecorder>([this](const QString& line) { ShowHint(line); });
+    if (!Recorder) {
+        // Queued: a quiz begun from the Game menu would otherwise have its
+        // notice replaced at once by the hint the closed menu leaves behind.
+        Recorder = std::make_unique<QuizRecorder>([this](const QString& line) {
+            QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
+        });
+    }
     Recorder->quizBegun(FInputType, FStaffChoice, FFullRange, Quiz.Level);
     NextNote();
 }
