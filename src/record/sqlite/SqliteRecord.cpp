@@ -84,8 +84,8 @@ Attempt TryOpen(const QString& path, const RecordOptions& options) {
         if (Text(wal, 0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             return fail(SQLITE_READONLY);
     }
-    // Reading every page of a large record takes a good part of a second; a
-    // quiz does not wait for that after a clean close.
+    // Reading every page of a record of 10,000 quizzes takes a sixth of a
+    // second; a quiz does not wait for that after a clean close.
     if (checkEveryPage && (rc = CheckPages(db, "PRAGMA quick_check(1)", true)) != SQLITE_OK)
         return fail(rc);
     if ((rc = PrepareRecordSchema(db)) != SQLITE_OK)
