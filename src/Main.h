@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,7 @@ class QToolButton;
 class QWidget;
 class HelpEngine;
 class MessageBoxes;
+class QuizRecorder;
 
 // The main window. The handlers named after a control and an event are
 // public so that the start-up sequence and the tests can call them the way
@@ -118,6 +120,9 @@ public:
     // --- State -------------------------------------------------------------
     // The quiz with its note table, input type, staff choice and level.
     QuizSession Session;
+    // The record of quizzes, made when the first quiz begins; a test may put
+    // in its own before that. It records what the session's results say.
+    std::unique_ptr<QuizRecorder> Recorder;
 
     // The instrument's option fields.
     std::uint8_t FLayout = 0;

@@ -3,6 +3,7 @@
 #include "Main.h"
 
 #include "platform/MessageBoxes.h"
+#include "record/QuizRecorder.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -18,6 +19,14 @@ void TFormQuavelet::BeginQuiz() {
         pnlInstrument->setEnabled(true);
     pnlScore->setText(QStringLiteral("0"));
     sbLevel->setEnabled(false);
+    if (!Recorder) {
+        // Queued: a quiz begun from the Game menu would otherwise have its
+        // notice replaced at once by the hint the closed menu leaves behind.
+        Recorder = std::make_unique<QuizRecorder>([this](const QString& line) {
+            QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
+        });
+    }
+    Recorder->quizBegun(Session.inputType(), Session.staffChoice(), FFullRange, Session.state().Level);
     NextNote();
 }
 
@@ -32,6 +41,7 @@ void TFormQuavelet::NextNote() {
     DrawNote();
     lblCount->setText(QString::number(SecondsPerNote));
     tmrCount->setEnabled(true);
+    Recorder->noteShown();
 }
 
 void TFormQuavelet::ChooseNote() { Session.chooseNote(); }
@@ -40,6 +50,9 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
     const QuizVerdict verdict = Session.answer(answerCode);
     if (!verdict.judged)
         return;
+    // Recorded before a verdict box opens: the player may end the program
+    // from there.
+    Recorder->answered(verdict.noteIndex, verdict.note, verdict.answerCode, verdict.secondsLeft);
     if (verdict.message) {
         tmrCount->setEnabled(false);
         m_boxes.information(this, *verdict.message);
@@ -53,6 +66,7 @@ void TFormQuavelet::tmrCountTimer() {
     const TickOutcome tick = Session.tick();
     if (tick.timeoutMessage) {
         tmrCount->setEnabled(false);
+        Recorder->answered(tick.noteIndex, tick.note, -1, tick.secondsLeft);
         m_boxes.information(this, *tick.timeoutMessage);
         NextNote();
         return;
@@ -72,6 +86,9 @@ void TFormQuavelet::EndQuiz() {
     tmrCount->setEnabled(false);
     sbLevel->setEnabled(true);
     lblCount->setText(QString());
+    // Shown until the pointer brings another hint.
+    if (const QString summary = Recorder ? Recorder->quizEnded(Session.state().Score) : QString(); !summary.isEmpty())
+        ShowHint(summary);
 }
 
 void TFormQuavelet::actBeginClick() {
