@@ -294,7 +294,7 @@ bool WriteLargeHistory(const QString& folder) {
 // Wall time of the first begin of a quiz, which loads the record module when
 // it is not loaded yet and opens the database.
 double FirstBeginMs(TFormQuavelet& window, const QString& folder) {
-    if (window.Quiz.QuizRunning)
+    if (window.Session.running())
         window.EndQuiz();
     window.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, folder);
     QElapsedTimer clock;
