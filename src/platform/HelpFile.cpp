@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace {
 QStringList splitKeywords(QStringView text) {
@@ -17,16 +16,95 @@ QStringList splitKeywords(QStringView text) {
     return keywords;
 }
 
+// Writes markup the way QXmlStreamWriter does without auto-formatting, into
+// one string per section: a start tag is closed only when something follows
+// it, so an element without content ends as "<name/>". A writer object per
+// section costs more than the section itself, and QXmlStreamWriter copies
+// every name, attribute and text into a QString of its own; this appends what
+// the reader hands out as it is.
+class MarkupWriter {
+public:
+    explicit MarkupWriter(QString& out) : m_out(out) {}
+
+    void startElement(QStringView name, const QXmlStreamAttributes& attributes) {
+        closeStartTag();
+        m_out += u'<';
+        m_out += name;
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            m_out += u' ';
+            m_out += attribute.qualifiedName();
+            m_out += QLatin1String("=\"");
+            escape(attribute.value(), true);
+            m_out += u'"';
+        }
+        m_startOpen = true;
+    }
+
+    // The reader checks that an end tag names the element it ends.
+    void endElement(QStringView name) {
+        if (m_startOpen) {
+            m_out += QLatin1String("/>");
+            m_startOpen = false;
+        } else {
+            m_out += QLatin1String("</");
+            m_out += name;
+            m_out += u'>';
+        }
+    }
+
+    void characters(QStringView text) {
+        closeStartTag();
+        escape(text, false);
+    }
+
+private:
+    void closeStartTag() {
+        if (m_startOpen) {
+            m_out += u'>';
+            m_startOpen = false;
+        }
+    }
+
+    // The reader has resolved every reference, so the text holds the
+    // characters themselves; those that would read as markup are written as
+    // references again, and in attribute values so is white space other than
+    // a plain space, which an attribute would otherwise lose.
+    void escape(QStringView text, bool attribute) {
+        qsizetype plain = 0; // start of the run not yet written
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            QLatin1String reference;
+            switch (text[i].unicode()) {
+            case u'<': reference = QLatin1String("&lt;"); break;
+            case u'>': reference = QLatin1String("&gt;"); break;
+            case u'&': reference = QLatin1String("&amp;"); break;
+            case u'"': reference = QLatin1String("&quot;"); break;
+            case u'\t': if (attribute) reference = QLatin1String("&#9;"); break;
+            case u'\n': if (attribute) reference = QLatin1String("&#10;"); break;
+            case u'\r': if (attribute) reference = QLatin1String("&#13;"); break;
+            default: break;
+            }
+            if (reference.isEmpty())
+                continue;
+            m_out += text.sliced(plain, i - plain);
+            m_out += reference;
+            plain = i + 1;
+        }
+        m_out += text.sliced(plain);
+    }
+
+    QString& m_out;
+    bool m_startOpen = false;     // a start tag still waits for its ">"
+};
+
 // Copies the content of the <section> the reader stands on into markup of its
 // own, and picks up the title on the way. Elements are written without their
 // namespace, so the page reads as plain HTML whatever the file declares.
-HelpFile::Section readSection(QXmlStreamReader& xml) {
+HelpFile::Section readSection(QXmlStreamReader& xml, const QXmlStreamAttributes& attributes) {
     HelpFile::Section section;
-    const QXmlStreamAttributes attributes = xml.attributes();
     section.id = attributes.value(QLatin1String("id")).toString();
     section.keywords = splitKeywords(attributes.value(QLatin1String("data-keywords")));
 
-    QXmlStreamWriter out(&section.html);
+    MarkupWriter out(section.html);
     int depth = 0;
     int titleDepth = -1; // depth of the first <h2> while inside it
     bool titleDone = false;
@@ -37,11 +115,10 @@ HelpFile::Section readSection(QXmlStreamReader& xml) {
                 xml.raiseError(QStringLiteral("its markup is nested more than %1 levels deep").arg(HelpFile::MaxDepth));
                 return section;
             }
-            if (!titleDone && titleDepth < 0 && xml.name() == u"h2")
+            const QStringView name = xml.name();
+            if (!titleDone && titleDepth < 0 && name == u"h2")
                 titleDepth = depth;
-            out.writeStartElement(xml.name().toString());
-            for (const QXmlStreamAttribute& attribute : xml.attributes())
-                out.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            out.startElement(name, xml.attributes());
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -54,12 +131,12 @@ HelpFile::Section readSection(QXmlStreamReader& xml) {
                 titleDepth = -1;
             }
             --depth;
-            out.writeEndElement();
+            out.endElement(xml.name());
             break;
         case QXmlStreamReader::Characters:
             if (titleDepth > 0)
                 section.title += xml.text();
-            out.writeCharacters(xml.text().toString());
+            out.characters(xml.text());
             break;
         default:
             break;
@@ -108,8 +185,11 @@ HelpFile::Status HelpFile::load(const QString& path) {
             continue;
         if (xml.name() == u"style") {
             m_styleSheet += xml.readElementText();
-        } else if (xml.name() == u"section" && !xml.attributes().value(QLatin1String("id")).isEmpty()) {
-            Section section = readSection(xml);
+        } else if (xml.name() == u"section") {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (attributes.value(QLatin1String("id")).isEmpty())
+                continue;
+            Section section = readSection(xml, attributes);
             // The first of two sections with one id wins, as an anchor would.
             if (!m_byId.contains(section.id)) {
                 m_byId.insert(section.id, m_sections.size());
