@@ -25,6 +25,7 @@ class QScrollBar;
 class QStatusBar;
 class QToolButton;
 class QWidget;
+class QuizRecorder;
 class SettingsStore;
 
 // The main window. The handlers named after a control and an event are
@@ -108,6 +109,9 @@ public:
     // --- State -------------------------------------------------------------
     TNoteTable NoteTable{};
     QuizState Quiz;
+    // The record of quizzes, made when the first quiz begins; a test may put
+    // in its own before that.
+    std::unique_ptr<QuizRecorder> Recorder;
 
     // Option fields.
     TStaffChoice FStaffChoice = TStaffChoice::scTreble;

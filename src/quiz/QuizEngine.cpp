@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
+#include "record/QuizRecorder.h"
 
 #include <QAction>
 #include <QLabel>
@@ -34,6 +35,14 @@ void TFormQuavelet::BeginQuiz() {
     pnlScore->setText(QStringLiteral("0"));
     sbLevel->setEnabled(false);
     Quiz.LastNoteIndex = -1;
+    if (!Recorder) {
+        // Queued: a quiz begun from the Game menu would otherwise have its
+        // notice replaced at once by the hint the closed menu leaves behind.
+        Recorder = std::make_unique<QuizRecorder>([this](const QString& line) {
+            QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
+        });
+    }
+    Recorder->quizBegun(FInputType, FStaffChoice, FFullRange, Quiz.Level);
     NextNote();
 }
 
@@ -49,6 +58,7 @@ void TFormQuavelet::NextNote() {
     DrawNote();
     lblCount->setText(QString::number(SecondsPerNote));
     tmrCount->setEnabled(true);
+    Recorder->noteShown();
 }
 
 void TFormQuavelet::ChooseNote() {
@@ -69,6 +79,9 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
     if (!IsAnswerCode(answerCode))
         return;
     const TNoteEntry& note = NoteTable[Quiz.NoteIndex];
+    // Recorded before a verdict box opens: the player may end the program
+    // from there.
+    Recorder->answered(Quiz.NoteIndex, note, answerCode, Quiz.SecondsLeft);
     if (const auto message = WrongAnswerMessage(answerCode, note)) {
         tmrCount->setEnabled(false);
         MessageBoxes::current().information(this, *message);
@@ -83,6 +96,7 @@ void TFormQuavelet::tmrCountTimer() {
     --Quiz.SecondsLeft;
     if (Quiz.SecondsLeft < 0) {
         tmrCount->setEnabled(false);
+        Recorder->answered(Quiz.NoteIndex, NoteTable[Quiz.NoteIndex], -1, Quiz.SecondsLeft);
         MessageBoxes::current().information(this, TimeoutMessage(NoteTable[Quiz.NoteIndex]));
         NextNote();
         return;
@@ -110,6 +124,9 @@ void TFormQuavelet::EndQuiz() {
     tmrCount->setEnabled(false);
     sbLevel->setEnabled(true);
     lblCount->setText(QString());
+    // Shown until the pointer brings another hint.
+    if (const QString summary = Recorder ? Recorder->quizEnded(Quiz.Score) : QString(); !summary.isEmpty())
+        ShowHint(summary);
 }
 
 void TFormQuavelet::actBeginClick() {
