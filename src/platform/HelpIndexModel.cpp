@@ -46,25 +46,28 @@ void HelpIndexModel::setFile(const HelpFile* file) {
                 folded.push_back(keyword.toCaseFolded());
                 ++uses[folded.back()];
             }
-        struct Sortable {
-            QString key;
-            Entry entry;
-        };
-        std::vector<Sortable> entries;
+        std::vector<Entry> entries;
+        std::vector<QString> keys;
         entries.reserve(folded.size());
+        keys.reserve(folded.size());
         std::size_t word = 0;
         for (const HelpFile::Section& section : sections)
             for (const QString& keyword : section.keywords) {
                 const bool shared = uses.value(folded[word++]) > 1;
-                QString text = shared ? QStringLiteral("%1 (%2)").arg(keyword, section.title) : keyword;
-                entries.push_back({caseInsensitiveKey(text), {std::move(text), section.id}});
+                entries.push_back({shared ? QStringLiteral("%1 (%2)").arg(keyword, section.title) : keyword,
+                                   section.id});
+                keys.push_back(caseInsensitiveKey(entries.back().text));
             }
-        // Stable: entries that differ in case only stay in the order of the file.
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const Sortable& a, const Sortable& b) { return a.key < b.key; });
+        // The places are sorted rather than the entries, which would be moved
+        // about many times. Stable: entries that differ in case only stay in
+        // the order of the file.
+        std::vector<std::size_t> order(entries.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
         m_entries.reserve(entries.size());
-        for (Sortable& sortable : entries)
-            m_entries.push_back(std::move(sortable.entry));
+        for (const std::size_t place : order)
+            m_entries.push_back(std::move(entries[place]));
     }
     applyFilter();
     endResetModel();
