@@ -99,12 +99,16 @@ private:
 // Copies the content of the <section> the reader stands on into markup of its
 // own, and picks up the title on the way. Elements are written without their
 // namespace, so the page reads as plain HTML whatever the file declares.
-HelpFile::Section readSection(QXmlStreamReader& xml, const QXmlStreamAttributes& attributes) {
+// The markup is written into `scratch`, which keeps its capacity from one
+// section to the next, and copied once at its full length: grown in place,
+// each section's string would be reallocated several times over.
+HelpFile::Section readSection(QXmlStreamReader& xml, const QXmlStreamAttributes& attributes, QString& scratch) {
     HelpFile::Section section;
     section.id = attributes.value(QLatin1String("id")).toString();
     section.keywords = splitKeywords(attributes.value(QLatin1String("data-keywords")));
 
-    MarkupWriter out(section.html);
+    scratch.resize(0); // keeps the capacity
+    MarkupWriter out(scratch);
     int depth = 0;
     int titleDepth = -1; // depth of the first <h2> while inside it
     bool titleDone = false;
@@ -124,6 +128,7 @@ HelpFile::Section readSection(QXmlStreamReader& xml, const QXmlStreamAttributes&
         case QXmlStreamReader::EndElement:
             if (depth == 0) { // the section's own end
                 section.title = section.title.simplified();
+                section.html = QString(scratch.constData(), scratch.size());
                 return section;
             }
             if (depth == titleDepth) {
@@ -180,6 +185,7 @@ HelpFile::Status HelpFile::load(const QString& path) {
     }
 
     QXmlStreamReader xml(*bytes);
+    QString scratch;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -189,7 +195,7 @@ HelpFile::Status HelpFile::load(const QString& path) {
             const QXmlStreamAttributes attributes = xml.attributes();
             if (attributes.value(QLatin1String("id")).isEmpty())
                 continue;
-            Section section = readSection(xml, attributes);
+            Section section = readSection(xml, attributes, scratch);
             // The first of two sections with one id wins, as an anchor would.
             if (!m_byId.contains(section.id)) {
                 m_byId.insert(section.id, m_sections.size());
