@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 namespace {
 QStringList splitKeywords(QStringView text) {
     QStringList keywords;
@@ -21,19 +25,20 @@ QStringList splitKeywords(QStringView text) {
 // it, so an element without content ends as "<name/>". A writer object per
 // section costs more than the section itself, and QXmlStreamWriter copies
 // every name, attribute and text into a QString of its own; this appends what
-// the reader hands out as it is.
+// the reader hands out as it is, into a plain buffer of UTF-16 units whose
+// appends are cheap enough for the many short pieces of a section.
 class MarkupWriter {
 public:
-    explicit MarkupWriter(QString& out) : m_out(out) {}
+    explicit MarkupWriter(std::u16string& out) : m_out(out) {}
 
     void startElement(QStringView name, const QXmlStreamAttributes& attributes) {
         closeStartTag();
         m_out += u'<';
-        m_out += name;
+        append(name);
         for (const QXmlStreamAttribute& attribute : attributes) {
             m_out += u' ';
-            m_out += attribute.qualifiedName();
-            m_out += QLatin1String("=\"");
+            append(attribute.qualifiedName());
+            m_out += u"=\"";
             escape(attribute.value(), true);
             m_out += u'"';
         }
@@ -43,11 +48,11 @@ public:
     // The reader checks that an end tag names the element it ends.
     void endElement(QStringView name) {
         if (m_startOpen) {
-            m_out += QLatin1String("/>");
+            m_out += u"/>";
             m_startOpen = false;
         } else {
-            m_out += QLatin1String("</");
-            m_out += name;
+            m_out += u"</";
+            append(name);
             m_out += u'>';
         }
     }
@@ -58,6 +63,8 @@ public:
     }
 
 private:
+    void append(QStringView text) { m_out.append(text.utf16(), std::size_t(text.size())); }
+
     void closeStartTag() {
         if (m_startOpen) {
             m_out += u'>';
@@ -72,28 +79,28 @@ private:
     void escape(QStringView text, bool attribute) {
         qsizetype plain = 0; // start of the run not yet written
         for (qsizetype i = 0; i < text.size(); ++i) {
-            QLatin1String reference;
+            std::u16string_view reference;
             switch (text[i].unicode()) {
-            case u'<': reference = QLatin1String("&lt;"); break;
-            case u'>': reference = QLatin1String("&gt;"); break;
-            case u'&': reference = QLatin1String("&amp;"); break;
-            case u'"': reference = QLatin1String("&quot;"); break;
-            case u'\t': if (attribute) reference = QLatin1String("&#9;"); break;
-            case u'\n': if (attribute) reference = QLatin1String("&#10;"); break;
-            case u'\r': if (attribute) reference = QLatin1String("&#13;"); break;
+            case u'<': reference = u"&lt;"; break;
+            case u'>': reference = u"&gt;"; break;
+            case u'&': reference = u"&amp;"; break;
+            case u'"': reference = u"&quot;"; break;
+            case u'\t': if (attribute) reference = u"&#9;"; break;
+            case u'\n': if (attribute) reference = u"&#10;"; break;
+            case u'\r': if (attribute) reference = u"&#13;"; break;
             default: break;
             }
-            if (reference.isEmpty())
+            if (reference.empty())
                 continue;
-            m_out += text.sliced(plain, i - plain);
+            append(text.sliced(plain, i - plain));
             m_out += reference;
             plain = i + 1;
         }
-        m_out += text.sliced(plain);
+        append(text.sliced(plain));
     }
 
-    QString& m_out;
-    bool m_startOpen = false;     // a start tag still waits for its ">"
+    std::u16string& m_out;
+    bool m_startOpen = false; // a start tag still waits for its ">"
 };
 
 // Copies the content of the <section> the reader stands on into markup of its
@@ -102,12 +109,13 @@ private:
 // The markup is written into `scratch`, which keeps its capacity from one
 // section to the next, and copied once at its full length: grown in place,
 // each section's string would be reallocated several times over.
-HelpFile::Section readSection(QXmlStreamReader& xml, const QXmlStreamAttributes& attributes, QString& scratch) {
+HelpFile::Section readSection(QXmlStreamReader& xml, const QXmlStreamAttributes& attributes,
+                             std::u16string& scratch) {
     HelpFile::Section section;
     section.id = attributes.value(QLatin1String("id")).toString();
     section.keywords = splitKeywords(attributes.value(QLatin1String("data-keywords")));
 
-    scratch.resize(0); // keeps the capacity
+    scratch.clear(); // keeps the capacity
     MarkupWriter out(scratch);
     int depth = 0;
     int titleDepth = -1; // depth of the first <h2> while inside it
@@ -128,7 +136,7 @@ HelpFile::Section readSection(QXmlStreamReader& xml, const QXmlStreamAttributes&
         case QXmlStreamReader::EndElement:
             if (depth == 0) { // the section's own end
                 section.title = section.title.simplified();
-                section.html = QString(scratch.constData(), scratch.size());
+                section.html = QString::fromUtf16(scratch.data(), qsizetype(scratch.size()));
                 return section;
             }
             if (depth == titleDepth) {
@@ -184,8 +192,16 @@ HelpFile::Status HelpFile::load(const QString& path) {
         return m_status;
     }
 
+    // Room for the sections made at once: grown step by step, the list and
+    // the index by id would move and rehash everything read so far, again
+    // and again. Only a hint, so it is capped by what a file of this size
+    // could hold, whatever it says.
+    const qsizetype expected = std::min(bytes->count("<section"), bytes->size() / 32);
+    m_sections.reserve(std::size_t(expected));
+    m_byId.reserve(expected);
+
     QXmlStreamReader xml(*bytes);
-    QString scratch;
+    std::u16string scratch;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
