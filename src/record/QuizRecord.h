@@ -1,0 +1,158 @@
+#pragma once
+
+#include "quiz/NoteTable.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The record of quizzes and answers: plain values and one abstract class.
+// The database behind it lives in a module of its own that is loaded when
+// the first quiz begins, so nothing here names a database type.
+
+// How an answer went. The values are stored: never renumber them.
+enum class AnswerVerdict : std::uint8_t { Right = 0, WrongLetter = 1, WrongOctave = 2, OutOfTime = 3 };
+
+// What a quiz was played with, fixed when it begins.
+struct QuizSetup {
+    QDateTime started;                     // UTC
+    TInputType inputType = TInputType::itNoteButtons;
+    TStaffChoice staffChoice = TStaffChoice::scTreble;
+    bool fullRange = false;                // the piano's keyboard range
+    int level = 1;
+};
+
+// One answer: the note asked and what became of it.
+struct AnswerRow {
+    int position = 0;       // 1 to 20 within its quiz
+    int noteIndex = 0;      // the note table entry asked
+    int step = 0;           // the Step of the note asked
+    int string = 0;         // guitar: the string of the note asked, 1 to 6; else 0
+    int fret = -1;          // guitar: its fret, 0 = open; else -1
+    int answerCode = -1;    // the answer code given; -1 when the time ran out
+    AnswerVerdict verdict = AnswerVerdict::Right;
+    int secondsLeft = 0;    // on the countdown when answered; -1 when out of time
+    int points = 0;
+    int answerMs = 0;       // from the note appearing to the answer
+    QDateTime answeredAt;   // UTC
+};
+
+// A quiz as read back. A quiz never ended (the program was killed or
+// crashed) reads as ended early, with its score summed from its answers.
+struct QuizRow {
+    std::int64_t id = 0;
+    QuizSetup setup;
+    std::optional<QDateTime> ended; // UTC; none when the quiz was never ended
+    int score = 0;
+    bool completed = false;         // all twenty notes answered
+    int answered = 0;
+    int right = 0;
+};
+
+// Which quizzes a read-back covers; an unset field takes every value.
+struct QuizFilter {
+    std::optional<TInputType> inputType;
+    std::optional<TStaffChoice> staffChoice;
+    std::optional<int> level;
+    std::optional<QDateTime> since; // quizzes started at or after this (UTC)
+    bool completedOnly = false;
+};
+
+// The answers to one note: the note table entry with its Step, and on the
+// guitar its string and fret.
+struct NoteTally {
+    TInputType inputType = TInputType::itNoteButtons;
+    int noteIndex = 0;
+    int step = 0;
+    int string = 0;
+    int fret = -1;
+    int asked = 0;
+    int right = 0;
+    double averageMs = 0; // mean answer time over every answer to the note
+};
+
+struct Totals {
+    int quizzes = 0;
+    int answers = 0;
+    int right = 0;
+    double averageMs = 0; // mean answer time; 0 without answers
+};
+
+struct BestScore {
+    TInputType inputType = TInputType::itNoteButtons;
+    TStaffChoice staffChoice = TStaffChoice::scTreble;
+    int level = 1;
+    int score = 0;
+};
+
+// One answer with the quiz it belongs to, as exported.
+struct AnswerWithQuiz {
+    QuizRow quiz;
+    AnswerRow answer;
+};
+
+// The record. Every call that writes commits before it returns, so what was
+// recorded survives a crash. A call that fails returns false (or nothing)
+// and leaves the reason in lastError().
+class QuizRecord {
+public:
+    virtual ~QuizRecord() = default;
+
+    // --- Writing ----------------------------------------------------------
+    // The new quiz's id, or nothing.
+    virtual std::optional<std::int64_t> beginQuiz(const QuizSetup& setup) = 0;
+    virtual bool recordAnswer(std::int64_t quizId, const AnswerRow& answer) = 0;
+    virtual bool endQuiz(std::int64_t quizId, const QDateTime& ended, int score, bool completed) = 0;
+    // Removes every quiz and answer.
+    virtual bool clearHistory() = 0;
+
+    // --- Reading back -----------------------------------------------------
+    // Quizzes in the order they were started.
+    virtual std::vector<QuizRow> quizzes(const QuizFilter& filter) const = 0;
+    // Per-note counts over the filtered quizzes' answers, in note table order
+    // within each input type.
+    virtual std::vector<NoteTally> noteTallies(const QuizFilter& filter) const = 0;
+    // Per-note counts over the last `answers` answers given with this input
+    // type: the recent record that weak-note practice reads.
+    virtual std::vector<NoteTally> recentTallies(TInputType inputType, int answers) const = 0;
+    virtual Totals totals(const QuizFilter& filter) const = 0;
+    // The best completed quiz's score for each input type, staff choice and
+    // level played.
+    virtual std::vector<BestScore> bestScores() const = 0;
+    virtual std::optional<int> bestScore(TInputType inputType, TStaffChoice staffChoice, int level) const = 0;
+    // Every answer with its quiz, in the order given; the visitor returns
+    // false to stop early.
+    virtual bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>& visit) const = 0;
+
+    // Why the last call failed, in plain words for the player.
+    virtual QString lastError() const = 0;
+};
+
+// What opening the record gives: the record, or the plain reason it could not
+// be opened. A damaged file moved aside is named in setAside; the record then
+// starts afresh and works.
+struct RecordOpening {
+    std::unique_ptr<QuizRecord> record;
+    QString whyNot;
+    QString setAside;
+};
+
+// Options for opening; tests use maxPages to make a database that cannot
+// grow.
+struct RecordOptions {
+    QString folder;      // holds the database file; created when missing
+    int maxPages = 0;    // 0: no limit
+};
+
+// The database file's name in its folder.
+inline constexpr char RecordFileName[] = "record.sqlite";
+
+// The entry point the record module exports, by this name, with C linkage:
+// fills opening from options.
+inline constexpr char RecordEntryPoint[] = "quavelet_open_record";
+using RecordOpenFunction = void (*)(const RecordOptions* options, RecordOpening* opening);
