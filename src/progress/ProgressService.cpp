@@ -1,0 +1,138 @@
+#include "progress/ProgressService.h"
+
+#include "Main.h"
+#include "platform/HelpEngine.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModuleLoader.h"
+#include "platform/SettingsStore.h"
+#include "platform/SystemColors.h"
+#include "progress/AnswerCsv.h"
+
+#include <QFileDialog>
+
+bool PracticeWeakNotes = false;
+
+namespace {
+
+const QString PracticeValue = QStringLiteral("PracticeWeakNotes");
+const QString GeometryValue = QStringLiteral("ProgressWindow");
+
+QString& ModulePathOverride() {
+    static QString path;
+    return path;
+}
+
+QString ProgramKeyString(const QString& name) {
+    if (!Registry)
+        return QString();
+    if (const std::optional<SettingsKey> program = Registry->openProgramKey())
+        return program->readString(name).value_or(QString());
+    return QString();
+}
+
+} // namespace
+
+void LoadPracticeSetting() {
+    PracticeWeakNotes = false;
+    if (!Registry)
+        return;
+    if (const std::optional<SettingsKey> program = Registry->openProgramKey()) {
+        if (const std::optional<int> stored = program->readInteger(PracticeValue))
+            PracticeWeakNotes = *stored != 0;
+    }
+}
+
+ProgressService::ProgressService(RecordSource record, ImageList clefs, ImageList notes)
+    : m_record(std::move(record)), m_clefs(std::move(clefs)), m_notes(std::move(notes)) {}
+
+ProgressService::~ProgressService() { delete m_window; }
+
+QString ProgressService::modulePath() {
+    const QString& chosen = ModulePathOverride();
+    return chosen.isEmpty() ? ProgramModulePath(QStringLiteral("quavelet-progress.so")) : chosen;
+}
+
+void ProgressService::setModulePath(const QString& path) { ModulePathOverride() = path; }
+
+bool ProgressService::open(QWidget* owner) {
+    if (!m_window) {
+        QString whyNot;
+        const auto create = reinterpret_cast<ProgressCreateFunction>(
+            LoadModuleEntry(modulePath(), ProgressEntryPoint, &whyNot));
+        QWidget* window = create ? create(this, owner) : nullptr;
+        if (!window) {
+            if (create)
+                whyNot = QStringLiteral("the window could not be made");
+            MessageBoxes::current().information(owner, QStringLiteral("The progress window cannot be opened: ") +
+                                                           whyNot);
+            return false;
+        }
+        m_window = window;
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    return true;
+}
+
+QuizRecord* ProgressService::record(QString* whyNot) { return m_record ? m_record(whyNot) : nullptr; }
+
+QImage ProgressService::notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) {
+    const NoteAccuracyMap map(tallies);
+    switch (picture) {
+    case NotePicture::Staves: return DrawAccuracyStaves(map, m_clefs, m_notes, ButtonFace());
+    case NotePicture::GuitarStaff: return DrawAccuracyGuitarStaff(map, m_clefs, m_notes, ButtonFace());
+    case NotePicture::Fingerboard: return DrawAccuracyFingerboard(map);
+    }
+    return QImage();
+}
+
+QString ProgressService::describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) {
+    return DescribeNoteAt(NoteAccuracyMap(tallies), picture, at);
+}
+
+QString ProgressService::exportAnswers(const QString& path) {
+    QString whyNot;
+    const QuizRecord* source = record(&whyNot);
+    return source ? ExportAnswersCsv(*source, path) : whyNot;
+}
+
+QString ProgressService::askExportFile(QWidget* parent, const QString& suggested) {
+    if (m_chooseFile)
+        return m_chooseFile(parent, suggested);
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Answers"), suggested,
+                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+}
+
+bool ProgressService::confirm(QWidget* parent, const QString& text) {
+    return MessageBoxes::current().confirm(parent, text);
+}
+
+void ProgressService::information(QWidget* parent, const QString& text) {
+    MessageBoxes::current().information(parent, text);
+}
+
+void ProgressService::showHelp(int topic) { HelpEngine::current().call(HelpCommand::Context, topic); }
+
+bool ProgressService::practiseWeakNotes() const { return PracticeWeakNotes; }
+
+void ProgressService::setPractiseWeakNotes(bool on) {
+    PracticeWeakNotes = on;
+    if (!Registry)
+        return;
+    if (std::optional<SettingsKey> program = Registry->openProgramKey())
+        program->writeInteger(PracticeValue, on ? 1 : 0);
+}
+
+QByteArray ProgressService::windowGeometry() const {
+    return QByteArray::fromBase64(ProgramKeyString(GeometryValue).toLatin1());
+}
+
+void ProgressService::setWindowGeometry(const QByteArray& geometry) {
+    if (!Registry)
+        return;
+    if (std::optional<SettingsKey> program = Registry->openProgramKey())
+        program->writeString(GeometryValue, QString::fromLatin1(geometry.toBase64()));
+}
+
+QDateTime ProgressService::now() const { return m_clock ? m_clock() : QDateTime::currentDateTimeUtc(); }
