@@ -25,6 +25,7 @@ class QScrollBar;
 class QStatusBar;
 class QToolButton;
 class QWidget;
+class ProgressService;
 class SettingsStore;
 
 // The main window. Its controls keep the names of the design; the handlers
@@ -61,6 +62,8 @@ public:
     void EndQuiz();
     void actBeginClick();
     void actEndClick();
+    // Opens the progress window, loading it on first use.
+    void actProgressClick();
     void tmrCountTimer();
     // Returns false when the window must stay open.
     bool FormClose();
@@ -160,6 +163,7 @@ public:
     QAction* actBeginQuiz = nullptr;
     QAction* actEndQuiz = nullptr;
     QAction* actGuitar = nullptr;
+    QAction* actProgress = nullptr;
 
     // The main menu; each entry is its own action linked one way to its
     // command, so that it can carry a mark of its own.
@@ -168,6 +172,7 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* miBeginQuiz = nullptr;
     QAction* miEndQuiz = nullptr;
+    QAction* miProgress = nullptr;
     QAction* miNoteButtons = nullptr;
     QAction* miPianoKeys = nullptr;
     QAction* miGuitar = nullptr;
@@ -212,6 +217,8 @@ private:
         QAction* command;
     };
     std::vector<MenuLink> m_menuLinks;
+    // The progress window's side in the program, made when first opened.
+    std::unique_ptr<ProgressService> m_progress;
     bool m_shownBefore = false;
 };
 

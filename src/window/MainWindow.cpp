@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "platform/SystemColors.h"
+#include "progress/ProgressService.h"
 #include "staff/Artwork.h"
 #include "window/MenuStyle.h"
 #include "window/WindowParts.h"
@@ -110,6 +111,7 @@ void TFormQuavelet::CreateActions() {
         {&actBeginQuiz, 0, "", "&Begin Quiz", "Begin a quiz", 8, 14},
         {&actEndQuiz, 1, "", "&End Quiz", "End the current quiz now", 9, 14},
         {&actGuitar, 2, "Input type", "Use Guitar Frets", "Use the Guitar control", 2, 18},
+        {&actProgress, 0, "", "&Progress...", "Show your scores over time and the notes you miss", -1, 21},
     };
     for (const Design& design : designs) {
         auto* action = new QAction(QString::fromLatin1(design.caption), this);
@@ -124,6 +126,8 @@ void TFormQuavelet::CreateActions() {
         SetHelpTopic(action, design.help);
         *design.action = action;
     }
+    // Opening a window is not an option that stays on.
+    actProgress->setCheckable(false);
 }
 
 void TFormQuavelet::CreateControls() {
@@ -318,6 +322,12 @@ void TFormQuavelet::CreateMenu() {
 
     miBeginQuiz = bound(mnuGame, "miBeginQuiz", actBeginQuiz, nullptr);
     miEndQuiz = bound(mnuGame, "miEndQuiz", actEndQuiz, nullptr);
+    mnuGame->addSeparator()->setObjectName(QStringLiteral("N4"));
+    miProgress = mnuGame->addAction(actProgress->text());
+    miProgress->setObjectName(QStringLiteral("miProgress"));
+    miProgress->setStatusTip(actProgress->statusTip());
+    SetHint(miProgress, actProgress->statusTip());
+    SetHelpTopic(miProgress, HelpTopicOf(actProgress));
 
     QActionGroup* inputGroup = radioGroup();
     QActionGroup* staffGroup = radioGroup();
