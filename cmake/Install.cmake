@@ -1,7 +1,8 @@
 # Installation, as an installer would lay the program out:
 #   bin/quavelet                     the program
 #   bin/quavelet-register            records the installation folder for a user
-#   lib/quavelet/quavelet-progress.so the progress window, loaded when first opened
+#   lib/quavelet/libquavelet_record.so  the record of quizzes (SQLite)
+#   lib/quavelet/libquavelet_progress.so  the progress window (Qt Charts)
 #   share/quavelet/                  the installation folder (the help file)
 #   share/applications/quavelet.desktop
 #   share/metainfo/org.quavelet.Quavelet.metainfo.xml
@@ -17,8 +18,9 @@ target_link_libraries(quavelet-register PRIVATE quavelet_core)
 target_compile_definitions(quavelet-register PRIVATE QUAVELET_DATA_FROM_BIN="${QUAVELET_DATA_FROM_BIN}")
 
 install(TARGETS quavelet quavelet-register RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-# The progress window's module, loaded when the window is first opened.
-install(TARGETS quavelet_progress LIBRARY DESTINATION "${QUAVELET_MODULE_SUBDIR}")
+# The record module, loaded by the program when the first quiz begins, and
+# the progress window's, loaded when the window is first opened.
+install(TARGETS quavelet_record quavelet_progress LIBRARY DESTINATION "${QUAVELET_MODULE_SUBDIR}")
 
 # The installation folder: the program refuses to start when it is missing.
 install(FILES "${PROJECT_SOURCE_DIR}/assets/quavelet.html" DESTINATION "${QUAVELET_DATA_SUBDIR}")

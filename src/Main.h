@@ -5,6 +5,7 @@
 #include "platform/PaintBox.h"
 #include "quiz/NoteTable.h"
 #include "quiz/QuizRules.h"
+#include "record/QuizRecorder.h"
 
 #include <QMainWindow>
 
@@ -108,6 +109,9 @@ public:
     // --- State -------------------------------------------------------------
     TNoteTable NoteTable{};
     QuizState Quiz;
+    // The record of quizzes, made when the first quiz begins; a test may put
+    // in its own before that.
+    std::unique_ptr<QuizRecorder> Recorder;
 
     // Option fields, in the order of the design.
     TStaffChoice FStaffChoice = TStaffChoice::scTreble;

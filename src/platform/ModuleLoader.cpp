@@ -3,9 +3,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibrary>
 
+namespace {
+
+QHash<QString, QString>& ChosenPaths() {
+    static QHash<QString, QString> paths;
+    return paths;
+}
+
+} // namespace
+
 QString ProgramModulePath(const QString& fileName) {
+    if (const QString chosen = ChosenPaths().value(fileName); !chosen.isEmpty())
+        return chosen;
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QString beside = programDir.filePath(fileName);
     if (QFileInfo(beside).isFile())
@@ -13,9 +25,16 @@ QString ProgramModulePath(const QString& fileName) {
     return QDir::cleanPath(programDir.filePath(QStringLiteral(QUAVELET_MODULE_FROM_BIN "/") + fileName));
 }
 
+void SetProgramModulePath(const QString& fileName, const QString& path) {
+    if (path.isEmpty())
+        ChosenPaths().remove(fileName);
+    else
+        ChosenPaths().insert(fileName, path);
+}
+
 QFunctionPointer LoadModuleEntry(const QString& path, const char* entryPoint, QString* whyNot) {
-    // Refused before loading: only a plain file is a module, never a pipe or
-    // a device that happens to carry its name.
+    // Only a plain file is loaded, never a pipe or a device that happens to
+    // carry the module's name.
     if (!QFileInfo(path).isFile()) {
         if (whyNot)
             *whyNot = QStringLiteral("the file \"%1\" is missing").arg(QDir::toNativeSeparators(path));
@@ -27,8 +46,6 @@ QFunctionPointer LoadModuleEntry(const QString& path, const char* entryPoint, QS
             *whyNot = library.errorString();
         return nullptr;
     }
-    // The library stays loaded for the rest of the run: windows and objects
-    // made by it may live until the program ends.
     const QFunctionPointer entry = library.resolve(entryPoint);
     if (!entry && whyNot)
         *whyNot = QStringLiteral("\"%1\" has no entry point %2")

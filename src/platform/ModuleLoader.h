@@ -7,12 +7,15 @@
 // loaded when their feature is first used so that a start that never uses
 // them pays nothing for them.
 
-// Where a module file is looked for: next to the program (the build tree),
-// then in the program's module folder of the installed tree (lib/quavelet
-// under the prefix, in the library folder's multiarch form where it has one). The first that exists, else the installed place.
+// Where the module file of this name is: the path set for it, else next to
+// the program (the build tree), else in the program's module folder of the
+// installed tree.
 QString ProgramModulePath(const QString& fileName);
+// Names the file the module of this name is loaded from; an empty path
+// restores the search. Tests point at the modules they built.
+void SetProgramModulePath(const QString& fileName, const QString& path);
 
-// Loads the module at path (once; it stays loaded) and finds its entry
-// point. Nothing when either fails, with the reason in plain words in
-// *whyNot.
+// Loads the module at path (once; it stays loaded, since what it made may
+// live until the program ends) and finds its entry point. Nothing when either
+// fails, with the reason in *whyNot.
 QFunctionPointer LoadModuleEntry(const QString& path, const char* entryPoint, QString* whyNot);

@@ -17,10 +17,7 @@ namespace {
 const QString PracticeValue = QStringLiteral("PracticeWeakNotes");
 const QString GeometryValue = QStringLiteral("ProgressWindow");
 
-QString& ModulePathOverride() {
-    static QString path;
-    return path;
-}
+const QString ModuleFile = QStringLiteral(QUAVELET_PROGRESS_MODULE);
 
 QString ProgramKeyString(const QString& name) {
     if (!Registry)
@@ -47,12 +44,9 @@ ProgressService::ProgressService(RecordSource record, ImageList clefs, ImageList
 
 ProgressService::~ProgressService() { delete m_window; }
 
-QString ProgressService::modulePath() {
-    const QString& chosen = ModulePathOverride();
-    return chosen.isEmpty() ? ProgramModulePath(QStringLiteral("quavelet-progress.so")) : chosen;
-}
+QString ProgressService::modulePath() { return ProgramModulePath(ModuleFile); }
 
-void ProgressService::setModulePath(const QString& path) { ModulePathOverride() = path; }
+void ProgressService::setModulePath(const QString& path) { SetProgramModulePath(ModuleFile, path); }
 
 bool ProgressService::open(QWidget* owner) {
     if (!m_window) {

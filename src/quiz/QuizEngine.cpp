@@ -34,6 +34,9 @@ void TFormQuavelet::BeginQuiz() {
     pnlScore->setText(QStringLiteral("0"));
     sbLevel->setEnabled(false);
     Quiz.LastNoteIndex = -1;
+    if (!Recorder)
+        Recorder = std::make_unique<QuizRecorder>([this](const QString& line) { ShowHint(line); });
+    Recorder->quizBegun(FInputType, FStaffChoice, FFullRange, Quiz.Level);
     NextNote();
 }
 
@@ -49,6 +52,7 @@ void TFormQuavelet::NextNote() {
     DrawNote();
     lblCount->setText(QString::number(SecondsPerNote));
     tmrCount->setEnabled(true);
+    Recorder->noteShown();
 }
 
 void TFormQuavelet::ChooseNote() {
@@ -69,6 +73,9 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
     if (!IsAnswerCode(answerCode))
         return;
     const TNoteEntry& note = NoteTable[Quiz.NoteIndex];
+    // Recorded before a verdict box opens: the player may end the program
+    // from there.
+    Recorder->answered(Quiz.NoteIndex, note, answerCode, Quiz.SecondsLeft);
     if (const auto message = WrongAnswerMessage(answerCode, note)) {
         tmrCount->setEnabled(false);
         MessageBoxes::current().information(this, *message);
@@ -83,6 +90,7 @@ void TFormQuavelet::tmrCountTimer() {
     --Quiz.SecondsLeft;
     if (Quiz.SecondsLeft < 0) {
         tmrCount->setEnabled(false);
+        Recorder->answered(Quiz.NoteIndex, NoteTable[Quiz.NoteIndex], -1, Quiz.SecondsLeft);
         MessageBoxes::current().information(this, TimeoutMessage(NoteTable[Quiz.NoteIndex]));
         NextNote();
         return;
@@ -110,6 +118,9 @@ void TFormQuavelet::EndQuiz() {
     tmrCount->setEnabled(false);
     sbLevel->setEnabled(true);
     lblCount->setText(QString());
+    // Shown until the pointer brings another hint.
+    if (const QString summary = Recorder ? Recorder->quizEnded(Quiz.Score) : QString(); !summary.isEmpty())
+        ShowHint(summary);
 }
 
 void TFormQuavelet::actBeginClick() {

@@ -29,21 +29,34 @@ QString Picked(char picked, char real) {
 }
 } // namespace
 
-std::optional<QString> WrongAnswerMessage(int code, const TNoteEntry& note) {
+namespace {
+char PickedLetter(int code) {
+    return AnswerCode::IsStep(code) ? LetterOf(LetterIndexOf(code)) : LetterOf(code - AnswerCode::FirstLetter);
+}
+} // namespace
+
+AnswerVerdict JudgeAnswer(int code, const TNoteEntry& note) {
     if (AnswerCode::IsStep(code)) {
         if (code == note.Step)
-            return std::nullopt;
+            return AnswerVerdict::Right;
         if ((code - note.Step) % 7 == 0)
-            return QStringLiteral("You picked the right note but in the wrong octave");
-        return Picked(LetterOf(LetterIndexOf(code)), note.Letter);
+            return AnswerVerdict::WrongOctave;
+        return AnswerVerdict::WrongLetter;
     }
-    if (AnswerCode::IsLetter(code)) {
-        const char picked = LetterOf(code - AnswerCode::FirstLetter);
-        if (picked == note.Letter)
-            return std::nullopt;
-        return Picked(picked, note.Letter);
+    return PickedLetter(code) == note.Letter ? AnswerVerdict::Right : AnswerVerdict::WrongLetter;
+}
+
+std::optional<QString> WrongAnswerMessage(int code, const TNoteEntry& note) {
+    if (!IsAnswerCode(code))
+        return std::nullopt;
+    switch (JudgeAnswer(code, note)) {
+    case AnswerVerdict::WrongOctave:
+        return QStringLiteral("You picked the right note but in the wrong octave");
+    case AnswerVerdict::WrongLetter:
+        return Picked(PickedLetter(code), note.Letter);
+    default:
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 QString TimeoutMessage(const TNoteEntry& note) {

@@ -35,6 +35,12 @@ bool AdmissibleEntry(int index, TInputType inputType, TStaffChoice staffChoice);
 // Points for a right answer with this many seconds left.
 int PointsFor(int secondsLeft);
 
+// How an answer went. The values are stored in the record: never renumber.
+enum class AnswerVerdict : std::uint8_t { Right = 0, WrongLetter = 1, WrongOctave = 2, OutOfTime = 3 };
+
+// The verdict on an answer code (see IsAnswerCode) given for a note.
+AnswerVerdict JudgeAnswer(int code, const TNoteEntry& note);
+
 // The verdict on an answer code for a note: nothing when the answer is right
 // or the code is not an answer (see IsAnswerCode), else the message to show.
 std::optional<QString> WrongAnswerMessage(int code, const TNoteEntry& note);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/NoteTable.h"
+#include "quiz/QuizRules.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,9 +15,6 @@
 // The record of quizzes and answers: plain values and one abstract class.
 // The database behind it lives in a module of its own that is loaded when
 // the first quiz begins, so nothing here names a database type.
-
-// How an answer went. The values are stored: never renumber them.
-enum class AnswerVerdict : std::uint8_t { Right = 0, WrongLetter = 1, WrongOctave = 2, OutOfTime = 3 };
 
 // What a quiz was played with, fixed when it begins.
 struct QuizSetup {

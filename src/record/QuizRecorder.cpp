@@ -1,0 +1,106 @@
+#include "record/QuizRecorder.h"
+
+#include "instruments/GuitarFingerboard.h"
+#include "record/RecordModule.h"
+
+#include <algorithm>
+
+QuizRecorder::QuizRecorder(Teller tell, QString folder, Opener open)
+    : m_tell(std::move(tell)), m_folder(std::move(folder)), m_open(open ? std::move(open) : Opener(OpenQuizRecord)) {}
+
+QuizRecorder::~QuizRecorder() = default;
+
+void QuizRecorder::stopRecording(const QString& why) {
+    m_record.reset();
+    m_quizId.reset();
+    if (m_told)
+        return;
+    m_told = true;
+    m_tell(QStringLiteral("Progress not recorded: ") + why);
+}
+
+void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level) {
+    m_setup = QuizSetup{QDateTime::currentDateTimeUtc(), inputType, staffChoice, fullRange, level};
+    m_answered = 0;
+    m_right = 0;
+    m_quizId.reset();
+    if (!m_record) {
+        // Tried again at each quiz after a failure: the disk may have room
+        // again. The player was told the first time only.
+        RecordOpening opening = m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0});
+        if (!opening.record) {
+            stopRecording(opening.whyNot);
+            return;
+        }
+        m_record = std::move(opening.record);
+        if (!opening.setAside.isEmpty() && !m_told) {
+            m_told = true;
+            m_tell(QStringLiteral("Damaged record kept aside, new one begun"));
+        }
+    }
+    m_quizId = m_record->beginQuiz(m_setup);
+    if (!m_quizId)
+        stopRecording(m_record->lastError());
+}
+
+void QuizRecorder::noteShown() { m_noteClock.start(); }
+
+void QuizRecorder::answered(int noteIndex, const TNoteEntry& note, int answerCode, int secondsLeft) {
+    const bool timedOut = answerCode < 0;
+    AnswerRow row;
+    row.position = ++m_answered;
+    row.noteIndex = noteIndex;
+    row.step = note.Step;
+    if (m_setup.inputType == TInputType::itGuitar)
+        GuitarPositionOf(noteIndex, row.string, row.fret);
+    row.answerCode = timedOut ? -1 : answerCode;
+    row.verdict = timedOut ? AnswerVerdict::OutOfTime : JudgeAnswer(answerCode, note);
+    row.secondsLeft = secondsLeft;
+    row.points = row.verdict == AnswerVerdict::Right ? PointsFor(secondsLeft) : 0;
+    row.answerMs = m_noteClock.isValid() ? static_cast<int>(std::min<qint64>(m_noteClock.elapsed(), INT_MAX)) : 0;
+    row.answeredAt = QDateTime::currentDateTimeUtc();
+    if (row.verdict == AnswerVerdict::Right)
+        ++m_right;
+    if (m_record && m_quizId && !m_record->recordAnswer(*m_quizId, row))
+        stopRecording(m_record->lastError());
+}
+
+QString QuizRecorder::quizEnded(int score) {
+    const bool completed = m_answered >= NotesPerQuiz;
+    std::optional<int> best;
+    if (m_record && m_quizId) {
+        if (m_record->endQuiz(*m_quizId, QDateTime::currentDateTimeUtc(), score, completed))
+            best = m_record->bestScore(m_setup.inputType, m_setup.staffChoice, m_setup.level);
+        else
+            stopRecording(m_record->lastError());
+    }
+    m_quizId.reset();
+    if (!completed)
+        return QString();
+    return QuizSummary(m_right, m_answered, score, best ? std::max(*best, score) : best);
+}
+
+QString QuizSummary(int right, int asked, int score, std::optional<int> best) {
+    QString line = QStringLiteral("%1 of %2 right: %3 %4").arg(right).arg(asked).arg(score).arg(
+        score == 1 ? QStringLiteral("point") : QStringLiteral("points"));
+    if (best)
+        line += QStringLiteral(", best %1").arg(*best);
+    return line;
+}
+
+void GuitarPositionOf(int noteIndex, int& string, int& fret) {
+    // The guitar's entries run string 1 to 6 across, each row the next
+    // natural note up every string.
+    string = noteIndex % StringCount + 1;
+    fret = -1;
+    int naturals = noteIndex / StringCount;
+    const auto& steps = FretSteps[static_cast<std::size_t>(string - 1)];
+    for (int f = 0; f < static_cast<int>(steps.size()); ++f) {
+        if (steps[static_cast<std::size_t>(f)] < 0)
+            continue;
+        if (naturals-- == 0) {
+            fret = f;
+            return;
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "record/QuizRecord.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// What the quiz tells the record, in plain values, from the few places where
+// a quiz begins, shows a note, takes an answer and ends. The record is
+// opened when the first quiz begins. Whatever goes wrong with it, the quiz
+// goes on unrecorded and the player is told once why.
+class QuizRecorder {
+public:
+    using Opener = std::function<RecordOpening(const RecordOptions&)>;
+    // Shows a line in the status bar.
+    using Teller = std::function<void(const QString&)>;
+
+    // An empty folder means the user's data folder; the default opener loads
+    // the record module.
+    explicit QuizRecorder(Teller tell, QString folder = QString(), Opener open = Opener());
+    ~QuizRecorder();
+
+    void quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level);
+    void noteShown();
+    // The answer given for note table entry noteIndex; answerCode -1 when
+    // the time ran out.
+    void answered(int noteIndex, const TNoteEntry& note, int answerCode, int secondsLeft);
+    // The summary line when all the quiz's notes were answered, else empty.
+    QString quizEnded(int score);
+
+    // The open record, or nullptr before the first quiz or when it failed.
+    QuizRecord* record() const { return m_record.get(); }
+
+private:
+    void stopRecording(const QString& why);
+
+    Teller m_tell;
+    QString m_folder;
+    Opener m_open;
+    std::unique_ptr<QuizRecord> m_record;
+    bool m_told = false;
+    QuizSetup m_setup;
+    std::optional<std::int64_t> m_quizId;
+    int m_answered = 0;
+    int m_right = 0;
+    QElapsedTimer m_noteClock;
+};
+
+// "17 of 20 right: 164 points, best 184"; without a best when none is known.
+QString QuizSummary(int right, int asked, int score, std::optional<int> best);
+
+// The string (1 to 6) and fret (0 = open) of a guitar note table entry.
+void GuitarPositionOf(int noteIndex, int& string, int& fret);

@@ -1,0 +1,7 @@
+#include "record/sqlite/SqliteRecord.h"
+
+// The module's one entry point, looked up by name when the module is loaded.
+extern "C" __attribute__((visibility("default"))) void quavelet_open_record(const RecordOptions* options,
+                                                                             RecordOpening* opening) {
+    *opening = SqliteRecord::open(*options);
+}

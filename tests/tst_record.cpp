@@ -1,0 +1,536 @@
+#include "Main.h"
+#include "TestSupport.h"
+#include "XServer.h"
+#include "instruments/GuitarFingerboard.h"
+#include "platform/RandomSource.h"
+#include "record/RecordModule.h"
+#include "record/sqlite/SqliteRecord.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontMetrics>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+// The record of quizzes: what a quiz played through the real window leaves
+// in the database, the summary at its end, the faults of the database's
+// surroundings, a file of the first schema, and the real program killed in
+// mid-quiz.
+class TestRecord : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void quizReadBackRowByRow_data();
+    void quizReadBackRowByRow();
+    void summaryOfAKnownQuiz();
+    void faultsLetTheQuizGoOn_data();
+    void faultsLetTheQuizGoOn();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
+    void firstSchemaIsBroughtForward();
+    void killedInMidQuizKeepsEveryAnswer();
+
+private:
+    // Puts in a recorder on folder through opener; every line it tells the
+    // player is kept in told and shown as the window would.
+    void useRecorder(const QString& folder, QuizRecorder::Opener opener = SqliteRecord::open);
+    int rightLetterCode() const {
+        return AnswerCode::ForLetter(form->NoteTable[form->Quiz.NoteIndex].Letter - 'A');
+    }
+    int wrongLetterCode() const { return AnswerCode::ForLetter((form->NoteTable[form->Quiz.NoteIndex].Letter - 'A' + 1) % 7); }
+    // Plays a whole quiz: every note answered right after `ticks` ticks.
+    void playQuiz(int ticks = 0);
+    QString dbPath() const { return m_folder->path() + QStringLiteral("/record.sqlite"); }
+    bool mountTmpfs(const QString& options);
+
+    RecordingMessageBoxes* boxes = nullptr;
+    TFormQuavelet* form = nullptr;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_mounted;
+    QStringList told;
+};
+
+void TestRecord::init() {
+    boxes = new RecordingMessageBoxes;
+    form = new TFormQuavelet;
+    RandomSource::global().seed(7);
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    told.clear();
+}
+
+void TestRecord::cleanup() {
+    delete form;
+    form = nullptr;
+    delete boxes;
+    if (!m_mounted.isEmpty()) {
+        QProcess::execute(QStringLiteral("umount"), {m_mounted});
+        m_mounted.clear();
+    }
+    m_folder.reset();
+}
+
+void TestRecord::useRecorder(const QString& folder, QuizRecorder::Opener opener) {
+    form->Recorder = std::make_unique<QuizRecorder>(
+        [this](const QString& line) {
+            told << line;
+            form->ShowHint(line);
+        },
+        folder, std::move(opener));
+}
+
+void TestRecord::playQuiz(int ticks) {
+    form->actBeginClick();
+    for (int n = 0; n < NotesPerQuiz; ++n) {
+        for (int t = 0; t < ticks; ++t)
+            form->tmrCountTimer();
+        form->CheckAnswer(rightLetterCode());
+    }
+    QVERIFY(!form->Quiz.QuizRunning);
+}
+
+bool TestRecord::mountTmpfs(const QString& options) {
+    if (::geteuid() != 0)
+        return false;
+    const QString point = m_folder->path() + QStringLiteral("/mnt");
+    if (!QDir().mkpath(point))
+        return false;
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                          QStringLiteral("tmpfs"), point});
+    if (!mount.waitForFinished(5000) || mount.exitCode() != 0)
+        return false;
+    m_mounted = point;
+    return true;
+}
+
+void TestRecord::quizReadBackRowByRow_data() {
+    QTest::addColumn<int>("inputType");
+    QTest::addColumn<int>("staffChoice");
+    QTest::addColumn<bool>("fullRange");
+    QTest::addColumn<int>("level");
+    QTest::newRow("letters, both staves") << int(TInputType::itNoteButtons) << int(TStaffChoice::scAll) << false << 3;
+    QTest::newRow("piano, one octave, bass") << int(TInputType::itPianoKeys) << int(TStaffChoice::scBass) << false << 2;
+    QTest::newRow("piano, full range") << int(TInputType::itPianoKeys) << int(TStaffChoice::scTreble) << true << 12;
+    QTest::newRow("guitar") << int(TInputType::itGuitar) << int(TStaffChoice::scTreble) << false << 12;
+}
+
+void TestRecord::quizReadBackRowByRow() {
+    QFETCH(int, inputType);
+    QFETCH(int, staffChoice);
+    QFETCH(bool, fullRange);
+    QFETCH(int, level);
+    useRecorder(m_folder->path());
+    form->SetInputType(TInputType(inputType));
+    if (TInputType(inputType) != TInputType::itGuitar)
+        form->SetStaffChoice(TStaffChoice(staffChoice));
+    form->SetFullRange(fullRange);
+    form->SetLevel(level);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-1);
+    form->actBeginClick();
+
+    // Each answer in turn: right on the step, wrong letter, wrong octave,
+    // out of time; the seconds left differ so the rows cannot be mixed up.
+    std::vector<AnswerRow> expected;
+    for (int n = 0; n < 8; ++n) {
+        const int index = form->Quiz.NoteIndex;
+        const TNoteEntry note = form->NoteTable[index];
+        for (int t = 0; t < n; ++t)
+            form->tmrCountTimer();
+        AnswerRow row;
+        row.position = n + 1;
+        row.noteIndex = index;
+        row.step = note.Step;
+        row.secondsLeft = SecondsPerNote - n;
+        if (TInputType(inputType) == TInputType::itGuitar)
+            GuitarPositionOf(index, row.string, row.fret);
+        switch (n % 4) {
+        case 0: row.answerCode = note.Step; row.verdict = AnswerVerdict::Right; row.points = PointsFor(row.secondsLeft); break;
+        case 1: row.answerCode = note.Step + 1 <= AnswerCode::LastStep ? note.Step + 1 : note.Step - 1; row.verdict = AnswerVerdict::WrongLetter; break;
+        case 2: row.answerCode = note.Step + 7 <= 25 ? note.Step + 7 : note.Step - 7; row.verdict = AnswerVerdict::WrongOctave; break;
+        default:
+            for (int t = n; t <= SecondsPerNote; ++t)
+                form->tmrCountTimer();
+            row.answerCode = -1;
+            row.secondsLeft = -1;
+            row.verdict = AnswerVerdict::OutOfTime;
+            break;
+        }
+        if (row.verdict != AnswerVerdict::OutOfTime)
+            form->CheckAnswer(row.answerCode);
+        expected.push_back(row);
+    }
+    form->actEndClick();
+
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    const std::vector<QuizRow> quizzes = opening.record->quizzes({});
+    QCOMPARE(quizzes.size(), std::size_t(1));
+    const QuizRow& quiz = quizzes.front();
+    QCOMPARE(int(quiz.setup.inputType), inputType);
+    QCOMPARE(int(quiz.setup.staffChoice), TInputType(inputType) == TInputType::itGuitar ? int(form->FStaffChoice) : staffChoice);
+    QCOMPARE(quiz.setup.fullRange, fullRange);
+    QCOMPARE(quiz.setup.level, level);
+    QVERIFY(quiz.setup.started >= before && quiz.ended && *quiz.ended >= quiz.setup.started);
+    QCOMPARE(quiz.completed, false);
+    QCOMPARE(quiz.score, form->Quiz.Score);
+    QCOMPARE(quiz.answered, 8);
+    QCOMPARE(quiz.right, 2);
+
+    std::vector<AnswerRow> rows;
+    opening.record->forEachAnswer([&](const AnswerWithQuiz& row) {
+        rows.push_back(row.answer);
+        return true;
+    });
+    QCOMPARE(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const AnswerRow& got = rows[i];
+        const AnswerRow& want = expected[i];
+        const QByteArray where = "answer " + QByteArray::number(int(i) + 1);
+        QVERIFY2(got.position == want.position && got.noteIndex == want.noteIndex && got.step == want.step, where);
+        QVERIFY2(got.string == want.string && got.fret == want.fret, where);
+        QVERIFY2(got.answerCode == want.answerCode && got.verdict == want.verdict, where);
+        QVERIFY2(got.secondsLeft == want.secondsLeft && got.points == want.points, where);
+    }
+    if (TInputType(inputType) == TInputType::itGuitar) {
+        // The position recorded gives the note asked on the fingerboard.
+        for (const AnswerRow& row : rows)
+            QCOMPARE(int(FretSteps[std::size_t(row.string - 1)][std::size_t(row.fret)]), row.step);
+    }
+}
+
+void TestRecord::summaryOfAKnownQuiz() {
+    useRecorder(m_folder->path());
+    form->SetLevel(12);
+    // An earlier quiz of the same kind scored 184; one of another level more.
+    {
+        RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+        QVERIFY(opening.record);
+        for (const auto& [level, score] : {std::pair{12, 184}, std::pair{11, 199}}) {
+            const auto id = opening.record->beginQuiz(QuizSetup{QDateTime::currentDateTimeUtc(), TInputType::itNoteButtons,
+                                                               TStaffChoice::scTreble, false, level});
+            QVERIFY(id);
+            QVERIFY(opening.record->endQuiz(*id, QDateTime::currentDateTimeUtc(), score, true));
+        }
+    }
+    form->actBeginClick();
+    // 17 right with 10, 10, ..., then 8 points; three wrong.
+    for (int n = 0; n < NotesPerQuiz; ++n) {
+        if (n >= 14 && n < 17) {
+            form->tmrCountTimer();
+            form->tmrCountTimer();
+            form->tmrCountTimer();
+            form->tmrCountTimer();
+        }
+        form->CheckAnswer(n >= 17 ? wrongLetterCode() : rightLetterCode());
+    }
+    const QString summary = QStringLiteral("17 of 20 right: 164 points, best 184");
+    QCOMPARE(form->Quiz.Score, 164);
+    QCOMPARE(form->sbHints->currentMessage(), summary);
+    // The whole line fits between the bar's margins.
+    QVERIFY2(form->sbHints->fontMetrics().horizontalAdvance(summary) <= form->sbHints->width() - 12,
+             qPrintable(QString::number(form->sbHints->fontMetrics().horizontalAdvance(summary))));
+    // The worst case too: every count at its widest.
+    QVERIFY(form->sbHints->fontMetrics().horizontalAdvance(QuizSummary(20, 20, 200, 200)) <= form->sbHints->width() - 12);
+
+    // A better quiz is its own best; the pointer's next hint replaces it.
+    playQuiz();
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points, best 200"));
+    QVERIFY(told.isEmpty());
+}
+
+void TestRecord::faultsLetTheQuizGoOn_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("read-only folder") << "read-only" << "Progress not recorded: its folder cannot be written";
+    QTest::newRow("full disk mid-quiz") << "full" << "Progress not recorded: the disk is full";
+    QTest::newRow("database that cannot grow") << "no growth" << "Progress not recorded: the disk is full";
+    QTest::newRow("locked by another program") << "locked" << "Progress not recorded: its file is in use by another program";
+    QTest::newRow("a pipe in the file's place") << "pipe" << "Progress not recorded: its file is not a regular file";
+    QTest::newRow("written by a newer version") << "newer" << "Progress not recorded: its file was written by a newer version";
+    QTest::newRow("module missing") << "module" << "Progress not recorded: its database module cannot be loaded";
+}
+
+void TestRecord::faultsLetTheQuizGoOn() {
+    QFETCH(QString, fault);
+    QFETCH(QString, why);
+    QString folder = m_folder->path();
+    QuizRecorder::Opener opener = SqliteRecord::open;
+    sqlite3* holder = nullptr;
+    const auto closeHolder = qScopeGuard([&] { sqlite3_close_v2(holder); });
+    if (fault == QLatin1String("read-only")) {
+        if (!mountTmpfs(QStringLiteral("ro,size=1m")))
+            QSKIP("a read-only file system cannot be mounted here, and permissions do not bind root");
+        folder = m_mounted;
+    } else if (fault == QLatin1String("full")) {
+        if (!mountTmpfs(QStringLiteral("size=256k")))
+            QSKIP("a small file system cannot be mounted here; the database that cannot grow stands in");
+        folder = m_mounted;
+    } else if (fault == QLatin1String("no growth")) {
+        opener = [](const RecordOptions& options) {
+            RecordOptions limited = options;
+            limited.maxPages = 1;
+            return SqliteRecord::open(limited);
+        };
+    } else if (fault == QLatin1String("locked")) {
+        QVERIFY(SqliteRecord::open(RecordOptions{folder, 0}).record);
+        QCOMPARE(sqlite3_open(QFile::encodeName(dbPath()).constData(), &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                      "INSERT INTO quizzes (started_ms, input_type, staff_choice, full_range, level) "
+                                      "VALUES (0, 0, 0, 0, 1); COMMIT; BEGIN EXCLUSIVE;",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+    } else if (fault == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(dbPath()).constData(), 0600), 0);
+    } else if (fault == QLatin1String("newer")) {
+        QCOMPARE(sqlite3_open(QFile::encodeName(dbPath()).constData(), &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(holder, "PRAGMA user_version = 99", nullptr, nullptr, nullptr), SQLITE_OK);
+    } else if (fault == QLatin1String("module")) {
+        opener = [](const RecordOptions& options) {
+            SetRecordModulePath(QStringLiteral("/nonexistent/libquavelet_record.so"));
+            RecordOpening opening = OpenQuizRecord(options);
+            SetRecordModulePath(QString());
+            return opening;
+        };
+    }
+    useRecorder(folder, opener);
+
+    form->actBeginClick();
+    if (fault == QLatin1String("full")) {
+        // The record opened; now the disk fills up under the quiz.
+        QVERIFY(told.isEmpty());
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    for (int n = 0; n < NotesPerQuiz; ++n)
+        form->CheckAnswer(rightLetterCode());
+    // The quiz went on to its end with every point, and the player was told
+    // once, even over a second quiz.
+    QCOMPARE(form->Quiz.Score, 200);
+    QVERIFY(!form->Quiz.QuizRunning);
+    playQuiz();
+    QCOMPARE(form->Quiz.Score, 200);
+    QCOMPARE(told, QStringList{why});
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points"));
+    if (fault == QLatin1String("newer")) {
+        // A newer file is left exactly as it was.
+        int version = 0;
+        sqlite3_exec(
+            holder, "PRAGMA user_version",
+            [](void* out, int, char** values, char**) {
+                *static_cast<int*>(out) = atoi(values[0]);
+                return 0;
+            },
+            &version, nullptr);
+        QCOMPARE(version, 99);
+    }
+}
+
+void TestRecord::damagedFileIsKeptAside_data() {
+    QTest::addColumn<QByteArray>("damage");
+    QTest::newRow("not a database") << QByteArray("These are my notes, not a database.\n");
+    QTest::newRow("damaged header") << QByteArray("SQLite format 3");
+    QTest::newRow("damaged pages") << QByteArray("pages");
+}
+
+void TestRecord::damagedFileIsKeptAside() {
+    QFETCH(QByteArray, damage);
+    if (damage == "SQLite format 3" || damage == "pages") {
+        // A real record with one quiz, then damaged.
+        {
+            RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+            QVERIFY(opening.record);
+            for (int i = 0; i < 200; ++i)
+                QVERIFY(opening.record->beginQuiz(QuizSetup{QDateTime::currentDateTimeUtc(), TInputType::itGuitar,
+                                                            TStaffChoice::scAll, false, 5}));
+        }
+        QFile file(dbPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (damage == "pages") {
+            // Every page after the first overwritten with noise.
+            QVERIFY(file.size() > 8192);
+            file.seek(4096);
+            file.write(QByteArray(int(file.size()) - 4096, '\x5a'));
+        } else {
+            file.write(QByteArray(16, '\0'));
+        }
+    } else {
+        QFile file(dbPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damage);
+    }
+    QFile original(dbPath());
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+
+    useRecorder(m_folder->path());
+    playQuiz();
+    QCOMPARE(told, QStringList{QStringLiteral("Damaged record kept aside, new one begun")});
+    // The new record holds the quiz; the damaged file lies beside it as it was.
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points, best 200"));
+    QStringList aside = QDir(m_folder->path()).entryList({QStringLiteral("record.sqlite.damaged-*")}, QDir::Files);
+    // Its log, if one was left, went with it.
+    aside.removeIf([](const QString& name) { return name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm")); });
+    QCOMPARE(aside.size(), 1);
+    QFile kept(m_folder->filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    RecordOpening reopened = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY(reopened.record && reopened.setAside.isEmpty());
+    QCOMPARE(reopened.record->quizzes({}).size(), std::size_t(1));
+}
+
+void TestRecord::firstSchemaIsBroughtForward() {
+    // A file as the first version of the record wrote it: no answer times,
+    // no running sums, and a quiz that never ended.
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(dbPath()).constData(), &db), SQLITE_OK);
+    const char* firstSchema = R"sql(
+        PRAGMA journal_mode = WAL;
+        CREATE TABLE quizzes (id INTEGER PRIMARY KEY, started_ms INTEGER NOT NULL, ended_ms INTEGER,
+            input_type INTEGER NOT NULL, staff_choice INTEGER NOT NULL, full_range INTEGER NOT NULL,
+            level INTEGER NOT NULL, score INTEGER NOT NULL DEFAULT 0, completed INTEGER NOT NULL DEFAULT 0);
+        CREATE TABLE answers (quiz_id INTEGER NOT NULL REFERENCES quizzes(id) ON DELETE CASCADE,
+            position INTEGER NOT NULL, note_index INTEGER NOT NULL, step INTEGER NOT NULL,
+            string INTEGER NOT NULL, fret INTEGER NOT NULL, answer_code INTEGER NOT NULL,
+            verdict INTEGER NOT NULL, seconds_left INTEGER NOT NULL, points INTEGER NOT NULL,
+            answered_ms INTEGER NOT NULL, PRIMARY KEY (quiz_id, position)) WITHOUT ROWID;
+        PRAGMA user_version = 1;
+        INSERT INTO quizzes VALUES (1, 1000, 2000, 0, 2, 0, 4, 19, 0);
+        INSERT INTO answers VALUES (1, 1, 3, 13, 0, -1, 13, 0, 10, 10, 1100);
+        INSERT INTO answers VALUES (1, 2, 4, 10, 0, -1, 103, 1, 7, 0, 1200);
+        INSERT INTO answers VALUES (1, 3, 3, 13, 0, -1, 13, 0, 9, 9, 1300);
+        INSERT INTO quizzes VALUES (2, 3000, NULL, 2, 0, 0, 1, 0, 0);
+        INSERT INTO answers VALUES (2, 1, 0, 21, 1, 0, 21, 0, 11, 10, 3100);
+        INSERT INTO answers VALUES (2, 2, 1, 18, 2, 0, -1, 3, -1, 0, 3200);
+    )sql";
+    QCOMPARE(sqlite3_exec(db, firstSchema, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    QuizRecord& record = *opening.record;
+    const std::vector<QuizRow> quizzes = record.quizzes({});
+    QCOMPARE(quizzes.size(), std::size_t(2));
+    QCOMPARE(quizzes[0].answered, 3);
+    QCOMPARE(quizzes[0].right, 2);
+    QCOMPARE(quizzes[0].score, 19);
+    // The quiz that never ended reads as ended early with its answers' points.
+    QVERIFY(!quizzes[1].ended);
+    QCOMPARE(quizzes[1].completed, false);
+    QCOMPARE(quizzes[1].score, 10);
+    QCOMPARE(quizzes[1].answered, 2);
+
+    const std::vector<NoteTally> tallies = record.noteTallies(QuizFilter{TInputType::itNoteButtons, {}, {}, {}, false});
+    QCOMPARE(tallies.size(), std::size_t(2));
+    QCOMPARE(tallies[0].noteIndex, 3);
+    QCOMPARE(tallies[0].asked, 2);
+    QCOMPARE(tallies[0].right, 2);
+    QCOMPARE(tallies[0].averageMs, 2500.0); // two and three seconds, from the countdown
+    const Totals totals = record.totals({});
+    QCOMPARE(totals.answers, 5);
+    QCOMPARE(totals.right, 3);
+    QCOMPARE(totals.averageMs, (2000 + 5000 + 3000 + 1000 + 13000) / 5.0);
+
+    // And the new version writes on: the quiz that never ended can be ended.
+    QVERIFY(record.recordAnswer(2, AnswerRow{3, 2, 16, 3, 0, 16, AnswerVerdict::Right, 12, 10, 0, QDateTime::currentDateTimeUtc()}));
+    QCOMPARE(record.quizzes({})[1].score, 20);
+}
+
+void TestRecord::killedInMidQuizKeepsEveryAnswer() {
+    const QString unavailable = ProgramCopies::unavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    XServer x;
+    const QString failure = x.start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    ProgramCopies copies(x);
+    const QString top = m_folder->path();
+    for (const char* sub : {"config/Oblimo Software", "runtime", "install", "data"})
+        QVERIFY(QDir(top).mkpath(QString::fromLatin1(sub)));
+    QVERIFY(QFile::setPermissions(top + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    {
+        QFile settings(top + QStringLiteral("/config/Oblimo Software/Quavelet.conf"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\nDirectory=" + top.toUtf8() + "/install\nSplashScreen=0\n");
+    }
+    QProcessEnvironment variables;
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), top + QStringLiteral("/config"));
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), top + QStringLiteral("/runtime"));
+    variables.insert(QStringLiteral("XDG_DATA_HOME"), top + QStringLiteral("/data"));
+    QProcess* copy = copies.start(variables);
+    QTRY_COMPARE_WITH_TIMEOUT(x.windowsNamed(QStringLiteral("Quavelet"), copy->processId()).size(), 1, 20000);
+    const QString window = x.windowsNamed(QStringLiteral("Quavelet"), copy->processId()).first();
+    x.typeInto(window, {QStringLiteral("alt+g"), QStringLiteral("b")});
+
+    // The database appears where the user's data lives.
+    QString path;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QDirIterator files(top + QStringLiteral("/data"), {QLatin1String(RecordFileName)}, QDir::Files,
+                               QDirIterator::Subdirectories);
+            path = files.hasNext() ? files.next() : QString();
+            return !path.isEmpty();
+        }(),
+        20000);
+    RecordOpening opening = SqliteRecord::open(RecordOptions{QFileInfo(path).absolutePath(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    const auto answered = [&] {
+        const std::vector<QuizRow> quizzes = opening.record->quizzes({});
+        return quizzes.empty() ? -1 : quizzes.back().answered;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(answered(), 0, 10000);
+
+    // Five answers, each waited for; a wrong one's verdict box is closed.
+    constexpr int Given = 5;
+    for (int n = 1; n <= Given; ++n) {
+        x.typeInto(window, {QStringLiteral("c")});
+        QTRY_COMPARE_WITH_TIMEOUT(answered(), n, 10000);
+        QTest::qWait(100);
+        const QStringList boxes = x.windowsNamed(QStringLiteral("Information"), copy->processId());
+        if (!boxes.isEmpty()) {
+            x.typeInto(boxes.first(), {QStringLiteral("Return")});
+            QTRY_VERIFY_WITH_TIMEOUT(x.windowsNamed(QStringLiteral("Information"), copy->processId()).isEmpty(), 10000);
+        }
+    }
+    copy->kill();
+    QVERIFY(copy->waitForFinished(5000));
+    QCOMPARE(copy->exitStatus(), QProcess::CrashExit);
+
+    opening.record.reset();
+    RecordOpening after = SqliteRecord::open(RecordOptions{QFileInfo(path).absolutePath(), 0});
+    QVERIFY(after.record);
+    const std::vector<QuizRow> quizzes = after.record->quizzes({});
+    QCOMPARE(quizzes.size(), std::size_t(1));
+    QVERIFY(!quizzes[0].ended);
+    QCOMPARE(quizzes[0].completed, false);
+    QCOMPARE(quizzes[0].answered, Given);
+    std::vector<int> positions;
+    std::vector<int> codes;
+    after.record->forEachAnswer([&](const AnswerWithQuiz& row) {
+        positions.push_back(row.answer.position);
+        codes.push_back(row.answer.answerCode);
+        return true;
+    });
+    QCOMPARE(codes, std::vector<int>(Given, AnswerCode::ForLetter(2)));
+    QCOMPARE(positions, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+QTEST_MAIN(TestRecord)
+#include "tst_record.moc"
