@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
+#include "progress/ProgressService.h"
 #include "staff/Artwork.h"
 
 #include <QFileInfo>
@@ -62,6 +63,7 @@ void LoadSettings() {
         if (const std::optional<int> stored = program->readInteger(SplashScreenValue))
             ShowSplash = *stored != 0;
     }
+    LoadPracticeSetting();
 }
 
 void SaveSettings() {

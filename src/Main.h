@@ -4,6 +4,7 @@
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
 #include "quiz/NoteTable.h"
+#include "progress/WeakNotes.h"
 #include "quiz/QuizRules.h"
 #include "record/QuizRecorder.h"
 
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -65,6 +67,8 @@ public:
     void actEndClick();
     // Opens the progress window, loading it on first use.
     void actProgressClick();
+    // The progress window's service once the window was first opened.
+    ProgressService* Progress() const;
     void tmrCountTimer();
     // Returns false when the window must stay open.
     bool FormClose();
@@ -123,6 +127,9 @@ public:
     int FSelString = 0;
     int FSelFret = 0;
     int FSelection = 0;
+    // Weights of weak-note practice for the quiz running, when it is on and
+    // the record could be read; without them notes are drawn evenly.
+    std::optional<NoteWeights> FWeakNotes;
 
     // --- Controls, as designed -------------------------------------------
     QWidget* client = nullptr; // the client area below the menu bar

@@ -53,6 +53,7 @@ const std::vector<std::pair<int, QString>> Topics = {
     {18, QStringLiteral("Guitar frets")},
     {19, QStringLiteral("Piano keys")},
     {20, QStringLiteral("Using the keyboard")},
+    {21, QStringLiteral("Your progress")},
 };
 
 // The first line of the page on show: a section's title or a message's heading.

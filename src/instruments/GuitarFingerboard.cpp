@@ -91,23 +91,6 @@ void DrawFingerboard(Canvas& canvas, int selection, int selString, int selFret) 
         DrawFretColumn(canvas, column, true, selection, selString, selFret);
 }
 
-bool GuitarPositionOfEntry(int entry, int& string, int& fret) {
-    if (entry < 0 || entry >= 5 * StringCount)
-        return false;
-    string = entry % StringCount + 1;
-    int natural = entry / StringCount;
-    const auto& steps = FretSteps[static_cast<std::size_t>(string - 1)];
-    for (int f = 0; f < static_cast<int>(steps.size()); ++f) {
-        if (steps[static_cast<std::size_t>(f)] < 0)
-            continue;
-        if (natural-- == 0) {
-            fret = f;
-            return true;
-        }
-    }
-    return false;
-}
-
 QRect PositionMarkRect(int string, int fret, int width) {
     const int centreX = fret > 0 ? (FretX(fret - 1) + FretX(fret)) / 2 + 1 : (FretX(FretCount) + 2 + width) / 2;
     const int half = PositionMarkSize / 2;

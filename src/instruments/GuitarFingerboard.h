@@ -57,11 +57,6 @@ void DrawFretColumn(Canvas& canvas, int column, bool withMarker, int selection, 
 // The whole board, the selection marker included.
 void DrawFingerboard(Canvas& canvas, int selection, int selString, int selFret);
 
-// The string (1 to 6) and fret (0 = open) of guitar note table entry
-// `entry`: entries run string by string, 1 to 6, each string's natural
-// notes from the open string up. False for an entry outside the table.
-bool GuitarPositionOfEntry(int entry, int& string, int& fret);
-
 // A round mark of this colour centred on a string in a fret cell (or in the
 // open-string zone for fret 0), drawn over the board; the rectangle is the
 // mark's, in a box of this width.

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "progress/NoteAccuracy.h"
 #include "progress/NoteNames.h"
+#include "record/QuizRecorder.h"
 #include "staff/StaffRenderer.h"
 
 #include <cmath>
@@ -123,8 +124,8 @@ QImage DrawAccuracyFingerboard(const NoteAccuracyMap& map) {
     for (int entry = 0; entry < GuitarEntries; ++entry) {
         int string = 0;
         int fret = 0;
-        if (GuitarPositionOfEntry(entry, string, fret))
-            DrawPositionMark(canvas, string, fret, map.guitarEntry(entry).colour());
+        GuitarPositionOf(entry, string, fret);
+        DrawPositionMark(canvas, string, fret, map.guitarEntry(entry).colour());
     }
     return image;
 }
@@ -156,7 +157,8 @@ std::optional<int> FingerboardEntryAt(QPoint at) {
     for (int entry = 0; entry < GuitarEntries; ++entry) {
         int entryString = 0;
         int entryFret = 0;
-        if (GuitarPositionOfEntry(entry, entryString, entryFret) && entryString == string && entryFret == fret)
+        GuitarPositionOf(entry, entryString, entryFret);
+        if (entryString == string && entryFret == fret)
             return entry;
     }
     // A natural note above the frets the levels use.
@@ -181,7 +183,7 @@ QString DescribeNoteAt(const NoteAccuracyMap& map, NotePicture picture, QPoint a
         if (const auto entry = FingerboardEntryAt(at)) {
             int string = 0;
             int fret = 0;
-            GuitarPositionOfEntry(*entry, string, fret);
+            GuitarPositionOf(*entry, string, fret);
             const int step = TableFor(TInputType::itGuitar)[static_cast<std::size_t>(*entry)].Step;
             const QString place = fret == 0 ? QStringLiteral("String %1 open").arg(string)
                                             : QStringLiteral("String %1, fret %2").arg(string).arg(fret);

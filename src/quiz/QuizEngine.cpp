@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
+#include "progress/ProgressService.h"
 
 #include <QAction>
 #include <QLabel>
@@ -37,6 +38,9 @@ void TFormQuavelet::BeginQuiz() {
     if (!Recorder)
         Recorder = std::make_unique<QuizRecorder>([this](const QString& line) { ShowHint(line); });
     Recorder->quizBegun(FInputType, FStaffChoice, FFullRange, Quiz.Level);
+    FWeakNotes.reset();
+    if (PracticeWeakNotes && Recorder->record())
+        FWeakNotes = WeakNoteWeights(Recorder->record()->recentTallies(FInputType, RecentAnswersForPractice));
     NextNote();
 }
 
@@ -58,6 +62,12 @@ void TFormQuavelet::NextNote() {
 void TFormQuavelet::ChooseNote() {
     // Every admissible pool holds at least two entries, so the loop ends.
     RandomSource& random = RandomSource::global();
+    if (FWeakNotes) {
+        Quiz.NoteIndex = ChooseWeightedEntry(random, *FWeakNotes, Quiz.PoolSize, FInputType, FStaffChoice,
+                                             Quiz.LastNoteIndex);
+        Quiz.LastNoteIndex = Quiz.NoteIndex;
+        return;
+    }
     for (;;) {
         Quiz.NoteIndex = random.next(Quiz.PoolSize);
         if (!AdmissibleEntry(Quiz.NoteIndex, FInputType, FStaffChoice))

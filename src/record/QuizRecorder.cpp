@@ -24,23 +24,33 @@ void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, boo
     m_answered = 0;
     m_right = 0;
     m_quizId.reset();
-    if (!m_record) {
-        // Tried again at each quiz after a failure: the disk may have room
-        // again. The player was told the first time only.
-        RecordOpening opening = m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0});
-        if (!opening.record) {
-            stopRecording(opening.whyNot);
-            return;
-        }
-        m_record = std::move(opening.record);
-        if (!opening.setAside.isEmpty() && !m_told) {
-            m_told = true;
-            m_tell(QStringLiteral("Damaged record kept aside, new one begun"));
-        }
+    // Tried again at each quiz after a failure: the disk may have room
+    // again. The player was told the first time only.
+    QString whyNot;
+    if (!openRecord(&whyNot)) {
+        stopRecording(whyNot);
+        return;
     }
     m_quizId = m_record->beginQuiz(m_setup);
     if (!m_quizId)
         stopRecording(m_record->lastError());
+}
+
+QuizRecord* QuizRecorder::openRecord(QString* whyNot) {
+    if (m_record)
+        return m_record.get();
+    RecordOpening opening = m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0});
+    if (!opening.record) {
+        if (whyNot)
+            *whyNot = opening.whyNot;
+        return nullptr;
+    }
+    m_record = std::move(opening.record);
+    if (!opening.setAside.isEmpty() && !m_told) {
+        m_told = true;
+        m_tell(QStringLiteral("Damaged record kept aside, new one begun"));
+    }
+    return m_record.get();
 }
 
 void QuizRecorder::noteShown() { m_noteClock.start(); }

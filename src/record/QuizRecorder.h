@@ -33,6 +33,9 @@ public:
 
     // The open record, or nullptr before the first quiz or when it failed.
     QuizRecord* record() const { return m_record.get(); }
+    // The record, opened now when it is not open yet (the progress window
+    // reads it before any quiz); nullptr with the reason when it cannot be.
+    QuizRecord* openRecord(QString* whyNot);
 
 private:
     void stopRecording(const QString& why);

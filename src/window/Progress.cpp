@@ -1,0 +1,19 @@
+#include "Main.h"
+
+#include "progress/ProgressService.h"
+
+void TFormQuavelet::actProgressClick() {
+    if (!m_progress) {
+        // The window reads the record the quizzes write; before the first quiz
+        // it opens it here.
+        auto record = [this](QString* whyNot) -> QuizRecord* {
+            if (!Recorder)
+                Recorder = std::make_unique<QuizRecorder>([this](const QString& line) { ShowHint(line); });
+            return Recorder->openRecord(whyNot);
+        };
+        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes);
+    }
+    m_progress->open(this);
+}
+
+ProgressService* TFormQuavelet::Progress() const { return m_progress.get(); }
