@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
 #include <QStandardPaths>
@@ -77,12 +77,6 @@ ProgressWindow::ProgressWindow(ProgressHost& host, QWidget* parent)
     setWindowTitle(QStringLiteral("Quavelet Progress"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildControls();
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, [this] { m_host.showHelp(ProgressHelpTopic); });
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    close->setContext(Qt::WindowShortcut);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
     reload();
 }
 
@@ -331,6 +325,16 @@ void ProgressWindow::showEvent(QShowEvent* event) {
 void ProgressWindow::hideEvent(QHideEvent* event) {
     rememberGeometry();
     QWidget::hideEvent(event);
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys the focused control leaves alone end up here.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier)
+        m_host.showHelp(ProgressHelpTopic);
+    else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void ProgressWindow::closeEvent(QCloseEvent* event) {

@@ -85,7 +85,3 @@ void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
                                    : QStringLiteral("%1 quizzes, %2 to %3").arg(count).arg(first, last));
     }
 }
-
-QList<QPointF> ScoreChart::scorePoints() const { return m_scores->points(); }
-
-QList<QPointF> ScoreChart::bestPoints() const { return m_bests->points(); }

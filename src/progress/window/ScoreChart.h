@@ -19,11 +19,6 @@ public:
 
     void showQuizzes(const std::vector<QuizRow>& quizzes);
 
-    // What is on show, for tests: the scores in order, and the marked bests
-    // as (quiz number, score).
-    QList<QPointF> scorePoints() const;
-    QList<QPointF> bestPoints() const;
-
 private:
     QLineSeries* m_scores = nullptr;
     QScatterSeries* m_bests = nullptr;
