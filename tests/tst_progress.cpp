@@ -28,6 +28,7 @@
 #include <QScatterSeries>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -317,6 +318,7 @@ void TestProgress::totalsOfKnownHistory() {
     openRecord();
     Fill(*m_record, KnownHistory);
     QVERIFY(openWindow());
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(2);
     child<QComboBox>("cbxInput")->setCurrentIndex(inputFilter);
     const QStringList expected[3] = {today, week, overall};
     for (int row = 0; row < 3; ++row) {
@@ -419,6 +421,7 @@ void TestProgress::hoverNamesTheNote() {
     openRecord();
     Fill(*m_record, KnownHistory);
     QVERIFY(openWindow());
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(1);
     auto* staves = child<QWidget>("pbxStaves");
     auto* board = child<QWidget>("pbxFingerboard");
     auto* status = child<QLabel>("lblStatus");

@@ -186,6 +186,7 @@ void ProgressWindow::buildControls() {
     m_tabs->addTab(totalsPage, QStringLiteral("&Totals"));
     m_pages->addWidget(m_tabs);
     outer->addWidget(m_pages, 1);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { showPage(page); });
 
     auto* actions = new QHBoxLayout;
     m_practice = new QCheckBox(QStringLiteral("&Practise weak notes"), this);
@@ -252,27 +253,48 @@ void ProgressWindow::reload() {
         return;
     }
     m_pages->setCurrentWidget(m_tabs);
+    // Only the page on show is read now; the others when they are turned
+    // to, so the window shows at once over a long record.
+    m_stale = {true, true, true};
+    showPage(m_tabs->currentIndex());
+}
 
+void ProgressWindow::showPage(int page) {
+    if (page < 0 || page >= static_cast<int>(m_stale.size()) || !m_stale[static_cast<std::size_t>(page)])
+        return;
+    QuizRecord* record = m_host.record(nullptr);
+    if (!record)
+        return;
+    m_stale[static_cast<std::size_t>(page)] = false;
     const QuizFilter filter = currentFilter();
-    m_chart->showQuizzes(record->quizzes(filter));
-
-    m_tallies = record->noteTallies(filter);
-    for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})
-        view->setImage(m_host.notePicture(view->picture(), m_tallies));
-
-    const TotalsPeriods periods = TotalsPeriodsAt(m_host.now());
-    QuizFilter today = filter;
-    today.since = periods.today;
-    QuizFilter week = filter;
-    week.since = periods.lastWeek;
-    const Totals rows[TotalsRows] = {record->totals(today), record->totals(week), record->totals(filter)};
-    const QLocale locale;
-    for (int r = 0; r < TotalsRows; ++r) {
-        const Totals& row = rows[r];
-        m_totals[r][0]->setText(locale.toString(row.quizzes));
-        m_totals[r][1]->setText(locale.toString(row.answers));
-        m_totals[r][2]->setText(Percent(row.right, row.answers));
-        m_totals[r][3]->setText(Seconds(row.averageMs, row.answers));
+    switch (page) {
+    case ScoresPage:
+        m_chart->showQuizzes(record->quizzes(filter));
+        break;
+    case NotesPage:
+        m_tallies = record->noteTallies(filter);
+        for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})
+            view->setImage(m_host.notePicture(view->picture(), m_tallies));
+        break;
+    case TotalsPage: {
+        const TotalsPeriods periods = TotalsPeriodsAt(m_host.now());
+        QuizFilter today = filter;
+        today.since = periods.today;
+        QuizFilter week = filter;
+        week.since = periods.lastWeek;
+        const Totals rows[TotalsRows] = {record->totals(today), record->totals(week), record->totals(filter)};
+        const QLocale locale;
+        for (int r = 0; r < TotalsRows; ++r) {
+            const Totals& row = rows[r];
+            m_totals[r][0]->setText(locale.toString(row.quizzes));
+            m_totals[r][1]->setText(locale.toString(row.answers));
+            m_totals[r][2]->setText(Percent(row.right, row.answers));
+            m_totals[r][3]->setText(Seconds(row.averageMs, row.answers));
+        }
+        break;
+    }
+    default:
+        break;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,8 @@ protected:
 private:
     void buildControls();
     QuizFilter currentFilter() const;
+    // Reads and shows one page of the tabs when it is out of date.
+    void showPage(int page);
     void showStatus(const QString& text);
     void rememberGeometry();
 
@@ -61,6 +64,9 @@ private:
     QPushButton* m_clear = nullptr;
     QLabel* m_status = nullptr;
     std::vector<NoteTally> m_tallies;
+    // The tabs' pages, in order, and whether each must be read again.
+    enum Page { ScoresPage, NotesPage, TotalsPage };
+    std::array<bool, 3> m_stale{true, true, true};
     // The whole record's size when last read, to notice quizzes played since.
     std::optional<std::pair<int, int>> m_readSize;
     bool m_geometryRestored = false;

@@ -8,11 +8,13 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <map>
 
 namespace {
 constexpr int HighestScore = NotesPerQuiz * MaxNotePoints;
-}
+constexpr int MaxPlottedPoints = 1000;
+} // namespace
 
 ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
     setObjectName(QStringLiteral("chartScores"));
@@ -52,26 +54,37 @@ ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
 }
 
 void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
+    const int count = static_cast<int>(quizzes.size());
+    // A long record has more quizzes than the chart has pixels across: then
+    // each point is the mean of a run of consecutive quizzes, which reads as
+    // a trend instead of a solid band and draws in a fraction of the time.
+    const int run = std::max(1, (count + MaxPlottedPoints - 1) / MaxPlottedPoints);
     QList<QPointF> scores;
-    scores.reserve(static_cast<qsizetype>(quizzes.size()));
+    scores.reserve(count / run + 1);
+    for (int first = 0; first < count; first += run) {
+        const int last = std::min(first + run, count) - 1;
+        double total = 0;
+        for (int i = first; i <= last; ++i)
+            total += quizzes[static_cast<std::size_t>(i)].score;
+        scores.append(QPointF((first + last) / 2.0 + 1, total / (last - first + 1)));
+    }
+    m_scores->setName(run == 1 ? QStringLiteral("Score of each quiz")
+                               : QStringLiteral("Average score of every %1 quizzes").arg(run));
     // The best completed score of each level and where it was first reached.
     std::map<int, QPointF> bests;
-    for (std::size_t i = 0; i < quizzes.size(); ++i) {
-        const QuizRow& quiz = quizzes[i];
-        const QPointF point(static_cast<double>(i + 1), quiz.score);
-        scores.append(point);
+    for (int i = 0; i < count; ++i) {
+        const QuizRow& quiz = quizzes[static_cast<std::size_t>(i)];
         if (!quiz.completed)
             continue;
         auto best = bests.find(quiz.setup.level);
         if (best == bests.end() || best->second.y() < quiz.score)
-            bests[quiz.setup.level] = point;
+            bests[quiz.setup.level] = QPointF(i + 1, quiz.score);
     }
     QList<QPointF> marks;
     for (const auto& [level, point] : bests)
         marks.append(point);
     m_scores->replace(scores);
     m_bests->replace(marks);
-    const int count = static_cast<int>(quizzes.size());
     // A few whole-number ticks: the axis of a single quiz still has a width.
     m_quizAxis->setRange(count > 1 ? 1 : 0, std::max(count, 2));
     m_quizAxis->applyNiceNumbers();

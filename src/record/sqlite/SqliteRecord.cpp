@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -343,12 +345,38 @@ std::vector<NoteTally> SqliteRecord::tallies(const QByteArray& sql, const std::v
 }
 
 std::vector<NoteTally> SqliteRecord::noteTallies(const QuizFilter& filter) const {
+    // Summed here rather than with GROUP BY: SQLite groups by sorting every
+    // answer first, which over a long record costs many times more than one
+    // pass over the rows into the few dozen notes there are.
     std::vector<std::int64_t> bindings;
-    const QByteArray sql = "SELECT q.input_type, a.note_index, a.step, a.string, a.fret, COUNT(*), "
-                           "SUM(a.verdict = 0), AVG(a.answer_ms) FROM quizzes q JOIN answers a ON a.quiz_id = q.id" +
-                           Where(filter, bindings) +
-                           " GROUP BY q.input_type, a.note_index, a.step, a.string, a.fret ORDER BY 1, 2, 3";
-    return tallies(sql, bindings);
+    const QByteArray sql = "SELECT q.input_type, a.note_index, a.step, a.string, a.fret, a.verdict, a.answer_ms "
+                           "FROM quizzes q JOIN answers a ON a.quiz_id = q.id" +
+                           Where(filter, bindings);
+    SqliteStatement query(m_db, sql.constData());
+    Bind(query, bindings);
+    struct Sum {
+        int asked = 0;
+        int right = 0;
+        std::int64_t ms = 0;
+    };
+    std::map<std::tuple<int, int, int, int, int>, Sum> sums;
+    int rc;
+    while ((rc = query.step()) == SQLITE_ROW) {
+        Sum& sum = sums[{query.number(0), query.number(1), query.number(2), query.number(3), query.number(4)}];
+        ++sum.asked;
+        sum.right += query.number(5) == static_cast<int>(AnswerVerdict::Right) ? 1 : 0;
+        sum.ms += query.integer(6);
+    }
+    if (rc != SQLITE_DONE)
+        failed(rc);
+    std::vector<NoteTally> rows;
+    rows.reserve(sums.size());
+    for (const auto& [key, sum] : sums) {
+        const auto& [input, note, step, string, fret] = key;
+        rows.push_back(NoteTally{static_cast<TInputType>(input), note, step, string, fret, sum.asked, sum.right,
+                                 static_cast<double>(sum.ms) / sum.asked});
+    }
+    return rows;
 }
 
 std::vector<NoteTally> SqliteRecord::recentTallies(TInputType inputType, int answers) const {
