@@ -40,7 +40,7 @@ ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
     m_quizAxis->setLabelFormat(QStringLiteral("%d"));
     m_scoreAxis = new QValueAxis(chart);
     m_scoreAxis->setTitleText(QStringLiteral("Score"));
-    m_scoreAxis->setRange(0, HighestScore + 10);
+    m_scoreAxis->setRange(0, HighestScore);
     m_scoreAxis->setTickCount(6);
     m_scoreAxis->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(m_quizAxis, Qt::AlignBottom);
