@@ -5,19 +5,22 @@ RELEASE_DIR := build/release
 DEBUG_DIR   := build/debug
 BENCH_DIR   := build/bench
 
-.PHONY: deps run install test bench soak package artwork-sheet clean
+.PHONY: deps release run install test bench soak package screenshots artwork-sheet clean
 
 deps:
 	@scripts/install-deps
 
 $(RELEASE_DIR)/build.ninja: | deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
-	  -DQUAVELET_TESTS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	  -DQUAVELET_TESTS=OFF -DQUAVELET_TOOLS=OFF -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
-install: deps $(RELEASE_DIR)/build.ninja
+release: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+# The installed copy records its folder in the user's settings itself, on
+# its first start.
+install: release
 	cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
-	@scripts/register-install "$(PREFIX)"
 
 run: install
 	"$(PREFIX)/bin/quavelet"
@@ -47,8 +50,18 @@ artwork-sheet: deps
 	cmake --build $(DEBUG_DIR) --target artwork-sheet -j $(JOBS)
 	$(DEBUG_DIR)/tools/artwork-sheet/artwork-sheet build/artwork-sheet.png
 
-package: install
+# The Debian package, checked by lintian (any error or warning fails) and
+# started unpacked under Xvfb as a new user would meet it. Nothing is
+# installed and no settings of yours are touched.
+package: release
+	rm -f $(RELEASE_DIR)/quavelet_*.deb
 	cd $(RELEASE_DIR) && cpack -G DEB
+	lintian --fail-on error,warning $(RELEASE_DIR)/quavelet_*.deb
+	scripts/check-package $(RELEASE_DIR)/quavelet_*.deb
+
+# Renders the README's pictures of the real program into docs/screenshots/.
+screenshots: release
+	scripts/screenshots $(RELEASE_DIR)/quavelet docs/screenshots
 
 clean:
 	rm -rf build

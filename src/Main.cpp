@@ -10,6 +10,8 @@
 #include "progress/ProgressService.h"
 #include "staff/Artwork.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <exception>
@@ -29,9 +31,21 @@ const QString SplashScreenValue = QStringLiteral("SplashScreen");
 constexpr int HandCursorNumber = 1;
 
 bool DirectoryExists(const QString& path) { return QFileInfo(path).isDir(); }
+
+// A folder the program can run from: it holds the help file.
+bool HoldsHelpFile(const QString& folder) {
+    return QFileInfo(folder + QStringLiteral("/quavelet.html")).isFile();
+}
 } // namespace
 
-void LocateInstallDir() {
+QString OwnInstallationFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" QUAVELET_DATA_FROM_BIN)) +
+           u'/';
+}
+
+void LocateInstallDir() { LocateInstallDir(OwnInstallationFolder()); }
+
+void LocateInstallDir(const QString& ownFolder) {
     InstallDir.clear();
     QString devHome;
     if (Registry) {
@@ -42,6 +56,18 @@ void LocateInstallDir() {
     }
     if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && !devHome.isEmpty())
         InstallDir = devHome + QStringLiteral("/quavelet");
+    // A package manager installs for the whole machine and cannot record the
+    // folder for each user, so the first start of an installed copy records
+    // its own folder, as a per-user installer would have. A write that fails
+    // (a settings file that cannot be rewritten safely) costs only the
+    // record: this start goes on, and the next one tries again.
+    if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && HoldsHelpFile(ownFolder)) {
+        InstallDir = ownFolder;
+        if (Registry) {
+            if (std::optional<SettingsKey> program = Registry->openProgramKey())
+                program->writeString(DirectoryValue, InstallDir);
+        }
+    }
     // The key is named the way the program has always named it, so that the
     // message means the same to everyone who has seen it before.
     if (InstallDir.isEmpty())

@@ -246,9 +246,17 @@ extern int ActivateMsg;
 // Whether the About dialog opens at start-up ("SplashScreen").
 extern bool ShowSplash;
 
+// The data folder of the program's own installation, ending in "/": the
+// folder the build installs the help file into, found from the folder of the
+// running executable. It need not exist (a program run from its build tree).
+QString OwnInstallationFolder();
 // Sets InstallDir from the settings, ending in "/"; throws StartupError with
-// the message for the player when the folder cannot be found.
+// the message for the player when the folder cannot be found. When the
+// settings name no existing folder but the program's own installation holds
+// the help file, that folder is used and recorded as "Directory".
 void LocateInstallDir();
+// The same with the own installation folder given (ending in "/").
+void LocateInstallDir(const QString& ownFolder);
 // ShowSplash from "SplashScreen", true unless a stored integer says 0.
 void LoadSettings();
 // Writes ShowSplash as "SplashScreen"; never fails.

@@ -19,6 +19,8 @@ const QString ProgramTitle = QStringLiteral("Quavelet");
 // running copy to come forward.
 const QString InstanceLockName = QStringLiteral("QV32");
 const QString ActivationMessage = QStringLiteral("Check for Quavelet instance");
+// The name of the installed desktop entry, without ".desktop".
+const QString DesktopEntryId = QStringLiteral("org.quavelet.quavelet");
 
 constexpr int ExitOk = 0;
 constexpr int ExitStartupFailed = 1;
@@ -41,6 +43,8 @@ int RunProgram(std::optional<SingleInstance>& instance) {
     // set, is appended by Qt to every window title on X11 that does not end
     // in it ("Quavelet: About — Quavelet"); unset, it reads as the name.
     QApplication::setApplicationName(ProgramTitle);
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(DesktopEntryId);
     // Being the first window created, the main window is the program's main
     // window; its constructor runs FormCreate.
     FormQuavelet = new TFormQuavelet;

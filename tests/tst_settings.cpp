@@ -1,5 +1,6 @@
 #include "Header.h"
 #include "Main.h"
+#include "StartupError.h"
 #include "TestSupport.h"
 #include "platform/HelpEngine.h"
 #include "platform/SettingsStore.h"
@@ -24,6 +25,9 @@ private Q_SLOTS:
     void firstStartExplainsAndCreatesKey();
     void locateInstallDir_data();
     void locateInstallDir();
+    void ownInstallation_data();
+    void ownInstallation();
+    void ownInstallationKeepsDamagedFile();
     void splashScreen_data();
     void splashScreen();
     void savingKeepsEverythingElse();
@@ -156,6 +160,81 @@ void TestSettings::locateInstallDir() {
         QVERIFY(HelpEngine::current().helpFile().isEmpty());
     }
     MainModuleEnd();
+}
+
+void TestSettings::ownInstallation_data() {
+    QTest::addColumn<QString>("directory"); // stored "Directory"; null: none
+    QTest::addColumn<QString>("devHome");   // stored "DevHome"; null: no maker's key
+    QTest::addColumn<QStringList>("files"); // files made (folders on the way too)
+    QTest::addColumn<QString>("installDir");
+    QTest::addColumn<QString>("recorded"); // "Directory" afterwards; null: none
+    QTest::addColumn<QString>("message");
+
+    const QString none;
+    const QString help = QStringLiteral("@/own/quavelet.html");
+    QTest::newRow("first start records the own folder")
+        << none << none << QStringList{help} << "@/own/" << "@/own/" << none;
+    QTest::newRow("recorded folder gone: the own folder replaces it")
+        << "@/gone" << none << QStringList{help} << "@/own/" << "@/own/" << none;
+    QTest::newRow("recorded folder exists: used as it is")
+        << "@/app" << none << QStringList{help, "@/app/x"} << "@/app/" << "@/app" << none;
+    QTest::newRow("DevHome before the own folder, nothing recorded")
+        << none << "@/dev" << QStringList{help, "@/dev/quavelet/x"} << "@/dev/quavelet/" << none << none;
+    QTest::newRow("DevHome lacks the folder: the own folder")
+        << "@/gone" << "@/dev" << QStringList{help} << "@/own/" << "@/own/" << none;
+    QTest::newRow("own folder without the help file")
+        << none << none << QStringList{"@/own/other.html"} << none << none << FirstMessage;
+    QTest::newRow("own folder without the help file, recorded folder gone")
+        << "@/gone" << none << QStringList{"@/own/other.html"} << none << "@/gone" << secondMessage("@/gone");
+    QTest::newRow("help file is a folder")
+        << none << none << QStringList{"@/own/quavelet.html/x"} << none << none << FirstMessage;
+}
+
+// An installed copy whose settings name no folder runs from its own
+// installation and records it; the messages remain for a copy that has
+// neither.
+void TestSettings::ownInstallation() {
+    QFETCH(QString, directory);
+    QFETCH(QString, devHome);
+    QFETCH(QStringList, files);
+    QFETCH(QString, installDir);
+    QFETCH(QString, recorded);
+    QFETCH(QString, message);
+
+    for (const QString& file : files)
+        writeFile(scratch(file), "x");
+    writeProgramKey(directory.isNull() ? QByteArray("[General]\nSplashScreen=0\n")
+                                       : "[General]\nDirectory=" + scratch(directory).toUtf8() + "\nSplashScreen=0\n");
+    if (!devHome.isNull())
+        writeMakerKey("[General]\nDevHome=" + scratch(devHome).toUtf8() + "\n");
+
+    Registry = new SettingsStore;
+    QString error;
+    try {
+        LocateInstallDir(scratch(QStringLiteral("@/own/")));
+    } catch (const StartupError& failure) {
+        error = failure.message();
+    }
+    QCOMPARE(error, message.isNull() ? QString() : scratch(message));
+    if (message.isNull())
+        QCOMPARE(InstallDir, scratch(installDir));
+
+    QSettings stored(programFile(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("Directory")).toString(), recorded.isNull() ? QString() : scratch(recorded));
+    QCOMPARE(stored.value(QStringLiteral("SplashScreen")).toString(), QStringLiteral("0"));
+}
+
+// A settings file that cannot be rewritten safely is never written over for
+// the record; the program still runs from its own folder.
+void TestSettings::ownInstallationKeepsDamagedFile() {
+    const QByteArray damaged("[General]\nSplashScreen=0\nDirec");
+    writeProgramKey(damaged);
+    writeFile(m_scratch->path() + QStringLiteral("/own/quavelet.html"), "x");
+
+    Registry = new SettingsStore;
+    LocateInstallDir(m_scratch->path() + QStringLiteral("/own/"));
+    QCOMPARE(InstallDir, m_scratch->path() + QStringLiteral("/own/"));
+    QCOMPARE(programKeyBytes(), damaged);
 }
 
 void TestSettings::splashScreen_data() {

@@ -89,6 +89,7 @@ QIcon ProgramIcon() {
     icon.addFile(QStringLiteral(":/quavelet.xpm"), QSize(32, 32));
     constexpr std::array otherSizes{16, 22, 24, 48, 64, 128, 256};
     for (int size : otherSizes)
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/quavelet.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/org.quavelet.quavelet.png").arg(size),
+                     QSize(size, size));
     return icon;
 }

@@ -31,7 +31,7 @@ def outputs():
     yield "cursor-hand.xpm", xpm_text("cursor_hand", pictures.hand_cursor(), pictures.HAND_HOTSPOT)
     yield "quavelet.xpm", xpm_text("quavelet", pictures.program_icon())
     for n in ICON_SIZES:
-        yield f"icons/hicolor/{n}x{n}/apps/quavelet.png", png_bytes(pictures.program_icon_png(n))
+        yield f"icons/hicolor/{n}x{n}/apps/org.quavelet.quavelet.png", png_bytes(pictures.program_icon_png(n))
 
 
 def main():
