@@ -40,8 +40,12 @@ ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
     m_quizAxis->setLabelFormat(QStringLiteral("%d"));
     m_scoreAxis = new QValueAxis(chart);
     m_scoreAxis->setTitleText(QStringLiteral("Score"));
-    m_scoreAxis->setRange(0, HighestScore);
-    m_scoreAxis->setTickCount(6);
+    // Room above the best score for the marks' labels, with the ticks still
+    // on round scores.
+    m_scoreAxis->setRange(0, HighestScore + 25);
+    m_scoreAxis->setTickType(QValueAxis::TicksDynamic);
+    m_scoreAxis->setTickAnchor(0);
+    m_scoreAxis->setTickInterval(40);
     m_scoreAxis->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(m_quizAxis, Qt::AlignBottom);
     chart->addAxis(m_scoreAxis, Qt::AlignLeft);
