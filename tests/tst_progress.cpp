@@ -553,6 +553,7 @@ void TestProgress::windowWithEmptyHistory() {
     QVERIFY(!child<QChartView>("chartScores")->isVisible());
     QVERIFY(!child<QWidget>("cmdExport")->isEnabled());
     QVERIFY(!child<QWidget>("cmdClear")->isEnabled());
+    QVERIFY(!child<QWidget>("cbxLevel")->isEnabled());
     child<QComboBox>("cbxLevel")->setCurrentIndex(3);
     QVERIFY(empty->isVisible());
     // F1 opens the window's own help page.

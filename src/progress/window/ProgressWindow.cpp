@@ -236,16 +236,14 @@ void ProgressWindow::reload() {
     if (!record) {
         m_emptyLine->setText(QStringLiteral("The record of quizzes cannot be read: ") + whyNot);
         m_pages->setCurrentWidget(m_emptyLine);
-        m_export->setEnabled(false);
-        m_clear->setEnabled(false);
+        enableHistoryControls(false);
         m_readSize.reset();
         return;
     }
     const Totals overall = record->totals(QuizFilter{});
     m_readSize = std::pair{overall.quizzes, overall.answers};
     const bool empty = overall.quizzes == 0;
-    m_export->setEnabled(!empty);
-    m_clear->setEnabled(!empty);
+    enableHistoryControls(!empty);
     if (empty) {
         m_emptyLine->setText(EmptyHistoryText);
         m_pages->setCurrentWidget(m_emptyLine);
@@ -326,6 +324,13 @@ void ProgressWindow::clearHistory() {
     if (!whyNot.isEmpty())
         m_host.information(this, QStringLiteral("The history could not be cleared: ") + whyNot);
     reload();
+}
+
+void ProgressWindow::enableHistoryControls(bool enabled) {
+    for (QWidget* control : {static_cast<QWidget*>(m_export), static_cast<QWidget*>(m_clear),
+                             static_cast<QWidget*>(m_inputFilter), static_cast<QWidget*>(m_staffFilter),
+                             static_cast<QWidget*>(m_levelFilter)})
+        control->setEnabled(enabled);
 }
 
 void ProgressWindow::showStatus(const QString& text) { m_status->setText(text); }

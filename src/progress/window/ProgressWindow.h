@@ -45,6 +45,8 @@ private:
     // Reads and shows one page of the tabs when it is out of date.
     void showPage(int page);
     void showStatus(const QString& text);
+    // The filters, the export and the clearing mean nothing without a history.
+    void enableHistoryControls(bool enabled);
     void rememberGeometry();
 
     ProgressHost& m_host;
