@@ -5,6 +5,7 @@
 // and building the window cost alone.
 #include "BenchSummary.h"
 
+#include "platform/HelpEngine.h"
 #include "platform/MessageBoxes.h"
 #include "progress/ProgressService.h"
 #include "quiz/QuizRules.h"
@@ -141,8 +142,9 @@ protected:
 
 // Milliseconds from the command to the end of the window's first paint, or a
 // negative figure when it never painted.
-double OpenOnce(QuizRecord* record, FirstPaint& watcher) {
-    auto service = std::make_unique<ProgressService>([record](QString*) { return record; }, LoadClefs(), LoadNotes());
+double OpenOnce(QuizRecord* record, MessageBoxes& boxes, FirstPaint& watcher) {
+    auto service = std::make_unique<ProgressService>([record](QString*) { return record; }, LoadClefs(), LoadNotes(),
+                                                     boxes, HelpEngine::current());
     watcher.painted = false;
     QElapsedTimer clock;
     clock.start();
@@ -169,7 +171,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quavelet"));
     ProgressService::setModulePath(QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
     SilentMessageBoxes boxes;
-    MessageBoxes::install(&boxes);
 
     Summary summary("Progress window over " + std::to_string(Quizzes) + " quizzes and " +
                     std::to_string(Quizzes * AnswersPerQuiz) + " answers (wall time)");
@@ -187,12 +188,11 @@ int main(int argc, char** argv) {
 
     FirstPaint watcher;
     app.installEventFilter(&watcher);
-    const double first = OpenOnce(opening.record.get(), watcher);
+    const double first = OpenOnce(opening.record.get(), boxes, watcher);
     std::vector<double> again;
     for (int n = 0; n < Openings; ++n)
-        again.push_back(OpenOnce(opening.record.get(), watcher));
+        again.push_back(OpenOnce(opening.record.get(), boxes, watcher));
     app.removeEventFilter(&watcher);
-    MessageBoxes::install(nullptr);
 
     if (first < 0 || std::any_of(again.begin(), again.end(), [](double ms) { return ms < 0; })) {
         summary.error("open the progress window to its first paint", "the window never painted");

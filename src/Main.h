@@ -4,7 +4,7 @@
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
 #include "quiz/NoteTable.h"
-#include "progress/WeakNotes.h"
+#include "quiz/WeakNotes.h"
 #include "quiz/QuizRules.h"
 #include "record/QuizRecorder.h"
 

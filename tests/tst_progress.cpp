@@ -7,7 +7,7 @@
 #include "progress/NoteAccuracy.h"
 #include "progress/NotePictures.h"
 #include "progress/ProgressService.h"
-#include "progress/WeakNotes.h"
+#include "quiz/WeakNotes.h"
 #include "record/QuizRecorder.h"
 #include "record/sqlite/SqliteRecord.h"
 #include "staff/Artwork.h"
@@ -220,7 +220,7 @@ void TestProgress::openRecord() {
 ProgressService& TestProgress::service() {
     if (!m_service) {
         m_service = std::make_unique<ProgressService>([this](QString*) { return m_record.get(); }, LoadClefs(),
-                                                      LoadNotes());
+                                                      LoadNotes(), *m_boxes, *m_help);
         m_service->setClock([] { return Now; });
     }
     return *m_service;

@@ -39,8 +39,9 @@ void LoadPracticeSetting() {
     }
 }
 
-ProgressService::ProgressService(RecordSource record, ImageList clefs, ImageList notes)
-    : m_record(std::move(record)), m_clefs(std::move(clefs)), m_notes(std::move(notes)) {}
+ProgressService::ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes,
+                                 HelpEngine& help)
+    : m_record(std::move(record)), m_boxes(boxes), m_help(help), m_clefs(std::move(clefs)), m_notes(std::move(notes)) {}
 
 ProgressService::~ProgressService() { delete m_window; }
 
@@ -57,7 +58,7 @@ bool ProgressService::open(QWidget* owner) {
         if (!window) {
             if (create)
                 whyNot = QStringLiteral("the window could not be made");
-            MessageBoxes::current().information(owner, QStringLiteral("The progress window cannot be opened: ") +
+            m_boxes.information(owner, QStringLiteral("The progress window cannot be opened: ") +
                                                            whyNot);
             return false;
         }
@@ -99,14 +100,14 @@ QString ProgressService::askExportFile(QWidget* parent, const QString& suggested
 }
 
 bool ProgressService::confirm(QWidget* parent, const QString& text) {
-    return MessageBoxes::current().confirm(parent, text);
+    return m_boxes.confirm(parent, text);
 }
 
 void ProgressService::information(QWidget* parent, const QString& text) {
-    MessageBoxes::current().information(parent, text);
+    m_boxes.information(parent, text);
 }
 
-void ProgressService::showHelp(int topic) { HelpEngine::current().call(HelpCommand::Context, topic); }
+void ProgressService::showHelp(int topic) { m_help.call(HelpCommand::Context, topic); }
 
 bool ProgressService::practiseWeakNotes() const { return PracticeWeakNotes; }
 

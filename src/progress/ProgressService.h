@@ -8,6 +8,9 @@
 
 #include <functional>
 
+class HelpEngine;
+class MessageBoxes;
+
 // The program's side of the progress window: the record, the pictures drawn
 // with the program's own staff and fingerboard drawing, the settings, the
 // message boxes and help. It loads the window's module when the window is
@@ -20,7 +23,7 @@ public:
     // Asks the player for a file to export into; empty when cancelled.
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
 
-    ProgressService(RecordSource record, ImageList clefs, ImageList notes);
+    ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes, HelpEngine& help);
     ~ProgressService() override;
 
     // Shows the window, creating it on the first call; brings it forward
@@ -53,6 +56,8 @@ public:
 
 private:
     RecordSource m_record;
+    MessageBoxes& m_boxes;
+    HelpEngine& m_help;
     ImageList m_clefs;
     ImageList m_notes;
     FileChooser m_chooseFile;

@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include "platform/HelpEngine.h"
+#include "platform/MessageBoxes.h"
 #include "progress/ProgressService.h"
 
 void TFormQuavelet::actProgressClick() {
@@ -11,7 +13,8 @@ void TFormQuavelet::actProgressClick() {
                 Recorder = std::make_unique<QuizRecorder>([this](const QString& line) { ShowHint(line); });
             return Recorder->openRecord(whyNot);
         };
-        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes);
+        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, MessageBoxes::current(),
+                                                       HelpEngine::current());
     }
     m_progress->open(this);
 }

@@ -1,4 +1,4 @@
-#include "progress/WeakNotes.h"
+#include "quiz/WeakNotes.h"
 
 #include "platform/RandomSource.h"
 #include "quiz/QuizRules.h"
