@@ -100,6 +100,9 @@ public:
     void pbxInstrumentMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void pbxInstrumentMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void pbxInstrumentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // Ends a press whose release will never arrive: the marker is erased and
+    // nothing is answered.
+    void pbxInstrumentPressLost();
 
     // --- Input type and options -----------------------------------------
     void SetInputType(TInputType newType);
@@ -222,6 +225,11 @@ private:
     bool PreviewKeyPress(QObject* receiver, QKeyEvent* event);
     bool OwnsObject(const QObject* object) const;
     bool InThisWindow(const QObject* object) const;
+    // The hint of a control or of its nearest enclosing control that has
+    // one; none for no control.
+    void ShowHintOf(const QObject* control);
+    // The hint of the control under the pointer, none outside the window.
+    void ShowHintAtPointer();
 
     struct MenuLink {
         QAction* entry;

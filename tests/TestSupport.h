@@ -7,10 +7,14 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
 #include <functional>
+
+class QScrollBar;
 
 // Message boxes that answer at once and remember what they were asked.
 class RecordingMessageBoxes : public MessageBoxes {
@@ -46,3 +50,7 @@ public:
 // "r,g,b" of a colour, so that a failing comparison names both colours.
 QString rgb(const QColor& colour);
 QString rgbAt(const QImage& image, int x, int y);
+
+// Where a part of a scroll bar (an arrow, the thumb, the trough) lies, in
+// the bar's coordinates, as its style places it for the bar's state.
+QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part);

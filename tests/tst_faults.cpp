@@ -231,10 +231,12 @@ void TestFaults::settingsFaults_data() {
     // store the "0" it read as "+0".
     QTest::newRow("read-only file (0444)") << good << false << 0444 << -1 << Start::MainWindow << false << same;
     QTest::newRow("read-only folder (0555)") << good << false << -1 << 0555 << Start::MainWindow << false << same;
-    // Read, but a rewrite would cut "Note" short at the semicolon.
+    // A rewrite would cut "Note" short at the semicolon: the preference is
+    // stored in its own line, and every other byte stays.
     QTest::newRow("semicolon in a value")
         << QByteArray("[General]\nDirectory=@/install\nNote=kept ; why\nSplashScreen=+0\n") << false << -1 << -1
-        << Start::MainWindow << false << same;
+        << Start::MainWindow << false
+        << QByteArray("[General]\nDirectory=@/install\nNote=kept ; why\nSplashScreen=0\n");
     // Values of another type read as missing.
     QTest::newRow("SplashScreen of another type")
         << QByteArray("[General]\nDirectory=@/install\nSplashScreen=abc\n") << false << -1 << -1 << Start::MainWindow

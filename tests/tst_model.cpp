@@ -39,7 +39,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -558,6 +557,9 @@ void ModelRun::insideAbout() {
     if (!m_aboutExpected)
         fail(QStringLiteral("the About dialog opened %1").arg(m_aboutWhy));
     m_aboutExpected = false;
+    // The dialog takes the pointer: a press on the instrument ends unanswered.
+    m_model.tracking = false;
+    m_model.selection = -1;
     if (QApplication::activeModalWidget() != about)
         fail(QStringLiteral("the About dialog is not modal"));
     if (m_form->tmrCount->isEnabled() != m_model.running)
@@ -759,8 +761,8 @@ void ModelRun::checkVerdictState(const QString& where) {
         fail(QStringLiteral("the level can be changed %1").arg(where));
 }
 
-// Inside the close question: the countdown goes on, and may time a note out
-// (with its own box on top) or even finish the quiz before the answer.
+// Inside the close question: the countdown waits for the answer, and after
+// No it goes on with the seconds the note had.
 void ModelRun::confirmOpened() {
     ++m_boxDepth;
     const QString text = m_boxes.confirmations.isEmpty() ? QString() : m_boxes.confirmations.last();
@@ -769,14 +771,8 @@ void ModelRun::confirmOpened() {
     else if (text != QStringLiteral("Quiz in progress. Really quit?"))
         fail(QStringLiteral("the close question reads \"%1\"").arg(text));
     m_expectingQuestion = false;
-    if (!m_form->tmrCount->isEnabled())
-        fail(QStringLiteral("the countdown stopped for the close question"));
-    if (chance(50)) {
-        const int ticks = pick(15);
-        note(QStringLiteral("%1 ticks during the question").arg(ticks));
-        for (int i = 0; i < ticks && m_model.running && m_failure.isEmpty(); ++i)
-            tick();
-    }
+    if (m_form->tmrCount->isEnabled())
+        fail(QStringLiteral("the countdown runs while the close question is open"));
     m_boxes.answerYes = m_confirmAnswer;
     note(m_confirmAnswer ? QStringLiteral("answered Yes") : QStringLiteral("answered No"));
     --m_boxDepth;
@@ -1201,20 +1197,8 @@ void ModelRun::levelEvent() {
     const int how = pick(4);
     if (how < 2) {
         // A click on one of the scroll bar's arrows.
-        QStyleOptionSlider option;
-        option.initFrom(bar);
-        option.state |= QStyle::State_Horizontal;
-        option.subControls = QStyle::SC_All;
-        option.orientation = bar->orientation();
-        option.minimum = bar->minimum();
-        option.maximum = bar->maximum();
-        option.sliderPosition = bar->sliderPosition();
-        option.sliderValue = bar->value();
-        option.singleStep = bar->singleStep();
-        option.pageStep = bar->pageStep();
         const bool add = how == 1;
-        const QRect arrow = bar->style()->subControlRect(
-            QStyle::CC_ScrollBar, &option, add ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+        const QRect arrow = ScrollBarPart(bar, add ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
         log(QStringLiteral("click the level's %1 arrow").arg(add ? QStringLiteral("right") : QStringLiteral("left")));
         if (arrow.isEmpty())
             return;
@@ -1230,7 +1214,7 @@ void ModelRun::levelEvent() {
         bar->setValue(value);
     } else {
         // Keys on the focused control; the scroll bar steps by one level,
-        // runs to its ends with Home and End, and has no page size.
+        // a page being one level too, and runs to its ends with Home and End.
         struct LevelKey {
             Qt::Key key;
             const char* name;
@@ -1238,7 +1222,7 @@ void ModelRun::levelEvent() {
         };
         static const LevelKey keys[] = {{Qt::Key_Left, "Left", -1},   {Qt::Key_Right, "Right", 1},
                                         {Qt::Key_Up, "Up", -1},       {Qt::Key_Down, "Down", 1},
-                                        {Qt::Key_PageUp, "PageUp", 0}, {Qt::Key_PageDown, "PageDown", 0},
+                                        {Qt::Key_PageUp, "PageUp", -1}, {Qt::Key_PageDown, "PageDown", 1},
                                         {Qt::Key_Home, "Home", -100}, {Qt::Key_End, "End", 100}};
         const LevelKey& key = keys[pick(int(std::size(keys)))];
         QWidget* target = keyTarget();

@@ -5,9 +5,13 @@
 #include "platform/Canvas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegion>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 // Pressing, dragging and releasing on the instrument of the real window:
 // the marker that follows the pointer, the answers the quiz receives in each
@@ -40,6 +44,8 @@ private Q_SLOTS:
     void quizEndingDuringAPressLeavesNoMarker();
     void changeOfInstrumentEndsAPress_data();
     void changeOfInstrumentEndsAPress();
+    void pressWhoseReleaseNeverArrives_data();
+    void pressWhoseReleaseNeverArrives();
 
 private:
     void usePiano(bool fullRange, TStaffChoice staff = TStaffChoice::scTreble);
@@ -82,6 +88,7 @@ void TestPointer::init() {
 void TestPointer::cleanup() {
     delete form;
     delete boxes;
+    boxes = nullptr;
 }
 
 void TestPointer::usePiano(bool fullRange, TStaffChoice staff) {
@@ -551,6 +558,57 @@ void TestPointer::changeOfInstrumentEndsAPress() {
     }
     QVERIFY(!form->FTracking);
     QCOMPARE(form->FSelection, -1);
+}
+
+void TestPointer::pressWhoseReleaseNeverArrives_data() {
+    QTest::addColumn<bool>("boxOpens"); // else released over another window
+    QTest::newRow("a time-out box opens and takes the release") << true;
+    QTest::newRow("released over another window") << false;
+}
+
+// A press whose release goes elsewhere ends when that becomes plain: when a
+// modal box opens over the window, or when the pointer moves over the
+// instrument with no button held. The marker goes, nothing is answered, and
+// it does not come back to follow the pointer. Real pointer events
+// throughout, the last move given to the window as the pointer gives it.
+void TestPointer::pressWhoseReleaseNeverArrives() {
+    QFETCH(bool, boxOpens);
+    delete boxes; // the real, modal boxes
+    boxes = nullptr;
+    usePiano(false);
+    beginQuizOn(0); // middle C
+    const QImage plain = plainPicture();
+    // The pointer comes from the staff to middle C.
+    QTest::mouseMove(form->windowHandle(), form->pbxStaff->mapTo(form, QPoint(20, 20)));
+    QTest::mousePress(form->pbxInstrument, Qt::LeftButton, {}, QPoint(40, 60));
+    QVERIFY(form->FTracking);
+    QVERIFY(form->pbxInstrument->image() != plain);
+
+    if (boxOpens) {
+        bool endedWhenTheBoxOpened = false;
+        QTimer::singleShot(0, form, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(qobject_cast<QMessageBox*>(box));
+            endedWhenTheBoxOpened =
+                !form->FTracking && form->FSelection == -1 && form->pbxInstrument->image() == plain;
+            QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 5));
+            static_cast<QMessageBox*>(box)->done(QMessageBox::Ok);
+        });
+        for (int tick = 0; tick < 13; ++tick)
+            form->tmrCountTimer();
+        QVERIFY(endedWhenTheBoxOpened);
+    } else {
+        QWidget elsewhere;
+        QTest::mouseRelease(&elsewhere, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    const int notesLeft = form->Quiz.NotesLeft;
+    // Over E, no button held.
+    QTest::mouseMove(form->windowHandle(), form->pbxInstrument->mapTo(form, QPoint(80, 60)));
+    QVERIFY(!form->FTracking);
+    QCOMPARE(form->FSelection, -1);
+    QVERIFY(form->pbxInstrument->image() == plain);
+    QCOMPARE(form->Quiz.NotesLeft, notesLeft);
+    QVERIFY(form->Quiz.QuizRunning);
 }
 
 QTEST_MAIN(TestPointer)

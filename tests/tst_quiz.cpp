@@ -3,9 +3,13 @@
 #include "platform/RandomSource.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 // The quiz engine driven through the real window: answers, countdown ticks,
 // verdicts and the states of the commands.
@@ -33,6 +37,8 @@ private Q_SLOTS:
     void endingEarlyKeepsTheScore();
     void closeQuestion_data();
     void closeQuestion();
+    void realCloseQuestionAnswers_data();
+    void realCloseQuestionAnswers();
 
 private:
     // The answer code that is right for the current note.
@@ -50,6 +56,7 @@ void TestQuiz::init() {
 void TestQuiz::cleanup() {
     delete form;
     delete boxes;
+    boxes = nullptr;
 }
 
 int TestQuiz::rightLetterCode() const {
@@ -321,13 +328,64 @@ void TestQuiz::closeQuestion() {
     QVERIFY(boxes->confirmations.isEmpty());
     form->show();
     form->actBeginClick();
+    form->tmrCountTimer();
+    form->tmrCountTimer();
     boxes->answerYes = answerYes;
+    // No time-out can open over the question: the countdown waits for it.
+    bool countdownWhileOpen = true;
+    boxes->whileConfirmOpen = [&] { countdownWhileOpen = form->tmrCount->isEnabled(); };
     QCOMPARE(form->close(), answerYes);
     QCOMPARE(boxes->confirmations, QStringList{QStringLiteral("Quiz in progress. Really quit?")});
+    QVERIFY(!countdownWhileOpen);
     QCOMPARE(form->isVisible(), !answerYes);
-    // The quiz is not ended by the question, whatever the answer.
+    // The quiz is not ended by the question, whatever the answer: the note
+    // goes on with the seconds it had.
     QVERIFY(form->Quiz.QuizRunning);
+    QCOMPARE(form->Quiz.SecondsLeft, 10);
+    QCOMPARE(form->lblCount->text(), QStringLiteral("10"));
     QVERIFY(form->tmrCount->isEnabled());
+    QVERIFY(boxes->informations.isEmpty());
+}
+
+void TestQuiz::realCloseQuestionAnswers_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Yes button") << "yes" << true;
+    QTest::newRow("No button") << "no" << false;
+    QTest::newRow("Escape means No") << "escape" << false;
+    QTest::newRow("title-bar close is not No") << "title bar" << true;
+}
+
+// The real confirmation box, answered the ways a player can end it: only No
+// (its button or Escape) keeps the window.
+void TestQuiz::realCloseQuestionAnswers() {
+    QFETCH(QString, how);
+    QFETCH(bool, closes);
+    delete boxes;
+    boxes = nullptr;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->actBeginClick();
+    QString text;
+    QTimer::singleShot(0, form, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        if (how == QLatin1String("yes"))
+            box->button(QMessageBox::Yes)->click();
+        else if (how == QLatin1String("no"))
+            box->button(QMessageBox::No)->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+        // Whatever happened, the box must not stay open.
+        if (box->isVisible())
+            box->done(QMessageBox::No);
+    });
+    QCOMPARE(form->close(), closes);
+    QCOMPARE(text, QStringLiteral("Quiz in progress. Really quit?"));
+    QCOMPARE(form->isVisible(), !closes);
 }
 
 QTEST_MAIN(TestQuiz)

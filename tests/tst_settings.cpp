@@ -33,6 +33,8 @@ private Q_SLOTS:
     void savingKeepsEverythingElse();
     void damagedFileLeftAlone_data();
     void damagedFileLeftAlone();
+    void preferenceSavedInItsOwnLine_data();
+    void preferenceSavedInItsOwnLine();
     void unopenableProgramKey();
 
 private:
@@ -290,35 +292,83 @@ void TestSettings::savingKeepsEverythingElse() {
 
 void TestSettings::damagedFileLeftAlone_data() {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("readable"); // its values are still understood
-    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\x00\x01garbage SplashScreen=0\x00", 33) << false;
-    QTest::newRow("unterminated section") << QByteArray("[Quavelet\nSplashScreen=0\n") << false;
-    QTest::newRow("truncated line") << QByteArray("[General]\nSplashScreen=0\nDirec") << false;
-    QTest::newRow("truncated quoted value") << QByteArray("[General]\nSplashScreen=0\nDirectory=\"/opt/qu") << false;
-    QTest::newRow("not UTF-8") << QByteArray("[General]\nSplashScreen=0\nName=\xff\xfe\n") << false;
-    QTest::newRow("continued line") << QByteArray("[General]\nSplash\\\nScreen=0\n") << false;
-    // Comments are understood, but a rewrite by QSettings would drop them.
-    QTest::newRow("comment") << QByteArray("; mine\n[General]\nSplashScreen=0\n") << true;
-    // An unquoted semicolon starts a comment after a value too: a rewrite
-    // would cut the value short there.
-    QTest::newRow("comment after a value") << QByteArray("[General]\nSplashScreen=0\nNote=kept ; why\n") << true;
-    QTest::newRow("semicolon in a value") << QByteArray("[General]\nSplashScreen=0\nPath=/opt/a;b\n") << true;
+    QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\x00\x01garbage SplashScreen=0\x00", 33);
+    QTest::newRow("unterminated section") << QByteArray("[Quavelet\nSplashScreen=0\n");
+    QTest::newRow("truncated line") << QByteArray("[General]\nSplashScreen=0\nDirec");
+    QTest::newRow("truncated quoted value") << QByteArray("[General]\nSplashScreen=0\nDirectory=\"/opt/qu");
+    QTest::newRow("not UTF-8") << QByteArray("[General]\nSplashScreen=0\nName=\xff\xfe\n");
+    QTest::newRow("continued line") << QByteArray("[General]\nSplash\\\nScreen=0\n");
 }
 
-// A file the store cannot fully understand starts the program with the
-// defaults and is never written over: not at the start (the key is not
-// re-created), not at the end.
+// A file the store cannot understand starts the program with the defaults
+// and is never written over: not at the start (the key is not re-created),
+// not at the end.
 void TestSettings::damagedFileLeftAlone() {
     QFETCH(QByteArray, text);
-    QFETCH(bool, readable);
     writeProgramKey(text);
 
     MainModuleStart();
-    QCOMPARE(ShowSplash, !readable);
+    QVERIFY(ShowSplash);
     QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
-    ShowSplash = true;
+    ShowSplash = false;
     MainModuleEnd();
     QCOMPARE(programKeyBytes(), text);
+}
+
+void TestSettings::preferenceSavedInItsOwnLine_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after"); // with the preference turned off
+    QTest::newRow("comment line") << QByteArray("; mine\n[General]\nSplashScreen=1\n")
+                                  << QByteArray("; mine\n[General]\nSplashScreen=0\n");
+    QTest::newRow("comment after a value")
+        << QByteArray("[General]\nSplashScreen=1\nNote=kept ; why\n")
+        << QByteArray("[General]\nSplashScreen=0\nNote=kept ; why\n");
+    QTest::newRow("semicolon in a value") << QByteArray("[General]\nPath=/opt/a;b\nSplashScreen=1\n")
+                                          << QByteArray("[General]\nPath=/opt/a;b\nSplashScreen=0\n");
+    QTest::newRow("spacing and a comment of its own")
+        << QByteArray("[General]\n  SplashScreen =  \"1\"\t; on\n") << QByteArray("[General]\n  SplashScreen =  0\t; on\n");
+    QTest::newRow("missing: added to its section")
+        << QByteArray("[Window]\nLeft=1\n\n[general]\n; why\nNote=a;b\n\n[Other]\nTop=2\n")
+        << QByteArray("[Window]\nLeft=1\n\n[general]\n; why\nNote=a;b\nSplashScreen=0\n\n[Other]\nTop=2\n");
+    QTest::newRow("missing, values before any section")
+        << QByteArray("Note=1 ; mine\n[Window]\nLeft=1\n") << QByteArray("Note=1 ; mine\nSplashScreen=0\n[Window]\nLeft=1\n");
+    QTest::newRow("missing, last line without a newline")
+        << QByteArray("[General]\nNote=a;b") << QByteArray("[General]\nNote=a;b\nSplashScreen=0\n");
+    QTest::newRow("missing, no section of its own")
+        << QByteArray("; mine\n[Window]\nLeft=1") << QByteArray("[General]\nSplashScreen=0\n; mine\n[Window]\nLeft=1");
+    QTest::newRow("its section last, without a final newline")
+        << QByteArray("[Window]\nLeft=1\n[General]") << QByteArray("[Window]\nLeft=1\n[General]\nSplashScreen=0\n");
+    QTest::newRow("other sections' value of that name")
+        << QByteArray("[Window]\nSplashScreen=1\n[General]\nSplashScreen=1\n")
+        << QByteArray("[Window]\nSplashScreen=1\n[General]\nSplashScreen=0\n");
+    QTest::newRow("before any section, Windows line ends")
+        << QByteArray("\xEF\xBB\xBFSplashScreen=1\r\n; mine\r\n[Window]\r\nLeft=1\r\n")
+        << QByteArray("\xEF\xBB\xBFSplashScreen=0\r\n; mine\r\n[Window]\r\nLeft=1\r\n");
+    QTest::newRow("empty file") << QByteArray() << QByteArray("[General]\nSplashScreen=0\n");
+}
+
+// Unticking the start-up box is stored even where QSettings could not
+// rewrite the file whole: the one value is set in its own line (or added to
+// its section), every other byte stays, and the next start reads it back.
+void TestSettings::preferenceSavedInItsOwnLine() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    writeProgramKey(before);
+
+    MainModuleStart();
+    ShowSplash = false;
+    MainModuleEnd();
+    QCOMPARE(programKeyBytes(), after);
+
+    // Read back from a copy: QSettings keeps the files it has read in a
+    // cache of its own, which a file edited in the same millisecond fools.
+    const QString copy = m_scratch->path() + QStringLiteral("/copy/Oblimo Software/Quavelet.conf");
+    writeFile(copy, after);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_scratch->path() + QStringLiteral("/copy"));
+    ShowSplash = true;
+    Registry = new SettingsStore;
+    LoadSettings();
+    QCOMPARE(ShowSplash, false);
 }
 
 // When the program's key can be neither found nor created, nothing is read

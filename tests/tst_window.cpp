@@ -2,19 +2,27 @@
 #include "TestSupport.h"
 #include "platform/HelpEngine.h"
 #include "platform/RandomSource.h"
+#include "window/HintBar.h"
+#include "window/WindowParts.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 // The main window as the player meets it: layout, hints, help, keys and a
 // quiz played with the letter buttons.
@@ -30,16 +38,27 @@ private Q_SLOTS:
     void hintsShowInTheStatusBar_data();
     void hintsShowInTheStatusBar();
     void menuEntryHintKeepsItsFullStop();
+    void hintFollowsThePointer();
+    void closedMenuLeavesNoHint_data();
+    void closedMenuLeavesNoHint();
+    void everyHintFitsTheBar();
+    void screenShowsTheWholeHint();
     void noPopUpTips();
     void f1OpensTheFocusedControlsTopic_data();
     void f1OpensTheFocusedControlsTopic();
     void helpMenuCommands_data();
     void helpMenuCommands();
     void typedLettersAnswerOnlyDuringAQuiz();
+    void modifiedKeysNeverAnswer_data();
+    void modifiedKeysNeverAnswer();
+    void altLetterOpensItsMenuDuringAQuiz();
     void plusAndMinusSetTheLevelOnlyOutsideAQuiz();
     void levelScrollBar();
     void levelScrollBarKeys_data();
     void levelScrollBarKeys();
+    void levelScrollBarTroughClick_data();
+    void levelScrollBarTroughClick();
+    void levelScrollBarThumbIsASquareThatMovesEachLevel();
     void findNoteButton();
     void wholeQuizWithTheLetterButtons();
     void keysPressTheFocusedCloseButton_data();
@@ -174,6 +193,113 @@ void TestWindow::menuEntryHintKeepsItsFullStop() {
     form->mnuOptions->close();
 }
 
+// Real pointer moves, given to the window as the pointer gives them: the bar
+// shows the hint of the control under the pointer or of its nearest
+// enclosing one, also when the pointer goes back from a child onto its
+// parent (which brings the parent no Enter of its own), and nothing once the
+// pointer has left the window.
+void TestWindow::hintFollowsThePointer() {
+    QWindow* window = form->windowHandle();
+    auto pointAt = [this, window](QWidget* control, QPoint point) {
+        QTest::mouseMove(window, control->mapTo(form, point));
+        return form->sbHints->currentMessage();
+    };
+    // The pointer comes into the window from outside.
+    QCursor::setPos(form->mapToGlobal(QPoint(2, form->height() - 2)));
+    QCoreApplication::processEvents();
+    QCOMPARE(pointAt(form->pbxStaff, QPoint(20, 20)), QStringLiteral("The notes in the quiz are displayed in this area"));
+    // Off the staff onto the bare client area, which has no hint.
+    QCOMPARE(pointAt(form->client, QPoint(3, 100)), QString());
+    QCOMPARE(pointAt(form->sbLevel, QPoint(30, 6)), QStringLiteral("Choose a level, then start the quiz"));
+    // From the scroll bar onto its panel, then onto the panel's toolbar.
+    QCOMPARE(pointAt(form->pnlLevel, QPoint(3, 3)), QStringLiteral("Choose a level, then start the quiz"));
+    QCOMPARE(pointAt(form->tbarStatus, QPoint(5, 32)), QString());
+    QCOMPARE(pointAt(form->pnlScore, QPoint(5, 5)), QStringLiteral("Your score is shown here during and after a quiz"));
+    QCOMPARE(pointAt(form->tbTrebleNotes, QPoint(5, 5)), QStringLiteral("Use notes in the treble staff only"));
+    // Out of the window.
+    QCursor::setPos(form->frameGeometry().bottomRight() + QPoint(50, 50));
+    QCoreApplication::processEvents();
+    QCOMPARE(form->sbHints->currentMessage(), QString());
+}
+
+void TestWindow::closedMenuLeavesNoHint_data() {
+    QTest::addColumn<bool>("overStaff"); // else outside the window
+    QTest::addColumn<bool>("byClick");   // the entry chosen, else Escape
+    QTest::addColumn<QString>("hint");
+    const QString staff = QStringLiteral("The notes in the quiz are displayed in this area");
+    QTest::newRow("Escape, pointer over the staff") << true << false << staff;
+    QTest::newRow("Escape, pointer outside the window") << false << false << QString();
+    QTest::newRow("entry chosen, pointer over the staff") << true << true << staff;
+    QTest::newRow("entry chosen, pointer outside the window") << false << true << QString();
+}
+
+// Closing a menu with a highlighted entry leaves the hint of the control
+// under the pointer, not the entry's.
+void TestWindow::closedMenuLeavesNoHint() {
+    QFETCH(bool, overStaff);
+    QFETCH(bool, byClick);
+    QFETCH(QString, hint);
+    QCursor::setPos(overStaff ? form->pbxStaff->mapToGlobal(QPoint(20, 20))
+                              : form->frameGeometry().bottomRight() + QPoint(50, 50));
+    QCoreApplication::processEvents();
+    form->menuBar()->setActiveAction(form->mnuOptions->menuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(form->mnuOptions));
+    form->mnuOptions->setActiveAction(form->miTrebleNotes);
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Use notes in the treble staff only."));
+    if (byClick)
+        QTest::mouseClick(form->mnuOptions, Qt::LeftButton, {},
+                          form->mnuOptions->actionGeometry(form->miTrebleNotes).center());
+    else
+        QTest::keyClick(form->mnuOptions, Qt::Key_Escape);
+    if (form->mnuOptions->isVisible())
+        form->mnuOptions->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(form->sbHints->currentMessage(), hint);
+}
+
+// Every hint of the window, of its controls, commands and menu entries,
+// shows whole in the bar's text area at the bar's font.
+void TestWindow::everyHintFitsTheBar() {
+    auto* bar = qobject_cast<HintBar*>(form->sbHints);
+    QVERIFY(bar);
+    QCOMPARE(QFontInfo(bar->font()).pixelSize(), 11);
+    const QFontMetrics metrics(bar->font());
+    const int room = bar->textArea().width();
+    QVERIFY(bar->textArea().right() < bar->width());
+    QSet<QString> hints;
+    for (QObject* object : form->findChildren<QObject*>()) {
+        hints << HintOf(object);
+        if (auto* action = qobject_cast<QAction*>(object))
+            hints << action->statusTip();
+    }
+    hints.remove(QString());
+    QVERIFY(hints.contains(QStringLiteral("Use these controls or the keyboard to select notes")));
+    QVERIFY(hints.contains(QStringLiteral("Use these buttons or the keyboard to select notes")));
+    QVERIFY(hints.contains(QStringLiteral("Use notes in the treble staff only.")));
+    for (const QString& hint : std::as_const(hints)) {
+        const int width = std::max(metrics.horizontalAdvance(hint), metrics.boundingRect(hint).width());
+        QVERIFY2(width <= room, qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels").arg(hint).arg(width).arg(room)));
+    }
+}
+
+// What the screen shows of the bar is the bar painted whole, after one hint
+// follows another: no part of the text area keeps the hint before.
+void TestWindow::screenShowsTheWholeHint() {
+    QStatusBar* bar = form->sbHints;
+    const QRect onWindow(bar->mapTo(form, QPoint(0, 0)), bar->size());
+    for (const QString& hint : {QStringLiteral("Exit Quavelet"), QStringLiteral("Use these buttons or the keyboard to select notes"),
+                                QStringLiteral("Use notes in the treble staff only"), QString()}) {
+        form->ShowHint(hint);
+        QCoreApplication::processEvents();
+        const QImage shown = form->screen()
+                                 ->grabWindow(form->winId(), onWindow.x(), onWindow.y(), onWindow.width(), onWindow.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == whole, qPrintable(hint));
+    }
+}
+
 void TestWindow::noPopUpTips() {
     for (QWidget* control : {static_cast<QWidget*>(form->tbTrebleNotes), static_cast<QWidget*>(form->tbNote[0]),
                              static_cast<QWidget*>(form->pbxStaff)}) {
@@ -250,6 +376,52 @@ void TestWindow::typedLettersAnswerOnlyDuringAQuiz() {
     QVERIFY(form->isVisible());
 }
 
+void TestWindow::modifiedKeysNeverAnswer_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<char>("character");
+    QTest::newRow("Alt+C") << int(Qt::AltModifier) << 'c';
+    QTest::newRow("Ctrl+C") << int(Qt::ControlModifier) << 'c';
+    QTest::newRow("Meta+C") << int(Qt::MetaModifier) << 'c';
+    QTest::newRow("Ctrl+Shift+C") << int(Qt::ControlModifier | Qt::ShiftModifier) << 'C';
+    QTest::newRow("Alt+E") << int(Qt::AltModifier) << 'e';
+    QTest::newRow("Ctrl++") << int(Qt::ControlModifier) << '+';
+    QTest::newRow("Alt+-") << int(Qt::AltModifier) << '-';
+}
+
+// A letter with Alt, Ctrl or Meta is no typed answer, and a plus or minus
+// with them no level change; Shift alone still types.
+void TestWindow::modifiedKeysNeverAnswer() {
+    QFETCH(int, modifiers);
+    QFETCH(char, character);
+    const bool levelKey = character == '+' || character == '-';
+    if (levelKey)
+        form->SetLevel(6);
+    else
+        form->actBeginClick();
+    form->Quiz.NoteIndex = 0; // middle C
+    QTest::keyClick(form->cmdClose, character, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form->Quiz.Level, levelKey ? 6 : 1);
+    QCOMPARE(form->Quiz.NotesLeft, levelKey ? 0 : 19);
+    QCOMPARE(form->Quiz.Score, 0);
+    QVERIFY(boxes->informations.isEmpty());
+    if (levelKey)
+        return;
+    QTest::keyClick(form->cmdClose, 'C', Qt::ShiftModifier);
+    QCOMPARE(form->Quiz.Score, 10);
+}
+
+// Alt with a menu's access key opens that menu, also during a quiz, and
+// answers nothing.
+void TestWindow::altLetterOpensItsMenuDuringAQuiz() {
+    form->actBeginClick();
+    const int notesLeft = form->Quiz.NotesLeft;
+    QTest::keyClick(form->cmdClose, Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(form->mnuGame->isVisible());
+    form->mnuGame->close();
+    QCOMPARE(form->Quiz.NotesLeft, notesLeft);
+    QVERIFY(boxes->informations.isEmpty());
+}
+
 void TestWindow::plusAndMinusSetTheLevelOnlyOutsideAQuiz() {
     typeText(QStringLiteral("-"));
     QCOMPARE(form->Quiz.Level, 1);
@@ -289,8 +461,8 @@ void TestWindow::levelScrollBarKeys_data() {
     QTest::newRow("Up") << int(Qt::Key_Up) << 5;
     QTest::newRow("Right") << int(Qt::Key_Right) << 7;
     QTest::newRow("Down") << int(Qt::Key_Down) << 7;
-    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << 6; // no page size
-    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 6;
+    QTest::newRow("PageUp") << int(Qt::Key_PageUp) << 5; // a page is one level
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 7;
     QTest::newRow("Home") << int(Qt::Key_Home) << 1;
     QTest::newRow("End") << int(Qt::Key_End) << 12;
 }
@@ -308,6 +480,48 @@ void TestWindow::levelScrollBarKeys() {
     // During a quiz the scroll bar is disabled and gives the focus away.
     form->actBeginClick();
     QCOMPARE(QApplication::focusWidget(), form->cmdClose);
+}
+
+void TestWindow::levelScrollBarTroughClick_data() {
+    QTest::addColumn<bool>("rightOfThumb");
+    QTest::addColumn<int>("level");
+    QTest::newRow("left of the thumb") << false << 5;
+    QTest::newRow("right of the thumb") << true << 7;
+}
+
+// A click in the trough moves one level towards the click, never to the
+// point clicked.
+void TestWindow::levelScrollBarTroughClick() {
+    QFETCH(bool, rightOfThumb);
+    QFETCH(int, level);
+    QScrollBar* bar = form->sbLevel;
+    form->SetLevel(6);
+    const QRect thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    const QPoint point(rightOfThumb ? groove.right() : groove.left(), bar->height() / 2);
+    QVERIFY(!thumb.contains(point));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, point);
+    QCOMPARE(form->Quiz.Level, level);
+    QCOMPARE(form->lblLevel->text(), QStringLiteral("Level %1").arg(level));
+}
+
+// The thumb is a square as high as the bar, so it has room to move: each
+// level puts it further right, from one end of the trough to the other.
+void TestWindow::levelScrollBarThumbIsASquareThatMovesEachLevel() {
+    QScrollBar* bar = form->sbLevel;
+    const QRect groove = ScrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+    int lastLeft = -1;
+    for (int level = 1; level <= 12; ++level) {
+        form->SetLevel(level);
+        const QRect thumb = ScrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+        QCOMPARE(thumb.size(), QSize(13, 13));
+        QVERIFY2(thumb.left() > lastLeft, qPrintable(QStringLiteral("level %1 at %2").arg(level).arg(thumb.left())));
+        lastLeft = thumb.left();
+        if (level == 1)
+            QCOMPARE(thumb.left(), groove.left());
+        if (level == 12)
+            QCOMPARE(thumb.right(), groove.right());
+    }
 }
 
 void TestWindow::findNoteButton() {

@@ -79,3 +79,13 @@ void TFormQuavelet::pbxInstrumentMouseUp(Qt::MouseButton, Qt::KeyboardModifiers,
         CheckAnswer(AnswerCodeFor(FSelection, FFullRange));
     FSelection = -1;
 }
+
+void TFormQuavelet::pbxInstrumentPressLost() {
+    // Left alone, the marker would stay on the keys and, with FTracking
+    // still set, follow the pointer with no button held.
+    if (!FTracking)
+        return;
+    FTracking = false;
+    ShowSelection(false);
+    FSelection = -1;
+}

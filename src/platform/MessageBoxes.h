@@ -13,7 +13,8 @@ public:
     // Caption "Information", information icon, one button "OK".
     virtual void information(QWidget* parent, const QString& text) = 0;
     // Caption "Confirm", question icon, buttons Yes and No. Returns false
-    // exactly when the player answered No.
+    // exactly when the player answered No (the No button or Escape); a box
+    // closed from its title bar was not answered No.
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
     // Caption: the application's title (or "Error" before there is one);
     // no icon, one button "OK".

@@ -73,7 +73,19 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
         m_mouseDown(event->button(), event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
 }
 
+bool PaintBox::event(QEvent* event) {
+    // A modal window opened over this one takes the pointer: a button held
+    // now is released over that window, and Qt sends this box no release.
+    if (event->type() == QEvent::WindowBlocked && m_pressLost)
+        m_pressLost();
+    return QWidget::event(event);
+}
+
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+    // A move with no button held: whatever press was in progress has been
+    // released somewhere else.
+    if (event->buttons() == Qt::NoButton && m_pressLost)
+        m_pressLost();
     // Qt delivers moves to the box that took the press also outside it, in
     // the box's own coordinates, for as long as a button is held.
     if (m_mouseMove)

@@ -31,6 +31,11 @@ public:
     void setMouseDownHandler(PointerHandler handler) { m_mouseDown = std::move(handler); }
     void setMouseMoveHandler(PointerHandler handler) { m_mouseMove = std::move(handler); }
     void setMouseUpHandler(PointerHandler handler) { m_mouseUp = std::move(handler); }
+    // Called whenever no press on the box can still end in a release here:
+    // a modal window blocks the box's window (that window takes the
+    // release), or the pointer moves with no button held (the release went
+    // elsewhere). Also called when no press was in progress.
+    void setPressLostHandler(std::function<void()> handler) { m_pressLost = std::move(handler); }
 
     // Runs the paint handler now (erasing to the background first when asked)
     // and shows the result: the original's Invalidate followed by Update.
@@ -47,6 +52,7 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -61,6 +67,7 @@ private:
     QImage m_image;
     PaintHandler m_paint;
     PointerHandler m_mouseDown, m_mouseMove, m_mouseUp;
+    std::function<void()> m_pressLost;
     // Kept as a plain list: a region union per drawing call would cost more
     // than drawing a short line.
     std::vector<QRect> m_drawn;

@@ -1,5 +1,7 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/IniValueEdit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,7 +148,14 @@ std::optional<int> SettingsKey::readInteger(const QString& name) const {
     return value;
 }
 
-bool SettingsKey::writeInteger(const QString& name, int value) { return write(name, QString::number(value)); }
+// An integer is written by editing its own line of the file, so a file that
+// QSettings could read but not rewrite whole (comments, an unquoted ";")
+// still takes it, and no other byte of the file changes.
+bool SettingsKey::writeInteger(const QString& name, int value) {
+    if (!m_readable)
+        return false;
+    return SetRootValueInFile(fileName(), name.toUtf8(), QByteArray::number(value));
+}
 
 bool SettingsKey::writeString(const QString& name, const QString& value) { return write(name, value); }
 

@@ -25,7 +25,10 @@ public:
     std::optional<int> readInteger(const QString& name) const;
 
     // Both return false when nothing was written: the file could not be
-    // read (or holds lines a rewrite would drop), or saving it failed.
+    // read, or saving it failed. An integer is set on its own line, leaving
+    // the rest of the file as it was; a string is written by QSettings,
+    // which rewrites the whole file, and so never into a file holding lines
+    // a rewrite would drop.
     bool writeInteger(const QString& name, int value);
     bool writeString(const QString& name, const QString& value);
 

@@ -146,6 +146,13 @@ void TFormQuavelet::actEndClick() {
 bool TFormQuavelet::FormClose() {
     if (!Quiz.QuizRunning)
         return true;
-    // The countdown goes on while the question is open.
-    return MessageBoxes::current().confirm(this, CloseQuestion());
+    // The countdown waits while the question is open, as it does for a
+    // verdict: otherwise a time-out box would open over the question. Then
+    // the note goes on with the seconds it had; the question ends no quiz,
+    // whatever the answer.
+    tmrCount->setEnabled(false);
+    const bool close = MessageBoxes::current().confirm(this, CloseQuestion());
+    if (Quiz.QuizRunning)
+        tmrCount->setEnabled(true);
+    return close;
 }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,6 +56,12 @@ void TFormQuavelet::ConnectHandlers() {
     for (QAction* command : {actSingleOctave, actFullRange})
         ConnectCommand(command, [this](QAction* sender) { actKeyboardRangeClick(sender); });
     connect(mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOptionsClick(); });
+    // A closed menu leaves the hint of its last highlighted entry; once it
+    // is gone the bar shows the hint of the control under the pointer.
+    for (QMenu* menu : {mnuGame, mnuOptions, mnuHelp})
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QMetaObject::invokeMethod(this, &TFormQuavelet::ShowHintAtPointer, Qt::QueuedConnection);
+        });
     for (const MenuLink& link : m_menuLinks) {
         QAction* entry = link.entry;
         QAction* command = link.command;
@@ -87,6 +94,7 @@ void TFormQuavelet::ConnectHandlers() {
     pbxInstrument->setMouseUpHandler([this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
         pbxInstrumentMouseUp(button, shift, x, y);
     });
+    pbxInstrument->setPressLostHandler([this] { pbxInstrumentPressLost(); });
 }
 
 void TFormQuavelet::FormCreate() {
@@ -178,6 +186,18 @@ int TFormQuavelet::HelpTopicFor(const QObject* control) const {
     return HelpTopicOf(this);
 }
 
+void TFormQuavelet::ShowHintOf(const QObject* control) {
+    QString hint;
+    for (const QObject* object = control; object && object != this && hint.isEmpty(); object = object->parent())
+        hint = HintOf(object);
+    ShowHint(hint);
+}
+
+void TFormQuavelet::ShowHintAtPointer() {
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    ShowHintOf(InThisWindow(under) ? under : nullptr);
+}
+
 void TFormQuavelet::ShowHint(const QString& hint) {
     if (hint.isEmpty())
         sbHints->clearMessage();
@@ -216,6 +236,11 @@ bool TFormQuavelet::PreviewKeyPress(QObject* receiver, QKeyEvent* event) {
     }
     if (qobject_cast<QMenuBar*>(receiver))
         return false; // the menu bar takes its own keys
+    // Alt, Ctrl or Meta with a key is a command (Alt+G opens the Game menu),
+    // never a typed answer or level change: only plain characters, with
+    // Shift or from the keypad at most, are typed.
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
     const QString text = event->text();
     if (text.isEmpty())
         return false;
@@ -271,14 +296,17 @@ bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::Enter:
-        if (InThisWindow(watched)) {
-            // The hint of the control under the pointer, or of the nearest
-            // enclosing control that has one.
-            QString hint;
-            for (const QObject* object = watched; object && object != this && hint.isEmpty(); object = object->parent())
-                hint = HintOf(object);
-            ShowHint(hint);
-        }
+        if (InThisWindow(watched))
+            ShowHintOf(watched);
+        break;
+    case QEvent::Leave:
+        // Qt sends Leave, innermost first, to every control the pointer
+        // left, and moving from a child back onto its parent brings the
+        // parent no Enter. So each Leave shows the enclosing control's hint
+        // (an Enter that follows puts the new control's), and the window's
+        // own Leave, the pointer gone outside, empties the bar.
+        if (InThisWindow(watched))
+            ShowHintOf(watched == this ? nullptr : static_cast<QWidget*>(watched)->parentWidget());
         break;
     default:
         break;

@@ -3,7 +3,9 @@
 #include "platform/SystemColors.h"
 #include "progress/ProgressService.h"
 #include "staff/Artwork.h"
+#include "window/HintBar.h"
 #include "window/MenuStyle.h"
+#include "window/ScrollBarStyle.h"
 #include "window/WindowParts.h"
 
 #include <QAction>
@@ -253,8 +255,13 @@ void TFormQuavelet::CreateControls() {
     sbLevel->setObjectName(QStringLiteral("sbLevel"));
     sbLevel->setGeometry(8, 7, 60, 13);
     sbLevel->setRange(MinLevel, MaxLevel);
-    sbLevel->setPageStep(0);
+    // A click in the trough and Page Up / Page Down move one level, like the
+    // arrows; the thumb's size comes from the bar's style, not the page.
+    sbLevel->setPageStep(1);
     sbLevel->setSingleStep(1);
+    auto* levelStyle = new ScrollBarStyle;
+    levelStyle->setParent(sbLevel);
+    sbLevel->setStyle(levelStyle);
     sbLevel->setValue(1);
     sbLevel->setFocusPolicy(Qt::StrongFocus);
     SetHelpTopic(sbLevel, 10);
@@ -274,9 +281,8 @@ void TFormQuavelet::CreateControls() {
     pnlMaxScore->setObjectName(QStringLiteral("pnlMaxScore"));
     SetHelpTopic(pnlMaxScore, 15);
 
-    sbHints = new QStatusBar(client);
+    sbHints = new HintBar(client);
     sbHints->setObjectName(QStringLiteral("sbHints"));
-    sbHints->setSizeGripEnabled(false);
     sbHints->setGeometry(0, ClientHeight - HintBarHeight, ClientWidth, HintBarHeight);
     SetHint(sbHints, QStringLiteral("Describes the control under the mouse pointer"));
 
