@@ -7,7 +7,6 @@
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
-#include "progress/ProgressService.h"
 #include "staff/Artwork.h"
 
 #include <QCoreApplication>
@@ -20,11 +19,13 @@ TFormQuavelet* FormQuavelet = nullptr;
 SettingsStore* Registry = nullptr;
 int ActivateMsg = 0;
 bool ShowSplash = true;
+bool PracticeWeakNotes = false;
 
 namespace {
 const QString DevHomeValue = QStringLiteral("DevHome");
 const QString DirectoryValue = QStringLiteral("Directory");
 const QString SplashScreenValue = QStringLiteral("SplashScreen");
+const QString PracticeWeakNotesValue = QStringLiteral("PracticeWeakNotes");
 
 // The number under which the web address of the About dialog finds the
 // program's hand cursor.
@@ -83,13 +84,22 @@ void LocateInstallDir(const QString& ownFolder) {
 
 void LoadSettings() {
     ShowSplash = true;
+    PracticeWeakNotes = false;
     if (!Registry)
         return;
     if (const std::optional<SettingsKey> program = Registry->openProgramKey()) {
         if (const std::optional<int> stored = program->readInteger(SplashScreenValue))
             ShowSplash = *stored != 0;
+        PracticeWeakNotes = program->readInteger(PracticeWeakNotesValue).value_or(0) != 0;
     }
-    LoadPracticeSetting();
+}
+
+void SetPracticeWeakNotes(bool on) {
+    PracticeWeakNotes = on;
+    if (!Registry)
+        return;
+    if (std::optional<SettingsKey> program = Registry->openProgramKey())
+        program->writeInteger(PracticeWeakNotesValue, on ? 1 : 0);
 }
 
 void SaveSettings() {

@@ -253,6 +253,9 @@ extern SettingsStore* Registry;
 extern int ActivateMsg;
 // Whether the About dialog opens at start-up ("SplashScreen").
 extern bool ShowSplash;
+// Whether quizzes favour the notes missed or answered slowly of late
+// ("PracticeWeakNotes"), set in the progress window.
+extern bool PracticeWeakNotes;
 
 // The data folder of the program's own installation, ending in "/": the
 // folder the build installs the help file into, found from the folder of the
@@ -265,10 +268,14 @@ QString OwnInstallationFolder();
 void LocateInstallDir();
 // The same with the own installation folder given (ending in "/").
 void LocateInstallDir(const QString& ownFolder);
-// ShowSplash from "SplashScreen", true unless a stored integer says 0.
+// ShowSplash from "SplashScreen", true unless a stored integer says 0, and
+// PracticeWeakNotes from "PracticeWeakNotes", false unless one says other than 0.
 void LoadSettings();
 // Writes ShowSplash as "SplashScreen"; never fails.
 void SaveSettings();
+// Sets PracticeWeakNotes and writes it at once, so the choice outlasts a
+// crash; never fails.
+void SetPracticeWeakNotes(bool on);
 // The module's start steps, ending with the help engine pointed at the help
 // file in the installation folder; catches its own errors, shows them in a
 // plain message box and records them in StartupFailed.

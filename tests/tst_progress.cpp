@@ -598,7 +598,7 @@ void TestProgress::windowWithLargeHistory() {
     child<QCheckBox>("chkPractice")->click();
     QVERIFY(PracticeWeakNotes);
     PracticeWeakNotes = false;
-    LoadPracticeSetting();
+    LoadSettings();
     QVERIFY(PracticeWeakNotes);
 
     // Clearing asks first; No keeps everything, Yes empties the window.

@@ -10,11 +10,8 @@
 
 #include <QFileDialog>
 
-bool PracticeWeakNotes = false;
-
 namespace {
 
-const QString PracticeValue = QStringLiteral("PracticeWeakNotes");
 const QString GeometryValue = QStringLiteral("ProgressWindow");
 
 const QString ModuleFile = QStringLiteral(QUAVELET_PROGRESS_MODULE);
@@ -28,16 +25,6 @@ QString ProgramKeyString(const QString& name) {
 }
 
 } // namespace
-
-void LoadPracticeSetting() {
-    PracticeWeakNotes = false;
-    if (!Registry)
-        return;
-    if (const std::optional<SettingsKey> program = Registry->openProgramKey()) {
-        if (const std::optional<int> stored = program->readInteger(PracticeValue))
-            PracticeWeakNotes = *stored != 0;
-    }
-}
 
 ProgressService::ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes,
                                  HelpEngine& help)
@@ -111,13 +98,7 @@ void ProgressService::showHelp(int topic) { m_help.call(HelpCommand::Context, to
 
 bool ProgressService::practiseWeakNotes() const { return PracticeWeakNotes; }
 
-void ProgressService::setPractiseWeakNotes(bool on) {
-    PracticeWeakNotes = on;
-    if (!Registry)
-        return;
-    if (std::optional<SettingsKey> program = Registry->openProgramKey())
-        program->writeInteger(PracticeValue, on ? 1 : 0);
-}
+void ProgressService::setPractiseWeakNotes(bool on) { SetPracticeWeakNotes(on); }
 
 QByteArray ProgressService::windowGeometry() const {
     return QByteArray::fromBase64(ProgramKeyString(GeometryValue).toLatin1());

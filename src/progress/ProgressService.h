@@ -64,9 +64,3 @@ private:
     std::function<QDateTime()> m_clock;
     QPointer<QWidget> m_window;
 };
-
-// Whether weak-note practice is on ("PracticeWeakNotes"); read with the
-// other settings at start-up and written when the player changes it.
-extern bool PracticeWeakNotes;
-// Reads it from the settings; off unless a stored integer says otherwise.
-void LoadPracticeSetting();

@@ -2,7 +2,6 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
-#include "progress/ProgressService.h"
 
 #include <QAction>
 #include <QLabel>
