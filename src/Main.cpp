@@ -33,6 +33,12 @@ constexpr int HandCursorNumber = 1;
 
 bool DirectoryExists(const QString& path) { return QFileInfo(path).isDir(); }
 
+QString UnreadableSettingsMessage(const QString& path) {
+    return QStringLiteral("The settings file \"%1\" could not be read, so the installation folder of Quavelet is "
+                          "not known. It was left as it was. Correct or remove it, then start Quavelet again.")
+        .arg(path);
+}
+
 // A folder the program can run from: it holds the help file.
 bool HoldsHelpFile(const QString& folder) {
     return QFileInfo(folder + QStringLiteral("/quavelet.html")).isFile();
@@ -49,11 +55,19 @@ void LocateInstallDir() { LocateInstallDir(OwnInstallationFolder()); }
 void LocateInstallDir(const QString& ownFolder) {
     InstallDir.clear();
     QString devHome;
+    // A settings file that is there but could not be read, the program's own
+    // before the maker's.
+    QString unreadable;
     if (Registry) {
-        if (const std::optional<SettingsKey> maker = Registry->openMakerKey())
+        if (const std::optional<SettingsKey> maker = Registry->openMakerKey()) {
             devHome = maker->readString(DevHomeValue).value_or(QString());
-        if (const std::optional<SettingsKey> program = Registry->openProgramKey())
+            unreadable = maker->unreadablePath();
+        }
+        if (const std::optional<SettingsKey> program = Registry->openProgramKey()) {
             InstallDir = program->readString(DirectoryValue).value_or(QString());
+            if (!program->isReadable())
+                unreadable = program->unreadablePath();
+        }
     }
     if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && !devHome.isEmpty())
         InstallDir = devHome + QStringLiteral("/quavelet");
@@ -69,6 +83,10 @@ void LocateInstallDir(const QString& ownFolder) {
                 program->writeString(DirectoryValue, InstallDir);
         }
     }
+    // Asking to re-install would not help when the folder is unknown because
+    // a file could not be read: the player is told which file it is.
+    if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && !unreadable.isEmpty())
+        throw StartupError(UnreadableSettingsMessage(unreadable));
     // The key is named the way the program has always named it, so that the
     // message means the same to everyone who has seen it before.
     if (InstallDir.isEmpty())

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Header.h"
 #include "Main.h"
+#include "platform/MessageBoxes.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTrace.h"
 #include "platform/TerminationSignals.h"
@@ -25,12 +26,25 @@ const QString DesktopEntryId = QStringLiteral("org.quavelet.quavelet");
 constexpr int ExitOk = 0;
 constexpr int ExitStartupFailed = 1;
 
+QString LockFolderMessage(const QString& folder) {
+    return QStringLiteral("Quavelet cannot start: the folder \"%1\", which keeps it to one copy at a time, must "
+                          "belong to you and be open to you alone, and it is not. It was left as it was. Remove "
+                          "it, or make it yours with access for you only (mode 700), then start Quavelet again.")
+        .arg(folder);
+}
+
 int RunProgram(std::optional<SingleInstance>& instance) {
     if (StartupFailed)
         return ExitStartupFailed;
 
     ActivateMsg = QEvent::registerEventType();
     instance.emplace(InstanceLockName, ActivationMessage, ActivateMsg);
+    // Ending in silence would look to the player as if the program did not
+    // start at all.
+    if (!instance->refusedFolder().isEmpty()) {
+        MessageBoxes::current().plain(nullptr, LockFolderMessage(instance->refusedFolder()));
+        return ExitStartupFailed;
+    }
     if (!instance->claim()) {
         instance->notifyRunningCopy();
         // The running copy may have ended while this one was asking; then
@@ -39,10 +53,6 @@ int RunProgram(std::optional<SingleInstance>& instance) {
             return ExitOk;
     }
 
-    // The application's title. Only the name is set: the display name, when
-    // set, is appended by Qt to every window title on X11 that does not end
-    // in it ("Quavelet: About — Quavelet"); unset, it reads as the name.
-    QApplication::setApplicationName(ProgramTitle);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(DesktopEntryId);
     // Being the first window created, the main window is the program's main
@@ -71,6 +81,12 @@ int main(int argc, char* argv[]) {
     int status = ExitOk;
     {
         QApplication application(argc, argv);
+        // The application's title, set first so that the boxes of a failed
+        // start carry it too rather than the file name of the program. Only
+        // the name is set: the display name, when set, is appended by Qt to
+        // every window title on X11 that does not end in it ("Quavelet:
+        // About — Quavelet"); unset, it reads as the name.
+        QApplication::setApplicationName(ProgramTitle);
         // A logout, `kill` or Ctrl+C ends the program through its end steps
         // as well, so the preference is written. The player did not ask to
         // close the window, so a running quiz is not questioned: every event

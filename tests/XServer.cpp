@@ -62,7 +62,7 @@ QString XServer::run(const QString& program, const QStringList& arguments, int* 
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
-QStringList XServer::windowsNamed(const QString& title, qint64 pid) const {
+QStringList XServer::windowsNamed(const QString& title, qint64 pid, Kind kind) const {
     static const QRegularExpression line(QStringLiteral("^\\s*(0x[0-9a-f]+) \"(.*)\":"));
     QStringList found;
     const QString tree = run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
@@ -76,6 +76,13 @@ QStringList XServer::windowsNamed(const QString& title, qint64 pid) const {
         const QString id = QString::number(window.toULongLong(nullptr, 16));
         if (pid && run(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), id}) != QString::number(pid))
             continue;
+        if (kind != Kind::Any) {
+            const bool dialog = run(QStringLiteral("xprop"), {QStringLiteral("-id"), window,
+                                                              QStringLiteral("_NET_WM_WINDOW_TYPE")})
+                                    .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"));
+            if (dialog != (kind == Kind::Dialog))
+                continue;
+        }
         found << id;
     }
     return found;

@@ -27,9 +27,13 @@ public:
     // Runs an X tool (xwininfo, xdotool) against this server; its standard
     // output, trimmed. exitCode is -1 when the tool crashed or hung.
     QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) const;
+    // What a top-level window says it is: the main window is a normal
+    // window, a message box a dialog (which may carry the same title).
+    enum class Kind { Any, Normal, Dialog };
     // The viewable top-level windows titled exactly so, as decimal ids; with
-    // a process id, only the windows that process made.
-    QStringList windowsNamed(const QString& title, qint64 pid = 0) const;
+    // a process id, only the windows that process made; with a kind, only
+    // windows of that kind.
+    QStringList windowsNamed(const QString& title, qint64 pid = 0, Kind kind = Kind::Any) const;
     // The window holding the input focus; empty for none or the root.
     QString focusedWindow() const;
     // Gives a window the input focus and types keys into it (xdotool names:

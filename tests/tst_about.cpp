@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,7 +83,7 @@ void TestAbout::initTestCase() {
 
 void TestAbout::init() {
     m_config = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     Cursors::registerCursor(1, QCursor(Qt::PointingHandCursor));
     ShowSplash = true;
     m_dialog = std::make_unique<TDlgAbout>();

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
@@ -42,6 +43,9 @@ private Q_SLOTS:
     void runtimeFolderFaults();
     void staleInstanceFiles_data();
     void staleInstanceFiles();
+    void lockFolderRefused_data();
+    void lockFolderRefused();
+    void foreignLockNotBelieved();
     void misbehavingPeers_data();
     void misbehavingPeers();
     void terminationSignals_data();
@@ -81,17 +85,21 @@ constexpr int SecondCopyDeadlineMs = 10000;
 // An ending asked for by a signal or an OK button takes no longer.
 constexpr int EndDeadlineMs = 5000;
 const QString MainWindowTitle = QStringLiteral("Quavelet");
-// Start-up messages come before the title is set: the program's name.
-const QString StartupBoxTitle = QStringLiteral("quavelet");
+// Start-up messages carry the program's title, like its main window; they
+// are told apart by their kind.
+const QString StartupBoxTitle = QStringLiteral("Quavelet");
 const QString AboutTitle = QStringLiteral("Quavelet: About");
 const QString ConfirmTitle = QStringLiteral("Confirm");
 const QByteArray ActivationMessage = "Check for Quavelet instance";
 
 enum class Start { MainWindow, StartupMessage };
+// What lies where a settings file should be.
+enum class InPlace { File, Folder, ProgramPipe, MakerPipe };
 enum class Stage { Window, AboutDialog, Quiz, CloseQuestion, StartupMessage };
 } // namespace
 
 Q_DECLARE_METATYPE(Start)
+Q_DECLARE_METATYPE(InPlace)
 Q_DECLARE_METATYPE(Stage)
 
 void TestFaults::initTestCase() {
@@ -185,7 +193,7 @@ std::optional<QStringList> TestFaults::unprivilegedLauncher() {
 }
 
 QString TestFaults::mainWindowOf(QProcess* copy) const {
-    const QStringList windows = m_x.windowsNamed(MainWindowTitle, copy->processId());
+    const QStringList windows = m_x.windowsNamed(MainWindowTitle, copy->processId(), XServer::Kind::Normal);
     return windows.size() == 1 ? windows.first() : QString();
 }
 
@@ -207,7 +215,7 @@ bool TestFaults::waitForMainWindow(QProcess* copy, QString* window) const {
 
 void TestFaults::settingsFaults_data() {
     QTest::addColumn<QByteArray>("text");   // the settings file; "@" the test's folder
-    QTest::addColumn<bool>("folderInPlace"); // a folder where the file should be
+    QTest::addColumn<InPlace>("inPlace");   // what lies where a settings file should be
     QTest::addColumn<int>("fileMode");      // -1: as created
     QTest::addColumn<int>("folderMode");    // of the settings folder; -1: as created
     QTest::addColumn<Start>("start");
@@ -219,32 +227,43 @@ void TestFaults::settingsFaults_data() {
     const QByteArray good = "[General]\nDirectory=@/install\nSplashScreen=+0\n";
     const QByteArray same;
     static const char garbage[] = "\x7f" "ELF\x02\x01\x00\x00\nDirectory=@/install\n\xff\xfe\x00SplashScreen=0";
-    QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1) << false << -1 << -1 << Start::StartupMessage
-                             << false << same;
-    QTest::newRow("truncated mid-line") << QByteArray("[General]\nDirectory=@/install\nSplashSc") << false << -1 << -1
-                                        << Start::StartupMessage << false << same;
-    QTest::newRow("unterminated section") << QByteArray("[General\nDirectory=@/install\nSplashScreen=0\n") << false << -1
-                                          << -1 << Start::StartupMessage << false << same;
-    QTest::newRow("a folder in its place") << QByteArray() << true << -1 << -1 << Start::StartupMessage << false << same;
-    QTest::newRow("unreadable file (0000)") << good << false << 0000 << -1 << Start::StartupMessage << false << same;
+    QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1) << InPlace::File << -1 << -1
+                             << Start::StartupMessage << false << same;
+    QTest::newRow("truncated mid-line") << QByteArray("[General]\nDirectory=@/install\nSplashSc") << InPlace::File
+                                        << -1 << -1 << Start::StartupMessage << false << same;
+    QTest::newRow("unterminated section") << QByteArray("[General\nDirectory=@/install\nSplashScreen=0\n")
+                                          << InPlace::File << -1 << -1 << Start::StartupMessage << false << same;
+    QTest::newRow("a folder in its place") << QByteArray() << InPlace::Folder << -1 << -1 << Start::StartupMessage
+                                           << false << same;
+    QTest::newRow("unreadable file (0000)") << good << InPlace::File << 0000 << -1 << Start::StartupMessage << false
+                                            << same;
     // Readable but not writable: the program starts, and its end cannot
     // store the "0" it read as "+0".
-    QTest::newRow("read-only file (0444)") << good << false << 0444 << -1 << Start::MainWindow << false << same;
-    QTest::newRow("read-only folder (0555)") << good << false << -1 << 0555 << Start::MainWindow << false << same;
+    QTest::newRow("read-only file (0444)") << good << InPlace::File << 0444 << -1 << Start::MainWindow << false << same;
+    QTest::newRow("read-only folder (0555)") << good << InPlace::File << -1 << 0555 << Start::MainWindow << false << same;
     // A rewrite would cut "Note" short at the semicolon: the preference is
     // stored in its own line, and every other byte stays.
     QTest::newRow("semicolon in a value")
-        << QByteArray("[General]\nDirectory=@/install\nNote=kept ; why\nSplashScreen=+0\n") << false << -1 << -1
-        << Start::MainWindow << false
+        << QByteArray("[General]\nDirectory=@/install\nNote=kept ; why\nSplashScreen=+0\n") << InPlace::File << -1
+        << -1 << Start::MainWindow << false
         << QByteArray("[General]\nDirectory=@/install\nNote=kept ; why\nSplashScreen=0\n");
     // Values of another type read as missing.
     QTest::newRow("SplashScreen of another type")
-        << QByteArray("[General]\nDirectory=@/install\nSplashScreen=abc\n") << false << -1 << -1 << Start::MainWindow
-        << true << QByteArray("[General]\nDirectory=@/install\nSplashScreen=1\n");
-    QTest::newRow("Directory a number") << QByteArray("[General]\nDirectory=42\nSplashScreen=0\n") << false << -1 << -1
-                                        << Start::StartupMessage << false << same;
+        << QByteArray("[General]\nDirectory=@/install\nSplashScreen=abc\n") << InPlace::File << -1 << -1
+        << Start::MainWindow << true << QByteArray("[General]\nDirectory=@/install\nSplashScreen=1\n");
+    QTest::newRow("Directory a number") << QByteArray("[General]\nDirectory=42\nSplashScreen=0\n") << InPlace::File
+                                        << -1 << -1 << Start::StartupMessage << false << same;
+    // Never opened: a named pipe would hold start-up up for good.
+    QTest::newRow("a named pipe in its place") << QByteArray() << InPlace::ProgramPipe << -1 << -1
+                                               << Start::StartupMessage << false << same;
+    QTest::newRow("maker's file a named pipe, no Directory")
+        << QByteArray("[General]\nSplashScreen=0\n") << InPlace::MakerPipe << -1 << -1 << Start::StartupMessage << false
+        << same;
+    QTest::newRow("maker's file a named pipe, Directory found")
+        << good << InPlace::MakerPipe << -1 << -1 << Start::MainWindow << false
+        << QByteArray("[General]\nDirectory=@/install\nSplashScreen=0\n");
     QTest::newRow("Directory a list") << QByteArray("[General]\nDirectory=@/install, @/install\nSplashScreen=0\n")
-                                      << false << -1 << -1 << Start::StartupMessage << false << same;
+                                      << InPlace::File << -1 << -1 << Start::StartupMessage << false << same;
 }
 
 // The program starts, or explains and ends, as its settings allow; where it
@@ -252,7 +271,7 @@ void TestFaults::settingsFaults_data() {
 // it was.
 void TestFaults::settingsFaults() {
     QFETCH(QByteArray, text);
-    QFETCH(bool, folderInPlace);
+    QFETCH(InPlace, inPlace);
     QFETCH(int, fileMode);
     QFETCH(int, folderMode);
     QFETCH(Start, start);
@@ -261,10 +280,15 @@ void TestFaults::settingsFaults() {
 
     text = at(text);
     after = after.isEmpty() ? text : at(after);
-    if (folderInPlace)
+    const QString makerFile = m_folder->path() + QStringLiteral("/config/Oblimo Software.conf");
+    if (inPlace == InPlace::Folder)
         QVERIFY(QDir().mkpath(settingsFile()));
+    else if (inPlace == InPlace::ProgramPipe)
+        QVERIFY(QDir().mkpath(settingsFolder()) && ::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600) == 0);
     else
         writeSettings(text);
+    if (inPlace == InPlace::MakerPipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(makerFile).constData(), 0600), 0);
     QStringList launcher;
     if (fileMode != -1 || folderMode != -1) {
         const std::optional<QStringList> unprivileged = unprivilegedLauncher();
@@ -284,7 +308,7 @@ void TestFaults::settingsFaults() {
         QVERIFY2(waitForMainWindow(copy, &window), "the main window did not appear");
         QTRY_COMPARE_WITH_TIMEOUT(m_x.windowsNamed(AboutTitle, copy->processId()).size(), aboutDialog ? 1 : 0,
                                   StartDeadlineMs);
-        QCOMPARE(m_x.windowsNamed(StartupBoxTitle, copy->processId()), QStringList{});
+        QCOMPARE(m_x.windowsNamed(StartupBoxTitle, copy->processId(), XServer::Kind::Dialog), QStringList{});
         // Ended from outside, it still runs its end steps.
         QCOMPARE(::kill(pid_t(copy->processId()), SIGTERM), 0);
         QVERIFY2(copy->waitForFinished(EndDeadlineMs), "SIGTERM did not end the program");
@@ -292,17 +316,26 @@ void TestFaults::settingsFaults() {
         QCOMPARE(copy->exitCode(), int(SIGTERM));
     } else {
         QStringList boxes;
-        QTRY_VERIFY_WITH_TIMEOUT(!(boxes = m_x.windowsNamed(StartupBoxTitle, copy->processId())).isEmpty(),
-                                 StartDeadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(boxes = m_x.windowsNamed(StartupBoxTitle, copy->processId(), XServer::Kind::Dialog)).isEmpty(),
+            StartDeadlineMs);
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(m_x.windowsNamed(MainWindowTitle, copy->processId()), QStringList{});
+        QCOMPARE(m_x.windowsNamed(MainWindowTitle, copy->processId(), XServer::Kind::Normal), QStringList{});
         m_x.typeInto(boxes.first(), {QStringLiteral("Return")});
         QVERIFY2(copy->waitForFinished(EndDeadlineMs), "the program did not end after its message");
         QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
         QCOMPARE(copy->exitCode(), 1);
     }
 
-    if (folderInPlace) {
+    if (inPlace == InPlace::ProgramPipe || inPlace == InPlace::MakerPipe) {
+        struct stat status {};
+        const QString pipe = inPlace == InPlace::ProgramPipe ? settingsFile() : makerFile;
+        QCOMPARE(::stat(QFile::encodeName(pipe).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        if (inPlace == InPlace::ProgramPipe)
+            return;
+    }
+    if (inPlace == InPlace::Folder) {
         QVERIFY(QFileInfo(settingsFile()).isDir());
         QVERIFY(QDir(settingsFile()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         return;
@@ -423,6 +456,103 @@ void TestFaults::staleInstanceFiles() {
 
 // ---------------------------------------------------------------------------
 
+void TestFaults::lockFolderRefused_data() {
+    QTest::addColumn<bool>("ownedByOther"); // else owned by the program's user
+    QTest::addColumn<int>("mode");
+    QTest::newRow("owned by another user") << true << 0700;
+    QTest::newRow("open to everyone (0777)") << false << 0777;
+}
+
+// With no runtime folder, the lock lives in a folder of the temp folder.
+// One that another user owns or may write to is not used: the program says
+// which folder it is and ends with a failure status, leaving it as it was.
+void TestFaults::lockFolderRefused() {
+    QFETCH(bool, ownedByOther);
+    QFETCH(int, mode);
+    writeSettings(at(QByteArray("[General]\nDirectory=@/install\nSplashScreen=0\n")));
+    QFile runtimeFile(at(QStringLiteral("@/file")));
+    QVERIFY(runtimeFile.open(QIODevice::WriteOnly));
+    runtimeFile.close();
+    const std::optional<QStringList> launcher = unprivilegedLauncher();
+    if (!launcher)
+        QSKIP(qPrintable(m_noUnprivileged));
+    if (ownedByOther && launcher->isEmpty())
+        QSKIP("only root can give a folder to another user");
+    const passwd* user = launcher->isEmpty() ? ::getpwuid(::geteuid()) : ::getpwnam("nobody");
+    QVERIFY(user);
+    // Where Qt puts a runtime folder of its own, and the program's fallback.
+    const QStringList folders{at(QStringLiteral("@/temp/runtime-")) + QString::fromLocal8Bit(user->pw_name),
+                              at(QStringLiteral("@/temp/quavelet-%1")).arg(user->pw_uid)};
+    for (const QString& folder : folders) {
+        QVERIFY(QDir().mkdir(folder));
+        const QByteArray path = QFile::encodeName(folder);
+        QCOMPARE(::chown(path.constData(), ownedByOther ? 0 : user->pw_uid, ownedByOther ? 0 : user->pw_gid), 0);
+        QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    }
+
+    QProcess* copy = startCopy(at(QStringLiteral("@/file")), *launcher);
+    QVERIFY(copy->waitForStarted(5000));
+    QStringList boxes;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(boxes = m_x.windowsNamed(StartupBoxTitle, copy->processId(), XServer::Kind::Dialog)).isEmpty(),
+        StartDeadlineMs);
+    QCOMPARE(m_x.windowsNamed(MainWindowTitle, copy->processId(), XServer::Kind::Normal), QStringList{});
+    m_x.typeInto(boxes.first(), {QStringLiteral("Return")});
+    QVERIFY2(copy->waitForFinished(EndDeadlineMs), "the program did not end after its message");
+    QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(copy->exitCode(), 1);
+    for (const QString& folder : folders) {
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode);
+        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+}
+
+// A lock file and a listening socket that another user put in the user's
+// runtime folder, naming a live process of the program's name: no copy of
+// this user's made them, so the program starts, and later copies find it.
+void TestFaults::foreignLockNotBelieved() {
+    writeSettings(at(QByteArray("[General]\nDirectory=@/install\nSplashScreen=0\n")));
+    const std::optional<QStringList> launcher = unprivilegedLauncher();
+    if (!launcher)
+        QSKIP(qPrintable(m_noUnprivileged));
+    if (launcher->isEmpty())
+        QSKIP("only root can plant files of another user");
+
+    // A live process called quavelet, and a server that would take the
+    // activation message.
+    const QString impostor = at(QStringLiteral("@/quavelet"));
+    QVERIFY(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), impostor));
+    QProcess holder;
+    holder.start(impostor, {QStringLiteral("60")});
+    QVERIFY(holder.waitForStarted(5000));
+    const auto stopHolder = qScopeGuard([&holder] {
+        holder.kill();
+        holder.waitForFinished(5000);
+    });
+    QFile lock(runtimeFolder() + QStringLiteral("/QV32.lock"));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(holder.processId()) + "\nquavelet\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QLocalServer listener;
+    listener.setSocketOptions(QLocalServer::WorldAccessOption);
+    QVERIFY(listener.listen(runtimeFolder() + QStringLiteral("/QV32.socket")));
+
+    QProcess* first = startCopy(QString(), *launcher);
+    QString window;
+    QVERIFY2(waitForMainWindow(first, &window), "the program believed another user's lock");
+    QVERIFY(!listener.hasPendingConnections());
+
+    QProcess* second = startCopy(QString(), *launcher);
+    QVERIFY2(second->waitForFinished(SecondCopyDeadlineMs), "the second copy did not end");
+    QCOMPARE(second->exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_x.focusedWindow(), window, EndDeadlineMs);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+// ---------------------------------------------------------------------------
+
 void TestFaults::misbehavingPeers_data() {
     QTest::addColumn<QByteArray>("sent");
     QTest::addColumn<int>("peers");
@@ -512,7 +642,8 @@ void TestFaults::terminationSignals() {
     QVERIFY(copy->waitForStarted(5000));
     const qint64 pid = copy->processId();
     if (stage == Stage::StartupMessage) {
-        QTRY_COMPARE_WITH_TIMEOUT(m_x.windowsNamed(StartupBoxTitle, pid).size(), 1, StartDeadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.windowsNamed(StartupBoxTitle, pid, XServer::Kind::Dialog).size(), 1,
+                                  StartDeadlineMs);
     } else {
         QString window;
         QVERIFY2(waitForMainWindow(copy, &window), "the main window did not appear");
@@ -546,16 +677,31 @@ void TestFaults::terminationSignals() {
     QVERIFY(QDir(runtimeFolder()).isEmpty());
 }
 
-// A copy stuck outside its event loop (here opening a named pipe where its
-// settings file should be, which no one writes) still ends soon after
-// SIGTERM, by that signal.
+// A copy stuck outside its event loop still ends soon after SIGTERM, by that
+// signal. Here it is stuck in its start steps: an installed copy's first start
+// records its installation folder through QSettings, which takes a lock file
+// of its own beside the settings, and a named pipe in that lock file's place
+// holds it up when the lock reads it.
 void TestFaults::terminationWhileStuck() {
-    QVERIFY(QDir().mkpath(settingsFolder()));
-    QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
-    QProcess* copy = startCopy();
+    writeSettings("[General]\nSplashScreen=+0\n");
+    const QString settingsLock = settingsFile() + QStringLiteral(".lock");
+    QCOMPARE(::mkfifo(QFile::encodeName(settingsLock).constData(), 0600), 0);
+    // An installed copy: the program with its help file in the data folder
+    // beside its own folder, which its first start records.
+    const QString prefix = m_folder->path() + QStringLiteral("/prefix");
+    const QString installed = prefix + QStringLiteral("/bin/quavelet");
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/bin")));
+    QVERIFY(QDir().mkpath(prefix + QStringLiteral("/share/quavelet")));
+    QVERIFY(QFile::copy(qEnvironmentVariable("QUAVELET_BINARY"), installed));
+    QFile help(prefix + QStringLiteral("/share/quavelet/quavelet.html"));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    // The shell replaces itself with the installed copy; the program path
+    // the launcher is handed last is not used.
+    QProcess* copy = startCopy(QString(), {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                           QStringLiteral("exec \"$1\""), QStringLiteral("sh"), installed});
     QVERIFY(copy->waitForStarted(5000));
-    // The system call the copy is blocked in, as the kernel reports it: the
-    // open of the pipe comes after the signal handlers are in place.
+    // The system call the copy is blocked in, as the kernel reports it.
     const QString syscall = QStringLiteral("/proc/%1/syscall").arg(copy->processId());
     auto blockedIn = [&syscall] {
         QFile file(syscall);
@@ -572,7 +718,7 @@ void TestFaults::terminationWhileStuck() {
     QCOMPARE(copy->exitStatus(), QProcess::CrashExit);
     QCOMPARE(copy->exitCode(), int(SIGTERM));
     QVERIFY(clock.elapsed() < EndDeadlineMs);
-    QVERIFY(QFileInfo(settingsFile()).exists());
+    QCOMPARE(settingsBytes(), QByteArray("[General]\nSplashScreen=+0\n"));
 }
 
 QTEST_GUILESS_MAIN(TestFaults)

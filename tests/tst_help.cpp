@@ -1,11 +1,15 @@
+#include "platform/HelpBrowser.h"
 #include "platform/HelpEngine.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +21,8 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(HelpCommand)
 
@@ -30,6 +36,10 @@ private Q_SLOTS:
     void helpOnHelpShowsUsingHelp();
     void failuresAreExplained_data();
     void failuresAreExplained();
+    void helpFilesThatCannotBeShown_data();
+    void helpFilesThatCannotBeShown();
+    void pageResources_data();
+    void pageResources();
     void fileThatAppearsLaterIsRead();
     void linksIndexAndHistory();
     void everyLinkLeadsToASection();
@@ -204,6 +214,122 @@ void TestHelp::failuresAreExplained() {
     QVERIFY(window->currentSection().isEmpty());
     const QString expected = message.contains(QLatin1String("%1")) ? message.arg(path) : message;
     QVERIFY2(window->pageText().contains(expected), qPrintable(window->pageText()));
+}
+
+void TestHelp::helpFilesThatCannotBeShown_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // %1: the file's path
+    QTest::newRow("a named pipe") << "pipe" << QStringLiteral("The help file %1 could not be read: it is not a regular file.");
+    QTest::newRow("a device") << "device" << QStringLiteral("The help file %1 could not be read: it is not a regular file.");
+    QTest::newRow("larger than the limit")
+        << "huge" << QStringLiteral("The help file %1 could not be read: it is larger than 16 MB.");
+    QTest::newRow("markup nested too deeply")
+        << "deep" << QStringLiteral("The help file %1 could not be read: its markup is nested more than 64 levels deep");
+    QTest::newRow("one page too large") << "page" << QStringLiteral("The page \"Big\" of the help file %1 is too large to show.");
+}
+
+// A help file the viewer would block on, run out of memory with or take
+// seconds to lay out is not given to it; a page says why, at once.
+void TestHelp::helpFilesThatCannotBeShown() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("quavelet.html"));
+    const auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("huge")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(HelpFile::MaxFileSize + 1)); // sparse: nothing is written
+    } else if (kind == QLatin1String("deep")) {
+        const int depth = HelpFile::MaxDepth + 1;
+        write("<html><body><section id=\"topic-1\"><h2>Deep</h2>" + QByteArray("<div>").repeated(depth) +
+              QByteArray("</div>").repeated(depth) + "</section></body></html>");
+    } else {
+        write("<html><body><section id=\"topic-1\"><h2>Big</h2>" +
+              QByteArray("<p>words</p>").repeated(HelpWindow::MaxPageLength / 12 + 1) + "</section></body></html>");
+    }
+    QtHelpEngine engine;
+    engine.setHelpFile(path);
+    engine.call(HelpCommand::Context, 1);
+    HelpWindow* window = engine.window();
+    QVERIFY(window && window->isVisible());
+    QVERIFY(window->currentSection().isEmpty());
+    QVERIFY2(window->pageText().contains(message.arg(path)), qPrintable(window->pageText()));
+}
+
+void TestHelp::pageResources_data() {
+    QTest::addColumn<QString>("source"); // the <img> source; "@" the help folder, "^" a folder beside it
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a picture in the help folder") << "picture.png" << true;
+    QTest::newRow("a picture by its full path") << "@/picture.png" << true;
+    QTest::newRow("a picture as a file address") << "file://@/picture.png" << true;
+    QTest::newRow("an endless device") << "/dev/zero" << false;
+    QTest::newRow("an endless device as a file address") << "file:///dev/zero" << false;
+    QTest::newRow("a named pipe in the help folder") << "pipe.png" << false;
+    QTest::newRow("a named pipe by its full path") << "@/pipe.png" << false;
+    QTest::newRow("a file outside the help folder") << "^/picture.png" << false;
+    QTest::newRow("the same, reached by ..") << "../outside/picture.png" << false;
+    QTest::newRow("a link that leads outside") << "link.png" << false;
+    QTest::newRow("a picture beyond the size limit") << "big.png" << false;
+    QTest::newRow("a web address") << "https://example.org/picture.png" << false;
+}
+
+// Pictures (and style sheets) of a page come only from regular files in the
+// help file's own folder, up to a size; anything else, a device or a named
+// pipe above all, shows as a missing picture and never holds the window up.
+void TestHelp::pageResources() {
+    QFETCH(QString, source);
+    QFETCH(bool, shown);
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    const QString help = top.filePath(QStringLiteral("help"));
+    const QString outside = top.filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkdir(help) && QDir().mkdir(outside));
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(help + QStringLiteral("/picture.png")));
+    QVERIFY(picture.save(outside + QStringLiteral("/picture.png")));
+    QVERIFY(QFile::link(outside + QStringLiteral("/picture.png"), help + QStringLiteral("/link.png")));
+    QCOMPARE(::mkfifo(QFile::encodeName(help + QStringLiteral("/pipe.png")).constData(), 0600), 0);
+    QFile big(help + QStringLiteral("/big.png"));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(HelpBrowser::MaxResourceSize + 1));
+    big.close();
+    source.replace(u'@', help).replace(u'^', outside);
+    QFile file(help + QStringLiteral("/quavelet.html"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><section id=\"topic-1\"><h2>Pictures</h2><p><img src=\"" + source.toHtmlEscaped().toUtf8() +
+               "\"/></p></section></body></html>");
+    file.close();
+
+    QtHelpEngine engine;
+    engine.setHelpFile(file.fileName());
+    engine.call(HelpCommand::Context, 1);
+    HelpWindow* window = engine.window();
+    QCOMPARE(window->currentSection(), QStringLiteral("topic-1"));
+    // Laying the page out loads its pictures.
+    QTextDocument* document = window->browser()->document();
+    QVERIFY(document->size().width() > 0);
+    const QVariant loaded = document->resource(QTextDocument::ImageResource, QUrl(source));
+    QVERIFY(!loaded.isNull());
+    QImage image;
+    if (loaded.metaType().id() == QMetaType::QImage)
+        image = loaded.value<QImage>();
+    else if (loaded.metaType().id() == QMetaType::QPixmap)
+        image = loaded.value<QPixmap>().toImage();
+    else
+        image.loadFromData(loaded.toByteArray());
+    // Refused, it shows a missing picture, never the file's.
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.pixelColor(0, 0) == QColor(Qt::red), shown);
 }
 
 void TestHelp::fileThatAppearsLaterIsRead() {

@@ -29,7 +29,9 @@ private Q_SLOTS:
 
 private:
     QProcess* startCopy();
-    QStringList windowsNamed(const QString& title) const { return m_x.windowsNamed(title); }
+    QStringList windowsNamed(const QString& title, XServer::Kind kind = XServer::Kind::Any) const {
+        return m_x.windowsNamed(title, 0, kind);
+    }
     QString focusedWindow() const { return m_x.focusedWindow(); }
     QString settingsFile() const { return m_folder->path() + QStringLiteral("/config/Oblimo Software/Quavelet.conf"); }
     void writeSettings(const QByteArray& text) const;
@@ -173,10 +175,11 @@ void TestProcess::aboutDialogAtStartUp() {
 void TestProcess::failedStartExplainsAndStoresPreference() {
     QVERIFY(QDir(m_folder->path() + QStringLiteral("/config")).removeRecursively());
     QProcess* copy = startCopy();
-    // The box carries the program's name; the title is set only later.
+    // The box carries the program's title, as its main window would.
     QStringList boxes;
-    QTRY_VERIFY_WITH_TIMEOUT(!(boxes = windowsNamed(QStringLiteral("quavelet"))).isEmpty(), StartDeadlineMs);
-    QCOMPARE(windowsNamed(MainWindowName), QStringList{});
+    QTRY_VERIFY_WITH_TIMEOUT(!(boxes = windowsNamed(MainWindowName, XServer::Kind::Dialog)).isEmpty(),
+                             StartDeadlineMs);
+    QCOMPARE(windowsNamed(MainWindowName, XServer::Kind::Normal), QStringList{});
     QVERIFY(QFileInfo::exists(settingsFile()));
 
     m_x.typeInto(boxes.first(), {QStringLiteral("Return")});

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 // The settings store and the module start and end steps that read and write
 // it, each test with a settings folder of its own.
 class TestSettings : public QObject {
@@ -35,7 +37,9 @@ private Q_SLOTS:
     void damagedFileLeftAlone();
     void preferenceSavedInItsOwnLine_data();
     void preferenceSavedInItsOwnLine();
-    void unopenableProgramKey();
+    void notARegularFile_data();
+    void notARegularFile();
+    void uncreatableProgramKey();
 
 private:
     QString programFile() const { return m_config->path() + QStringLiteral("/Oblimo Software/Quavelet.conf"); }
@@ -55,6 +59,14 @@ namespace {
 const QString FirstMessage = QStringLiteral(
     "Unable to locate name of installation folder under registry entry "
     "\"Software\\Oblimo Software\\Quavelet\\Directory\". Please re-install and try again.");
+
+// The message when the folder is unknown because a settings file could not
+// be read.
+QString unreadableMessage(const QString& path) {
+    return QStringLiteral("The settings file \"%1\" could not be read, so the installation folder of Quavelet is "
+                          "not known. It was left as it was. Correct or remove it, then start Quavelet again.")
+        .arg(path);
+}
 
 QString secondMessage(const QString& folder) {
     return QStringLiteral("Unable to locate installation folder \"") + folder +
@@ -78,7 +90,7 @@ void TestSettings::init() {
     m_config = std::make_unique<QTemporaryDir>();
     m_scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid() && m_scratch->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     m_boxes = std::make_unique<RecordingMessageBoxes>();
     InstallDir.clear();
     HelpEngine::current().setHelpFile(QString());
@@ -309,7 +321,7 @@ void TestSettings::damagedFileLeftAlone() {
 
     MainModuleStart();
     QVERIFY(ShowSplash);
-    QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
+    QCOMPARE(m_boxes->plains, QStringList{unreadableMessage(programFile())});
     ShowSplash = false;
     MainModuleEnd();
     QCOMPARE(programKeyBytes(), text);
@@ -364,20 +376,100 @@ void TestSettings::preferenceSavedInItsOwnLine() {
     // cache of its own, which a file edited in the same millisecond fools.
     const QString copy = m_scratch->path() + QStringLiteral("/copy/Oblimo Software/Quavelet.conf");
     writeFile(copy, after);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_scratch->path() + QStringLiteral("/copy"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_scratch->path() + QStringLiteral("/copy")));
     ShowSplash = true;
     Registry = new SettingsStore;
     LoadSettings();
     QCOMPARE(ShowSplash, false);
 }
 
-// When the program's key can be neither found nor created, nothing is read
-// or written and the first message tells the player what to do.
-void TestSettings::unopenableProgramKey() {
-    const QString blocker = m_scratch->path() + QStringLiteral("/not-a-folder");
-    writeFile(blocker, "x");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker);
+void TestSettings::notARegularFile_data() {
+    QTest::addColumn<QString>("path");     // where something else lies; "@" the configuration folder
+    QTest::addColumn<QString>("kind");     // what: "pipe", "folder", "file", "loop", "device", "dangling"
+    QTest::addColumn<bool>("directory");   // the program's key holds a good "Directory"
+    QTest::addColumn<QString>("named");    // the path the message names; null: the program starts
 
+    const QString program = QStringLiteral("@/Oblimo Software/Quavelet.conf");
+    const QString maker = QStringLiteral("@/Oblimo Software.conf");
+    const QString none;
+    QTest::newRow("program's file a named pipe") << program << "pipe" << false << program;
+    QTest::newRow("program's file a folder") << program << "folder" << false << program;
+    QTest::newRow("program's file a device") << program << "device" << false << program;
+    QTest::newRow("program's file a loop of links") << program << "loop" << false << program;
+    QTest::newRow("program's file a link to nothing") << program << "dangling" << false << program;
+    QTest::newRow("maker's folder a file") << "@/Oblimo Software" << "file" << false << "@/Oblimo Software";
+    QTest::newRow("configuration folder a file") << "@" << "file" << false << "@";
+    // The maker's file only matters when the program's leaves the folder unknown.
+    QTest::newRow("maker's file a named pipe, no Directory") << maker << "pipe" << false << maker;
+    QTest::newRow("maker's file a named pipe, Directory found") << maker << "pipe" << true << none;
+    QTest::newRow("maker's file a folder, Directory found") << maker << "folder" << true << none;
+}
+
+// Something other than a regular file where a settings file should be is
+// never opened (a named pipe would hold the program up for good): it counts
+// as a file that could not be read, is left as it was, and the message names
+// it instead of asking to re-install.
+void TestSettings::notARegularFile() {
+    QFETCH(QString, path);
+    QFETCH(QString, kind);
+    QFETCH(bool, directory);
+    QFETCH(QString, named);
+
+    QVERIFY(QDir().mkpath(m_scratch->path() + QStringLiteral("/app")));
+    if (directory)
+        writeProgramKey("[General]\nDirectory=" + m_scratch->path().toUtf8() + "/app\nSplashScreen=0\n");
+    const QString config = m_config->path();
+    if (path == QStringLiteral("@")) {
+        // The configuration folder itself, replaced by a file.
+        m_config->remove();
+        writeFile(config, "x");
+    }
+    path.replace(u'@', config);
+    named.replace(u'@', config);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const QByteArray encoded = QFile::encodeName(path);
+    if (kind == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else if (kind == QLatin1String("loop"))
+        QVERIFY(QFile::link(path, path));
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(config + QStringLiteral("/nowhere"), path));
+    else if (path != config)
+        writeFile(path, "x");
+    struct stat before {};
+    QCOMPARE(::lstat(encoded.constData(), &before), 0);
+
+    MainModuleStart();
+    if (named.isNull()) {
+        QCOMPARE(m_boxes->plains, QStringList{});
+        QVERIFY(!StartupFailed);
+        QCOMPARE(ShowSplash, false);
+    } else {
+        QCOMPARE(m_boxes->plains, QStringList{unreadableMessage(named)});
+        QVERIFY(StartupFailed);
+        QVERIFY(ShowSplash);
+    }
+    MainModuleEnd();
+
+    struct stat after {};
+    QCOMPARE(::lstat(encoded.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    if (S_ISREG(after.st_mode))
+        QCOMPARE(readFile(path), QByteArray("x"));
+    if (path == config)
+        QVERIFY(QFile::remove(config));
+}
+
+// When the program's key can be neither found nor created (here its folder
+// would lie where not even root can make one), nothing is read or written
+// and the first message tells the player what to do.
+void TestSettings::uncreatableProgramKey() {
+    qputenv("XDG_CONFIG_HOME", "/proc/quavelet-nowhere");
     SettingsStore store;
     QVERIFY(!store.openProgramKey());
     QVERIFY(!store.openMakerKey());
@@ -385,7 +477,6 @@ void TestSettings::unopenableProgramKey() {
     QVERIFY(ShowSplash);
     QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
     MainModuleEnd();
-    QCOMPARE(readFile(blocker), QByteArray("x"));
 }
 
 QTEST_MAIN(TestSettings)

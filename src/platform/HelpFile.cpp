@@ -1,6 +1,7 @@
 #include "platform/HelpFile.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
+
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -32,7 +33,10 @@ HelpFile::Section readSection(QXmlStreamReader& xml) {
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
-            ++depth;
+            if (++depth > HelpFile::MaxDepth) {
+                xml.raiseError(QStringLiteral("its markup is nested more than %1 levels deep").arg(HelpFile::MaxDepth));
+                return section;
+            }
             if (!titleDone && titleDepth < 0 && xml.name() == u"h2")
                 titleDepth = depth;
             out.writeStartElement(xml.name().toString());
@@ -71,20 +75,34 @@ HelpFile::Status HelpFile::load(const QString& path) {
     m_styleSheet.clear();
     m_sections.clear();
 
+    m_byId.clear();
+
     const QFileInfo info(path);
     m_modified = info.lastModified();
-    if (path.isEmpty() || !info.isFile()) {
+    if (path.isEmpty() || (!info.exists() && !info.isSymLink())) {
         m_status = Status::Missing;
         return m_status;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
+    // Looked at before it is opened: a named pipe or a device in its place
+    // would never end.
+    if (!info.isFile()) {
+        m_error = QStringLiteral("it is not a regular file");
+        m_status = Status::Unreadable;
+        return m_status;
+    }
+    if (info.size() > MaxFileSize) {
+        m_error = QStringLiteral("it is larger than %1 MB").arg(MaxFileSize / (1024 * 1024));
+        m_status = Status::Unreadable;
+        return m_status;
+    }
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, MaxFileSize);
+    if (!bytes) {
+        m_error = QStringLiteral("it could not be opened");
         m_status = Status::Unreadable;
         return m_status;
     }
 
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(*bytes);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -93,13 +111,16 @@ HelpFile::Status HelpFile::load(const QString& path) {
         } else if (xml.name() == u"section" && !xml.attributes().value(QLatin1String("id")).isEmpty()) {
             Section section = readSection(xml);
             // The first of two sections with one id wins, as an anchor would.
-            if (!find(section.id))
+            if (!m_byId.contains(section.id)) {
+                m_byId.insert(section.id, m_sections.size());
                 m_sections.push_back(std::move(section));
+            }
         }
     }
     if (xml.hasError()) {
         m_error = QStringLiteral("%1 (line %2)").arg(xml.errorString()).arg(xml.lineNumber());
         m_sections.clear();
+        m_byId.clear();
         m_styleSheet.clear();
         m_status = Status::Unreadable;
     } else if (m_sections.empty()) {
@@ -112,10 +133,8 @@ HelpFile::Status HelpFile::load(const QString& path) {
 }
 
 const HelpFile::Section* HelpFile::find(const QString& id) const {
-    for (const Section& section : m_sections)
-        if (section.id == id)
-            return &section;
-    return nullptr;
+    const auto found = m_byId.constFind(id);
+    return found == m_byId.cend() ? nullptr : &m_sections[*found];
 }
 
 bool HelpFile::isStale(const QString& path) const {

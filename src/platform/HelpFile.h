@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,12 @@ public:
     };
 
     enum class Status { NotLoaded, Loaded, Missing, Unreadable };
+
+    // The help file is a few dozen kilobytes; one beyond this is not read.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    // Markup nested deeper than this makes the file unreadable: no page of
+    // help needs it, and the viewer would take long to lay it out.
+    static constexpr int MaxDepth = 64;
 
     // Reads the file; on failure the sections are empty and error() says why.
     Status load(const QString& path);
@@ -46,4 +53,6 @@ private:
     QString m_error;
     QString m_styleSheet;
     std::vector<Section> m_sections;
+    // Section ids to their place in m_sections.
+    QHash<QString, std::size_t> m_byId;
 };

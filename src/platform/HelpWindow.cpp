@@ -1,8 +1,11 @@
 #include "platform/HelpWindow.h"
 
+#include "platform/HelpBrowser.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QIcon>
 #include <QKeySequence>
@@ -118,7 +121,7 @@ void HelpWindow::buildUi() {
     connect(m_index, &QListWidget::itemClicked, this, &HelpWindow::openIndexItem);
     connect(m_index, &QListWidget::itemActivated, this, &HelpWindow::openIndexItem);
 
-    m_browser = new QTextBrowser;
+    m_browser = new HelpBrowser;
     m_browser->setObjectName(QStringLiteral("page"));
     // Links only ever lead to other sections of the file; nothing leaves the
     // window, and the window decides which page a link opens.
@@ -209,6 +212,8 @@ void HelpWindow::showUnknownCommand(const QString& path, int command) {
 bool HelpWindow::ensureLoaded(const QString& path) {
     if (m_file.isStale(path)) {
         m_file.load(path);
+        m_browser->setResourceFolder(m_file.status() == HelpFile::Status::Loaded ? QFileInfo(path).absolutePath()
+                                                                                 : QString());
         m_history.clear();
         m_historyPos = -1;
         m_current.clear();
@@ -250,8 +255,17 @@ void HelpWindow::rebuildLists() {
 
     std::vector<std::pair<QString, QString>> entries; // text, section id
     const QIcon pageIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    QStringList titles;
+    titles.reserve(qsizetype(m_file.sections().size()));
+    for (const HelpFile::Section& section : m_file.sections())
+        titles << section.title;
+    // All rows at once: added one by one, each would make the list view lay
+    // itself out again, and a long file would take seconds to show.
+    m_contents->insertItems(0, titles);
+    int row = 0;
     for (const HelpFile::Section& section : m_file.sections()) {
-        auto* item = new QListWidgetItem(pageIcon, section.title, m_contents);
+        QListWidgetItem* item = m_contents->item(row++);
+        item->setIcon(pageIcon);
         item->setData(SectionRole, section.id);
         for (const QString& keyword : section.keywords) {
             const bool shared = uses.value(keyword.toCaseFolded()) > 1;
@@ -262,10 +276,13 @@ void HelpWindow::rebuildLists() {
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
     });
-    for (const auto& [text, id] : entries) {
-        auto* item = new QListWidgetItem(text, m_index);
-        item->setData(SectionRole, id);
-    }
+    QStringList texts;
+    texts.reserve(qsizetype(entries.size()));
+    for (const auto& entry : entries)
+        texts << entry.first;
+    m_index->insertItems(0, texts);
+    for (int i = 0; i < int(entries.size()); ++i)
+        m_index->item(i)->setData(SectionRole, entries[std::size_t(i)].second);
     filterIndex(m_indexFilter->text());
 }
 
@@ -288,6 +305,14 @@ void HelpWindow::showSection(const QString& id, bool remember) {
     const HelpFile::Section* section = m_file.find(id);
     if (!section)
         return;
+    if (section->html.size() > MaxPageLength) {
+        showMessage(QStringLiteral("Page too large"),
+                    {QStringLiteral("The page \"%1\" of the help file %2 is too large to show.")
+                         .arg(section->title, m_file.path()),
+                     QStringLiteral("The help file is installed with Quavelet. Installing the program again "
+                                    "puts it back in place.")});
+        return;
+    }
     if (id != m_current) {
         m_browser->document()->setDefaultStyleSheet(m_file.styleSheet());
         m_browser->setHtml(page(section->title, section->html));
@@ -367,6 +392,8 @@ void HelpWindow::updateHistoryActions() {
 }
 
 QString HelpWindow::pageText() const { return m_browser->toPlainText(); }
+
+QTextBrowser* HelpWindow::browser() const { return m_browser; }
 
 QStringList HelpWindow::contentsTitles() const {
     QStringList titles;

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class HelpBrowser;
 class QAction;
 class QLineEdit;
 class QListWidget;
@@ -47,7 +48,11 @@ public:
     // Types into the index's filter box, as the player would.
     void setIndexFilter(const QString& text);
 
-    QTextBrowser* browser() const { return m_browser; }
+    QTextBrowser* browser() const;
+
+    // A section of more markup than this is not given to the page view,
+    // which would take seconds to lay it out; a page says so instead.
+    static constexpr qsizetype MaxPageLength = 512 * 1024;
 
 private:
     void buildUi();
@@ -79,5 +84,5 @@ private:
     QListWidget* m_contents = nullptr;
     QLineEdit* m_indexFilter = nullptr;
     QListWidget* m_index = nullptr;
-    QTextBrowser* m_browser = nullptr;
+    HelpBrowser* m_browser = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "platform/IniValueEdit.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/RegularFile.h"
+
 #include <QSaveFile>
 
 #include <optional>
@@ -123,16 +123,13 @@ QByteArray WithRootValue(const QByteArray& text, QByteArrayView key, QByteArrayV
     return result;
 }
 
-bool SetRootValueInFile(const QString& fileName, QByteArrayView key, QByteArrayView value) {
-    QByteArray text;
-    {
-        QFile file(fileName);
-        if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
-            return false;
-        text = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
-    }
+bool SetRootValueInFile(const QString& fileName, QByteArrayView key, QByteArrayView value, qint64 limit) {
+    // Read without blocking: something other than a regular file may have
+    // taken the file's place since the program read it.
+    const std::optional<QByteArray> read = ReadRegularFile(fileName, limit);
+    if (!read)
+        return false;
+    const QByteArray& text = *read;
     const QByteArray edited = WithRootValue(text, key, value);
     if (edited == text)
         return true;

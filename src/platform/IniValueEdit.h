@@ -23,5 +23,6 @@ QByteArray WithRootValue(const QByteArray& text, QByteArrayView key, QByteArrayV
 // Reads the file, sets the value as above and saves the result in one step
 // (the file is replaced only once the new text is complete). A file that
 // already holds the value is not written. False when the file could not be
-// read or saved.
-bool SetRootValueInFile(const QString& fileName, QByteArrayView key, QByteArrayView value);
+// read or saved; a file of more than `limit` bytes, or anything but a regular
+// file, is not read.
+bool SetRootValueInFile(const QString& fileName, QByteArrayView key, QByteArrayView value, qint64 limit);

@@ -16,8 +16,7 @@ public:
     // exactly when the player answered No (the No button or Escape); a box
     // closed from its title bar was not answered No.
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
-    // Caption: the application's title (or "Error" before there is one);
-    // no icon, one button "OK".
+    // Caption: the application's title; no icon, one button "OK".
     virtual void plain(QWidget* parent, const QString& text) = 0;
 
     // The boxes in use; the real ones unless a test installed others.

@@ -1,12 +1,18 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/IniValueEdit.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 const QString Organization = QStringLiteral("Oblimo Software");
@@ -91,19 +97,48 @@ FileCheck checkIniText(const QByteArray& bytes) {
     return {true, !comments};
 }
 
-FileCheck checkFile(const QSettings& settings) {
-    if (settings.status() != QSettings::NoError)
-        return {};
-    QFile file(settings.fileName());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return checkIniText(file.readAll());
+// Settings files are a few hundred bytes; one far larger than this is not
+// the program's and is not read into memory.
+constexpr qint64 SettingsFileLimit = 64 * 1024 * 1024;
+
+QString configFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+
+// The part of a path that stops it from being followed: the nearest existing
+// ancestor, which is not a folder.
+QString firstNonFolder(const QString& fileName) {
+    for (QFileInfo ancestor(QFileInfo(fileName).absolutePath());; ancestor.setFile(ancestor.absolutePath())) {
+        if (ancestor.exists())
+            return ancestor.isDir() ? fileName : ancestor.filePath();
+        if (ancestor.isRoot() || ancestor.absolutePath() == ancestor.absoluteFilePath())
+            return fileName;
+    }
 }
 
-std::unique_ptr<QSettings> settingsFor(const QString& application) {
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Organization, application);
-    settings->setFallbacksEnabled(false);
-    return settings;
+enum class Found { Nothing, RegularFile, Other };
+struct Look {
+    Found found = Found::Nothing;
+    QString obstacle; // for Other: what is in the way
+};
+
+// What lies at a settings file's path, seen without opening it: QSettings
+// opens and reads its file as it is constructed, and opening a named pipe
+// waits for a writer that never comes.
+Look lookAt(const QString& fileName) {
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat status {};
+    if (::stat(path.constData(), &status) == 0)
+        return S_ISREG(status.st_mode) ? Look{Found::RegularFile, {}} : Look{Found::Other, fileName};
+    switch (errno) {
+    case ENOENT:
+        // A symbolic link that leads nowhere is in the way of a new file.
+        if (::lstat(path.constData(), &status) == 0)
+            return {Found::Other, fileName};
+        return {};
+    case ENOTDIR:
+        return {Found::Other, firstNonFolder(fileName)};
+    default: // a loop of links, a folder that cannot be searched
+        return {Found::Other, fileName};
+    }
 }
 
 bool createEmptyFile(const QString& fileName) {
@@ -111,21 +146,24 @@ bool createEmptyFile(const QString& fileName) {
         return false;
     QFile file(fileName);
     // NewOnly: another copy may create it at the same moment; then it exists.
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || QFileInfo(fileName).isFile();
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || QFileInfo::exists(fileName);
 }
 } // namespace
 
 const QString SettingsStore::MakerKeyName = QStringLiteral("Software\\Oblimo Software");
 const QString SettingsStore::ProgramKeyName = QStringLiteral("Software\\Oblimo Software\\Quavelet");
 
-SettingsKey::SettingsKey(std::unique_ptr<QSettings> settings, bool readable, bool rewritable)
-    : m_settings(std::move(settings)), m_readable(readable), m_rewritable(rewritable) {}
+SettingsKey::SettingsKey(const QString& fileName, const QString& unreadablePath)
+    : m_fileName(fileName), m_unreadablePath(unreadablePath) {}
+
+SettingsKey::SettingsKey(const QString& fileName, std::unique_ptr<QSettings> settings, bool readable,
+                         bool rewritable)
+    : m_fileName(fileName), m_unreadablePath(readable ? QString() : fileName), m_settings(std::move(settings)),
+      m_readable(readable), m_rewritable(rewritable) {}
 
 SettingsKey::SettingsKey(SettingsKey&&) noexcept = default;
 SettingsKey& SettingsKey::operator=(SettingsKey&&) noexcept = default;
 SettingsKey::~SettingsKey() = default;
-
-QString SettingsKey::fileName() const { return m_settings->fileName(); }
 
 std::optional<QString> SettingsKey::readString(const QString& name) const {
     if (!m_readable)
@@ -154,7 +192,7 @@ std::optional<int> SettingsKey::readInteger(const QString& name) const {
 bool SettingsKey::writeInteger(const QString& name, int value) {
     if (!m_readable)
         return false;
-    return SetRootValueInFile(fileName(), name.toUtf8(), QByteArray::number(value));
+    return SetRootValueInFile(fileName(), name.toUtf8(), QByteArray::number(value), SettingsFileLimit);
 }
 
 bool SettingsKey::writeString(const QString& name, const QString& value) { return write(name, value); }
@@ -167,21 +205,46 @@ bool SettingsKey::write(const QString& name, const QString& text) {
     return m_settings->status() == QSettings::NoError;
 }
 
+QString SettingsStore::makerFileName() const { return configFolder() + u'/' + Organization + QStringLiteral(".conf"); }
+
+QString SettingsStore::programFileName() const {
+    return configFolder() + u'/' + Organization + u'/' + Program + QStringLiteral(".conf");
+}
+
+// Read by us first and checked line by line, then handed to QSettings, which
+// reads only this one file.
+SettingsKey SettingsStore::openFound(const QString& fileName, const QString& obstacle) {
+    if (!obstacle.isEmpty())
+        return SettingsKey(fileName, obstacle);
+    const std::optional<QByteArray> bytes = ReadRegularFile(fileName, SettingsFileLimit);
+    if (!bytes)
+        return SettingsKey(fileName, fileName);
+    const FileCheck check = checkIniText(*bytes);
+    auto settings = std::make_unique<QSettings>(fileName, QSettings::NativeFormat);
+    settings->setFallbacksEnabled(false);
+    if (settings->status() != QSettings::NoError)
+        return SettingsKey(fileName, fileName);
+    return SettingsKey(fileName, std::move(settings), check.readable, check.rewritable);
+}
+
 std::optional<SettingsKey> SettingsStore::openMakerKey() const {
-    auto settings = settingsFor(QString());
-    if (!QFileInfo(settings->fileName()).isFile())
+    const QString fileName = makerFileName();
+    const Look look = lookAt(fileName);
+    if (look.found == Found::Nothing)
         return std::nullopt;
-    const FileCheck check = checkFile(*settings);
-    return SettingsKey(std::move(settings), check.readable, check.rewritable);
+    return openFound(fileName, look.obstacle);
 }
 
 std::optional<SettingsKey> SettingsStore::openProgramKey() const {
-    // The file name is known before QSettings reads anything; create the file
-    // first so that the QSettings below reads what is really there.
-    const QString fileName = settingsFor(Program)->fileName();
-    if (!QFileInfo(fileName).isFile() && !createEmptyFile(fileName))
-        return std::nullopt;
-    auto settings = settingsFor(Program);
-    const FileCheck check = checkFile(*settings);
-    return SettingsKey(std::move(settings), check.readable, check.rewritable);
+    const QString fileName = programFileName();
+    Look look = lookAt(fileName);
+    if (look.found == Found::Nothing) {
+        if (!createEmptyFile(fileName))
+            return std::nullopt;
+        // Looked at again: another program may have put anything there.
+        look = lookAt(fileName);
+        if (look.found == Found::Nothing)
+            return std::nullopt;
+    }
+    return openFound(fileName, look.obstacle);
 }

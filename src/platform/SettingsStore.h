@@ -10,7 +10,8 @@ class QSettings;
 // One open key of the settings store: a QSettings over one INI file of the
 // per-user configuration folder. Values come back as text; reads of a key
 // whose file could not be read return nothing, and writes never go over a
-// file that a rewrite would damage.
+// file that a rewrite would damage. A key whose file is not a regular file
+// (a named pipe, a device, a folder) is never handed to QSettings at all.
 class SettingsKey {
 public:
     SettingsKey(SettingsKey&&) noexcept;
@@ -35,13 +36,19 @@ public:
     // Whether the values of the file could be read; false for a damaged or
     // unreadable file, whose values then read as missing.
     bool isReadable() const { return m_readable; }
-    QString fileName() const;
+    const QString& fileName() const { return m_fileName; }
+    // For a key that could not be read: what could not be read, the file
+    // itself or the part of its path that is not a folder. Empty otherwise.
+    const QString& unreadablePath() const { return m_unreadablePath; }
 
 private:
     friend class SettingsStore;
-    SettingsKey(std::unique_ptr<QSettings> settings, bool readable, bool rewritable);
+    SettingsKey(const QString& fileName, const QString& unreadablePath);
+    SettingsKey(const QString& fileName, std::unique_ptr<QSettings> settings, bool readable, bool rewritable);
     bool write(const QString& name, const QString& text);
 
+    QString m_fileName;
+    QString m_unreadablePath;
     std::unique_ptr<QSettings> m_settings;
     bool m_readable = false;
     bool m_rewritable = false;
@@ -51,8 +58,8 @@ private:
 // always used for them:
 //   "Software\Oblimo Software"           the maker's key, file "Oblimo Software.conf"
 //   "Software\Oblimo Software\Quavelet"  the program's key, file "Oblimo Software/Quavelet.conf"
-// both in the folder that QSettings uses for native per-user settings (the
-// XDG configuration folder unless QSettings::setPath says otherwise).
+// both in the user's configuration folder ($XDG_CONFIG_HOME, else
+// ~/.config), where QSettings keeps native per-user settings.
 class SettingsStore {
 public:
     static const QString MakerKeyName;
@@ -61,6 +68,15 @@ public:
     // The maker's key, never created: nothing when it does not exist.
     std::optional<SettingsKey> openMakerKey() const;
     // The program's key, created (an empty file) when missing; nothing when
-    // it can be neither found nor created.
+    // it can be neither found nor created. Something other than a regular
+    // file in its place opens as a key that could not be read.
     std::optional<SettingsKey> openProgramKey() const;
+
+    QString makerFileName() const;
+    QString programFileName() const;
+
+private:
+    // The key of a file that was found: a regular file when `obstacle` is
+    // empty, else `obstacle` is what is in the way of reading it.
+    static SettingsKey openFound(const QString& fileName, const QString& obstacle);
 };

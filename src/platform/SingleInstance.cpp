@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -29,25 +30,57 @@ SingleInstance::SingleInstance(const QString& name, const QString& message, int 
 
 SingleInstance::SingleInstance(const QString& folder, const QString& name, const QString& message, int eventType,
                                QObject* parent)
-    : QObject(parent), m_folder(folder), m_name(name), m_message(message.toUtf8()), m_eventType(eventType) {}
+    : SingleInstance(Folder{folder, QString()}, name, message, eventType, parent) {}
+
+SingleInstance::SingleInstance(const Folder& folder, const QString& name, const QString& message, int eventType,
+                               QObject* parent)
+    : QObject(parent), m_folder(folder.folder), m_refusedFolder(folder.refused), m_name(name),
+      m_message(message.toUtf8()), m_eventType(eventType) {}
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::defaultFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime;
-    // No runtime folder: one of our own in the temp folder, readable by this
-    // user only. A folder of that name that belongs to someone else is not
-    // used; the lock then cannot be created.
-    const QString folder = QDir::tempPath() + QStringLiteral("/quavelet-") + QString::number(::getuid());
-    QDir().mkpath(folder);
-    const QFileInfo info(folder);
-    if (!info.isDir() || info.ownerId() != ::getuid())
-        return QString();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return folder;
+bool SingleInstance::isPrivateFolder(const QString& folder) {
+    // In a folder that another user owns or may write to, that user could
+    // plant a lock that keeps the program from ever starting, or a socket
+    // that listens in its place.
+    struct stat status {};
+    return ::lstat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & 07777) == S_IRWXU;
 }
+
+SingleInstance::Folder SingleInstance::defaultFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return {runtime, QString()};
+    // No runtime folder that can be used: one of our own in the temp folder.
+    const QString fallback = QDir::tempPath() + QStringLiteral("/quavelet-") + QString::number(::getuid());
+    const QByteArray path = QFile::encodeName(fallback);
+    // Made here, it is ours alone whatever the umask; one found is used only
+    // as it is, never changed.
+    if (::mkdir(path.constData(), S_IRWXU) == 0)
+        ::chmod(path.constData(), S_IRWXU);
+    if (isPrivateFolder(fallback))
+        return {fallback, QString()};
+    return {QString(), fallback};
+}
+
+namespace {
+// Whether a file found in the lock's folder was made by this user.
+bool ownedByUser(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid == ::getuid();
+}
+
+// Something in place of the lock file that no copy of this user's made:
+// another user's file (only root, or an older state of the folder, can have
+// put it in the user's own folder), or anything but a regular file, such as
+// a named pipe that QLockFile would wait on for good when it reads it.
+bool foreignLockFile(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
+           (status.st_uid != ::getuid() || !S_ISREG(status.st_mode));
+}
+} // namespace
 
 QString SingleInstance::lockFileName() const { return m_folder + u'/' + m_name + QStringLiteral(".lock"); }
 
@@ -70,6 +103,8 @@ bool SingleInstance::claim() {
 bool SingleInstance::tryLock() {
     if (m_folder.isEmpty())
         return false;
+    if (foreignLockFile(lockFileName()))
+        QFile::remove(lockFileName());
     if (!m_lock) {
         m_lock = std::make_unique<QLockFile>(lockFileName());
         // A lock is stale only when its holder has died; a copy that has run
@@ -183,8 +218,10 @@ bool SingleInstance::notifyRunningCopy(std::chrono::milliseconds deadline) {
         if (claim())
             return false;
         QLocalSocket socket;
-        socket.connectToServer(serverName());
-        if (socket.waitForConnected(ConnectAttemptMs)) {
+        // Only a socket of this user's can be the running copy's.
+        if (ownedByUser(serverName()))
+            socket.connectToServer(serverName());
+        if (socket.state() != QLocalSocket::UnconnectedState && socket.waitForConnected(ConnectAttemptMs)) {
             socket.write(m_message);
             while (socket.bytesToWrite() > 0 && clock.elapsed() < deadline.count())
                 socket.waitForBytesWritten(int(std::max<qint64>(deadline.count() - clock.elapsed(), 1)));

@@ -15,7 +15,8 @@ class QLocalSocket;
 // user's runtime folder; a later copy finds the lock taken, sends the
 // activation message over the socket and ends. The lock belongs to the
 // process: when it dies, even by SIGKILL, the next start clears the stale
-// lock and socket.
+// lock and socket. A lock file or socket of another user is never believed:
+// no copy of this user's made it.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +28,23 @@ public:
                    QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // The user's runtime folder, or a folder in the temp folder named after
-    // the user id when there is none.
-    static QString defaultFolder();
+    // Where the lock lives: the user's runtime folder, or when that cannot
+    // be used, a folder in the temp folder named after the user id, created
+    // private to the user. Only a folder that is the user's own and open to
+    // no one else is used; otherwise `folder` is empty and `refused` names
+    // the last folder that was turned down.
+    struct Folder {
+        QString folder;
+        QString refused;
+    };
+    static Folder defaultFolder();
+    // Whether the folder is fit to hold the lock: a folder, not a link to
+    // one, owned by this user, with access for this user alone.
+    static bool isPrivateFolder(const QString& folder);
+
+    // The folder that was turned down when no folder can hold the lock;
+    // empty when there is one.
+    const QString& refusedFolder() const { return m_refusedFolder; }
 
     // Takes the lock and starts listening: true when this is the one copy.
     // False when another copy holds the lock or the lock cannot be created
@@ -55,6 +70,8 @@ public:
     static constexpr std::chrono::milliseconds UnnamedLockGrace{1000};
 
 private:
+    SingleInstance(const Folder& folder, const QString& name, const QString& message, int eventType,
+                   QObject* parent);
     bool tryLock();
     bool lockNamesNoHolder() const;
     bool listen();
@@ -67,6 +84,7 @@ private:
     void dropPeer(QLocalSocket* peer, PeerState& state);
 
     QString m_folder;
+    QString m_refusedFolder;
     QString m_name;
     QByteArray m_message;
     int m_eventType = 0;
