@@ -113,7 +113,7 @@ void TFormQuavelet::CreateActions() {
         {&actBeginQuiz, 0, "", "&Begin Quiz", "Begin a quiz", 8, 14},
         {&actEndQuiz, 1, "", "&End Quiz", "End the current quiz now", 9, 14},
         {&actGuitar, 2, "Input type", "Use Guitar Frets", "Use the Guitar control", 2, 18},
-        {&actProgress, 0, "", "&Progress...", "Show your scores over time and the notes you miss", -1, 21},
+        {&actProgress, 0, "", "&Progress...", "See your scores over time and the notes you miss", -1, 21},
     };
     for (const Design& design : designs) {
         auto* action = new QAction(QString::fromLatin1(design.caption), this);
