@@ -11,9 +11,17 @@
 #include "instruments/PianoKeyboard.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
+#include "record/QuizRecorder.h"
+#include "record/RecordModule.h"
+#include "record/sqlite/SqliteRecord.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
 
 #include <cmath>
 #include <functional>
@@ -249,6 +257,87 @@ void AnswerPianoKey(benchmark::State& state, bool screen) {
     form->EndQuiz();
 }
 
+// --- The record -----------------------------------------------------------------
+
+// A history of 10,000 completed quizzes of 20 answers each, written in bulk.
+bool WriteLargeHistory(const QString& folder) {
+    if (!SqliteRecord::open(RecordOptions{folder, 0}).record)
+        return false;
+    sqlite3* db = nullptr;
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/") + QLatin1String(RecordFileName));
+    bool written = sqlite3_open(path.constData(), &db) == SQLITE_OK &&
+                   sqlite3_exec(db, R"sql(
+        BEGIN;
+        WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000)
+        INSERT INTO quizzes (started_ms, ended_ms, input_type, staff_choice, full_range, level, score, completed,
+                             answered, right_count, answer_ms_total)
+            SELECT 1700000000000 + i * 60000, 1700000000000 + i * 60000 + 50000, i % 3, i % 3 % 3, 0,
+                   1 + i % 12, 150, 1, 20, 15, 60000 FROM n;
+        WITH RECURSIVE p(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM p WHERE i < 20)
+        INSERT INTO answers SELECT q.id, p.i, p.i % 26, p.i % 26, 0, -1, 100 + p.i % 7, p.i % 4 = 0,
+                                   12 - p.i % 12, 10, q.started_ms + p.i * 2000, 3000
+            FROM quizzes q, p;
+        INSERT INTO note_tallies
+            SELECT q.input_type, q.staff_choice, q.level, a.note_index, a.step, a.string, a.fret,
+                   COUNT(*), SUM(a.verdict = 0), SUM(a.answer_ms)
+            FROM quizzes q JOIN answers a ON a.quiz_id = q.id
+            GROUP BY q.input_type, q.staff_choice, q.level, a.note_index, a.step, a.string, a.fret;
+        COMMIT;)sql",
+                                nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return written;
+}
+
+// Wall time of the first begin of a quiz, which loads the record module when
+// it is not loaded yet and opens the database.
+double FirstBeginMs(TFormQuavelet& window, const QString& folder) {
+    if (window.Quiz.QuizRunning)
+        window.EndQuiz();
+    window.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, folder);
+    QElapsedTimer clock;
+    clock.start();
+    window.actBeginClick();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    window.EndQuiz();
+    return ms;
+}
+
+// Wall time of each read-back the progress view makes, over a record.
+std::vector<std::pair<std::string, double>> ReadBackMs(const QString& folder) {
+    std::vector<std::pair<std::string, double>> times;
+    RecordOpening opening = SqliteRecord::open(RecordOptions{folder, 0, false});
+    if (!opening.record)
+        return times;
+    const QuizRecord& record = *opening.record;
+    const auto time = [&](const std::string& what, const std::function<std::size_t()>& read) {
+        QElapsedTimer clock;
+        clock.start();
+        const std::size_t rows = read();
+        times.emplace_back(what + " (" + std::to_string(rows) + " rows)", clock.nsecsElapsed() / 1e6);
+    };
+    time("every quiz", [&] { return record.quizzes({}).size(); });
+    time("one kind of quiz", [&] {
+        return record.quizzes(QuizFilter{TInputType::itGuitar, TStaffChoice::scAll, 6, {}, false}).size();
+    });
+    time("per-note counts, all answers", [&] { return record.noteTallies({}).size(); });
+    time("per-note counts, answers of the last week", [&] {
+        return record.noteTallies(QuizFilter{{}, {}, {}, QDateTime::fromMSecsSinceEpoch(1700000000000 + 9000 * 60000LL), false})
+            .size();
+    });
+    time("recent per-note counts, 200 answers", [&] { return record.recentTallies(TInputType::itPianoKeys, 200).size(); });
+    time("totals, overall", [&] { return std::size_t(record.totals({}).quizzes); });
+    time("best scores", [&] { return record.bestScores().size(); });
+    time("every answer with its quiz", [&] {
+        std::size_t rows = 0;
+        record.forEachAnswer([&](const AnswerWithQuiz&) {
+            ++rows;
+            return true;
+        });
+        return rows;
+    });
+    return times;
+}
+
 constexpr int Repetitions = 7;
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> run) {
@@ -311,6 +400,24 @@ int main(int argc, char** argv) {
     shown.show();
     PutOnScreen();
 
+    // Every quiz below is recorded, as the program records it, into a
+    // folder of the benchmark's own.
+    QTemporaryDir records;
+    SetRecordModulePath(QStringLiteral(QUAVELET_RECORD_MODULE_PATH));
+    const double moduleAndNewRecordMs = FirstBeginMs(hidden, records.filePath(QStringLiteral("first")));
+    std::vector<double> newRecord, largeRecord;
+    const QString large = records.filePath(QStringLiteral("large"));
+    const bool largeWritten = WriteLargeHistory(large);
+    for (int i = 0; i < 5; ++i) {
+        newRecord.push_back(FirstBeginMs(hidden, records.filePath(QStringLiteral("new%1").arg(i))));
+        if (largeWritten)
+            largeRecord.push_back(FirstBeginMs(hidden, large));
+    }
+    const auto readBacks = largeWritten ? ReadBackMs(large) : std::vector<std::pair<std::string, double>>();
+    for (TFormQuavelet* window : {&shown, &hidden})
+        window->Recorder = std::make_unique<QuizRecorder>([](const QString& line) { qWarning("%s", qPrintable(line)); },
+                                                          records.filePath(QStringLiteral("answers")));
+
     RegisterBoth("piano octave: full draw", [](benchmark::State& s, bool screen) { PianoFullDraw(s, false, screen); });
     RegisterBoth("piano octave: marker move", [](benchmark::State& s, bool screen) { PianoMarkerMove(s, false, screen); });
     RegisterBoth("piano full range: full draw", [](benchmark::State& s, bool screen) { PianoFullDraw(s, true, screen); });
@@ -352,9 +459,19 @@ int main(int argc, char** argv) {
                                                               Fixed((paint - note) / (change - note), 1) + "x");
     for (const char* answer : {"letter button", "piano key"}) {
         const std::string name = std::string("answer: ") + answer;
-        summary.atMost("answer to next note on screen, " + std::string(answer),
+        summary.atMost("answer to next note on screen, recorded, " + std::string(answer),
                        results.cpuSeconds(name + " +screen") * 1e3, 1.0, " ms",
                        "without the copy to the screen: " + Micro(results.cpuSeconds(name)));
     }
+    summary.note("first begin of a quiz, loading the record module and making a new record",
+                 Fixed(moduleAndNewRecordMs, 2) + " ms");
+    summary.note("first begin of a quiz, module loaded, new record", Fixed(Median(newRecord), 2) + " ms");
+    if (largeWritten)
+        summary.note("first begin of a quiz, module loaded, record of 10,000 quizzes and 200,000 answers",
+                     Fixed(Median(largeRecord), 2) + " ms");
+    else
+        summary.note("first begin of a quiz over a large record", "the record could not be written");
+    for (const auto& [what, ms] : readBacks)
+        summary.note("read back from that record: " + what, Fixed(ms, 2) + " ms");
     return summary.finish();
 }

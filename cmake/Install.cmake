@@ -1,7 +1,11 @@
 # Installation, laid out the way a desktop and a package manager expect:
 #   bin/quavelet                     the program
-#   lib/quavelet/libquavelet_record.so  the record of quizzes (SQLite)
-#   lib/quavelet/libquavelet_progress.so  the progress window (Qt Charts)
+#   lib/quavelet/modules/libquavelet_record.so
+#                                    the record of quizzes (SQLite), loaded
+#                                    when the first quiz begins
+#   lib/quavelet/modules/libquavelet_progress.so
+#                                    the progress window (Qt Charts), loaded
+#                                    when it is first opened
 #   share/quavelet/                  the installation folder (the help file);
 #                                    an installed copy records it on its first start
 #   share/applications/org.quavelet.quavelet.desktop

@@ -6,7 +6,6 @@
 #include "quiz/NoteTable.h"
 #include "quiz/WeakNotes.h"
 #include "quiz/QuizRules.h"
-#include "record/QuizRecorder.h"
 
 #include <QMainWindow>
 
@@ -29,6 +28,7 @@ class QStatusBar;
 class QToolButton;
 class QWidget;
 class ProgressService;
+class QuizRecorder;
 class SettingsStore;
 
 // The main window. Its controls keep the names of the design; the handlers
@@ -65,6 +65,8 @@ public:
     void EndQuiz();
     void actBeginClick();
     void actEndClick();
+    // The recorder, made on first use: the first quiz or the progress window.
+    QuizRecorder& EnsureRecorder();
     // Opens the progress window, loading it on first use.
     void actProgressClick();
     // The progress window's service once the window was first opened.

@@ -3,13 +3,16 @@
 #include "XServer.h"
 #include "instruments/GuitarFingerboard.h"
 #include "platform/RandomSource.h"
+#include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
 #include "record/sqlite/SqliteRecord.h"
+#include "window/HintBar.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -39,7 +42,9 @@ private Q_SLOTS:
     void faultsLetTheQuizGoOn();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
+    void noticeOutlastsTheClosedMenu();
     void firstSchemaIsBroughtForward();
+    void recentRecordAndClearing();
     void killedInMidQuizKeepsEveryAnswer();
 
 private:
@@ -54,6 +59,8 @@ private:
     void playQuiz(int ticks = 0);
     QString dbPath() const { return m_folder->path() + QStringLiteral("/record.sqlite"); }
     bool mountTmpfs(const QString& options);
+    // Whether a line shows whole in the status bar, between its margins.
+    bool fitsTheBar(const QString& line) const;
 
     RecordingMessageBoxes* boxes = nullptr;
     TFormQuavelet* form = nullptr;
@@ -114,6 +121,10 @@ bool TestRecord::mountTmpfs(const QString& options) {
         return false;
     m_mounted = point;
     return true;
+}
+
+bool TestRecord::fitsTheBar(const QString& line) const {
+    return form->sbHints->fontMetrics().horizontalAdvance(line) <= static_cast<HintBar*>(form->sbHints)->textArea().width();
 }
 
 void TestRecord::quizReadBackRowByRow_data() {
@@ -204,6 +215,21 @@ void TestRecord::quizReadBackRowByRow() {
         QVERIFY2(got.answerCode == want.answerCode && got.verdict == want.verdict, where);
         QVERIFY2(got.secondsLeft == want.secondsLeft && got.points == want.points, where);
     }
+    // The per-note sums kept as answers come in agree with those counted
+    // from every answer.
+    const std::vector<NoteTally> kept = opening.record->noteTallies({});
+    const std::vector<NoteTally> counted = opening.record->noteTallies(QuizFilter{{}, {}, {}, before, false});
+    QCOMPARE(kept.size(), counted.size());
+    int asked = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        QCOMPARE(kept[i].noteIndex, counted[i].noteIndex);
+        QCOMPARE(kept[i].fret, counted[i].fret);
+        QCOMPARE(kept[i].asked, counted[i].asked);
+        QCOMPARE(kept[i].right, counted[i].right);
+        QCOMPARE(kept[i].averageMs, counted[i].averageMs);
+        asked += kept[i].asked;
+    }
+    QCOMPARE(asked, 8);
     if (TInputType(inputType) == TInputType::itGuitar) {
         // The position recorded gives the note asked on the fingerboard.
         for (const AnswerRow& row : rows)
@@ -239,11 +265,9 @@ void TestRecord::summaryOfAKnownQuiz() {
     const QString summary = QStringLiteral("17 of 20 right: 164 points, best 184");
     QCOMPARE(form->Quiz.Score, 164);
     QCOMPARE(form->sbHints->currentMessage(), summary);
-    // The whole line fits between the bar's margins.
-    QVERIFY2(form->sbHints->fontMetrics().horizontalAdvance(summary) <= form->sbHints->width() - 12,
-             qPrintable(QString::number(form->sbHints->fontMetrics().horizontalAdvance(summary))));
-    // The worst case too: every count at its widest.
-    QVERIFY(form->sbHints->fontMetrics().horizontalAdvance(QuizSummary(20, 20, 200, 200)) <= form->sbHints->width() - 12);
+    // The whole line fits the bar, also with every count at its widest.
+    QVERIFY(fitsTheBar(summary));
+    QVERIFY2(fitsTheBar(QuizSummary(20, 20, 200, 200)), qPrintable(QuizSummary(20, 20, 200, 200)));
 
     // A better quiz is its own best; the pointer's next hint replaces it.
     playQuiz();
@@ -254,13 +278,13 @@ void TestRecord::summaryOfAKnownQuiz() {
 void TestRecord::faultsLetTheQuizGoOn_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("why");
-    QTest::newRow("read-only folder") << "read-only" << "Progress not recorded: its folder cannot be written";
-    QTest::newRow("full disk mid-quiz") << "full" << "Progress not recorded: the disk is full";
-    QTest::newRow("database that cannot grow") << "no growth" << "Progress not recorded: the disk is full";
-    QTest::newRow("locked by another program") << "locked" << "Progress not recorded: its file is in use by another program";
-    QTest::newRow("a pipe in the file's place") << "pipe" << "Progress not recorded: its file is not a regular file";
-    QTest::newRow("written by a newer version") << "newer" << "Progress not recorded: its file was written by a newer version";
-    QTest::newRow("module missing") << "module" << "Progress not recorded: its database module cannot be loaded";
+    QTest::newRow("read-only folder") << "read-only" << "Progress not saved: folder is read-only";
+    QTest::newRow("full disk mid-quiz") << "full" << "Progress not saved: the disk is full";
+    QTest::newRow("database that cannot grow") << "no growth" << "Progress not saved: the disk is full";
+    QTest::newRow("locked by another program") << "locked" << "Progress not saved: file in use elsewhere";
+    QTest::newRow("a pipe in the file's place") << "pipe" << "Progress not saved: not a regular file";
+    QTest::newRow("written by a newer version") << "newer" << "Progress not saved: file from a newer version";
+    QTest::newRow("module missing") << "module" << "Progress not saved: database module missing";
 }
 
 void TestRecord::faultsLetTheQuizGoOn() {
@@ -326,6 +350,7 @@ void TestRecord::faultsLetTheQuizGoOn() {
     playQuiz();
     QCOMPARE(form->Quiz.Score, 200);
     QCOMPARE(told, QStringList{why});
+    QVERIFY2(fitsTheBar(why), qPrintable(why));
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points"));
     if (fault == QLatin1String("newer")) {
         // A newer file is left exactly as it was.
@@ -381,7 +406,8 @@ void TestRecord::damagedFileIsKeptAside() {
 
     useRecorder(m_folder->path());
     playQuiz();
-    QCOMPARE(told, QStringList{QStringLiteral("Damaged record kept aside, new one begun")});
+    QCOMPARE(told, QStringList{QStringLiteral("Record damaged: kept aside, new one begun")});
+    QVERIFY2(fitsTheBar(told.first()), qPrintable(told.first()));
     // The new record holds the quiz; the damaged file lies beside it as it was.
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points, best 200"));
     QStringList aside = QDir(m_folder->path()).entryList({QStringLiteral("record.sqlite.damaged-*")}, QDir::Files);
@@ -394,6 +420,16 @@ void TestRecord::damagedFileIsKeptAside() {
     RecordOpening reopened = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
     QVERIFY(reopened.record && reopened.setAside.isEmpty());
     QCOMPARE(reopened.record->quizzes({}).size(), std::size_t(1));
+}
+
+void TestRecord::noticeOutlastsTheClosedMenu() {
+    // The window's own recorder, which finds no record module beside a test
+    // program: a quiz begun from the Game menu, as the menu closes first.
+    Q_EMIT form->mnuGame->aboutToHide();
+    form->miBeginQuiz->trigger();
+    QVERIFY(form->Quiz.QuizRunning);
+    QCoreApplication::processEvents();
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Progress not saved: database module missing"));
 }
 
 void TestRecord::firstSchemaIsBroughtForward() {
@@ -451,6 +487,45 @@ void TestRecord::firstSchemaIsBroughtForward() {
     // And the new version writes on: the quiz that never ended can be ended.
     QVERIFY(record.recordAnswer(2, AnswerRow{3, 2, 16, 3, 0, 16, AnswerVerdict::Right, 12, 10, 0, QDateTime::currentDateTimeUtc()}));
     QCOMPARE(record.quizzes({})[1].score, 20);
+}
+
+void TestRecord::recentRecordAndClearing() {
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY(opening.record);
+    QuizRecord& record = *opening.record;
+    // Piano quizzes answering note 4 wrong, then note 6 right twice; between
+    // them a letters quiz and a piano quiz with no answer at all.
+    const auto quiz = [&](TInputType type, const std::vector<std::pair<int, bool>>& answers) {
+        const auto id = record.beginQuiz(QuizSetup{QDateTime::currentDateTimeUtc(), type, TStaffChoice::scTreble, false, 3});
+        QVERIFY(id);
+        int position = 0;
+        for (const auto& [note, right] : answers)
+            QVERIFY(record.recordAnswer(*id, AnswerRow{++position, note, 12 + note, 0, -1, 12 + note,
+                                                       right ? AnswerVerdict::Right : AnswerVerdict::WrongLetter,
+                                                       10, right ? 10 : 0, 1000, QDateTime::currentDateTimeUtc()}));
+    };
+    quiz(TInputType::itPianoKeys, {{4, false}, {4, false}, {4, false}});
+    quiz(TInputType::itPianoKeys, {{4, false}, {6, true}});
+    quiz(TInputType::itNoteButtons, {{8, true}, {8, true}, {8, true}});
+    quiz(TInputType::itPianoKeys, {});
+    quiz(TInputType::itPianoKeys, {{6, true}});
+
+    const std::vector<NoteTally> recent = record.recentTallies(TInputType::itPianoKeys, 3);
+    QCOMPARE(recent.size(), std::size_t(2));
+    QCOMPARE(recent[0].noteIndex, 4);
+    QCOMPARE(recent[0].asked, 1);
+    QCOMPARE(recent[0].right, 0);
+    QCOMPARE(recent[1].noteIndex, 6);
+    QCOMPARE(recent[1].asked, 2);
+    QCOMPARE(recent[1].right, 2);
+    QCOMPARE(int(recent[1].inputType), int(TInputType::itPianoKeys));
+    QCOMPARE(record.recentTallies(TInputType::itPianoKeys, 100).front().asked, 4);
+
+    QVERIFY(record.clearHistory());
+    QVERIFY(record.quizzes({}).empty());
+    QVERIFY(record.noteTallies({}).empty());
+    QVERIFY(record.recentTallies(TInputType::itPianoKeys, 100).empty());
+    QCOMPARE(record.totals({}).answers, 0);
 }
 
 void TestRecord::killedInMidQuizKeepsEveryAnswer() {

@@ -22,7 +22,8 @@ QString ProgramModulePath(const QString& fileName) {
     const QString beside = programDir.filePath(fileName);
     if (QFileInfo(beside).isFile())
         return beside;
-    return QDir::cleanPath(programDir.filePath(QStringLiteral(QUAVELET_MODULE_FROM_BIN "/") + fileName));
+    // Kept as plain text in the program, where the installation check finds it.
+    return QDir::cleanPath(programDir.filePath(QLatin1String(QUAVELET_MODULE_FROM_BIN "/") + fileName));
 }
 
 void SetProgramModulePath(const QString& fileName, const QString& path) {

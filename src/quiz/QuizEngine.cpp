@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
+#include "record/QuizRecorder.h"
 
 #include <QAction>
 #include <QLabel>
@@ -34,13 +35,22 @@ void TFormQuavelet::BeginQuiz() {
     pnlScore->setText(QStringLiteral("0"));
     sbLevel->setEnabled(false);
     Quiz.LastNoteIndex = -1;
-    if (!Recorder)
-        Recorder = std::make_unique<QuizRecorder>([this](const QString& line) { ShowHint(line); });
-    Recorder->quizBegun(FInputType, FStaffChoice, FFullRange, Quiz.Level);
+    EnsureRecorder().quizBegun(FInputType, FStaffChoice, FFullRange, Quiz.Level);
     FWeakNotes.reset();
     if (PracticeWeakNotes && Recorder->record())
         FWeakNotes = WeakNoteWeights(Recorder->record()->recentTallies(FInputType, RecentAnswersForPractice));
     NextNote();
+}
+
+QuizRecorder& TFormQuavelet::EnsureRecorder() {
+    if (!Recorder) {
+        // Queued: a quiz begun from the Game menu would otherwise have its
+        // notice replaced at once by the hint the closed menu leaves behind.
+        Recorder = std::make_unique<QuizRecorder>([this](const QString& line) {
+            QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
+        });
+    }
+    return *Recorder;
 }
 
 void TFormQuavelet::NextNote() {

@@ -129,6 +129,9 @@ public:
 
     // Why the last call failed, in plain words for the player.
     virtual QString lastError() const = 0;
+    // Whether a call found the file damaged; opening it again with
+    // checkEveryPage then moves it aside.
+    virtual bool foundDamage() const = 0;
 };
 
 // What opening the record gives: the record, or the plain reason it could not
@@ -145,6 +148,10 @@ struct RecordOpening {
 struct RecordOptions {
     QString folder;      // holds the database file; created when missing
     int maxPages = 0;    // 0: no limit
+    // Reads every page for damage. Without it only the pages every quiz
+    // touches are read, unless the last program to write the file did not
+    // close it.
+    bool checkEveryPage = false;
 };
 
 // The database file's name in its folder.

@@ -11,12 +11,13 @@ QuizRecorder::QuizRecorder(Teller tell, QString folder, Opener open)
 QuizRecorder::~QuizRecorder() = default;
 
 void QuizRecorder::stopRecording(const QString& why) {
+    m_checkEveryPage = m_checkEveryPage || (m_record && m_record->foundDamage());
     m_record.reset();
     m_quizId.reset();
     if (m_told)
         return;
     m_told = true;
-    m_tell(QStringLiteral("Progress not recorded: ") + why);
+    m_tell(QStringLiteral("Progress not saved: ") + why);
 }
 
 void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level) {
@@ -39,16 +40,18 @@ void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, boo
 QuizRecord* QuizRecorder::openRecord(QString* whyNot) {
     if (m_record)
         return m_record.get();
-    RecordOpening opening = m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0});
+    RecordOpening opening =
+        m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0, m_checkEveryPage});
     if (!opening.record) {
         if (whyNot)
             *whyNot = opening.whyNot;
         return nullptr;
     }
     m_record = std::move(opening.record);
+    m_checkEveryPage = false;
     if (!opening.setAside.isEmpty() && !m_told) {
         m_told = true;
-        m_tell(QStringLiteral("Damaged record kept aside, new one begun"));
+        m_tell(QStringLiteral("Record damaged: kept aside, new one begun"));
     }
     return m_record.get();
 }

@@ -33,7 +33,7 @@ public:
 
     // The open record, or nullptr before the first quiz or when it failed.
     QuizRecord* record() const { return m_record.get(); }
-    // The record, opened now when it is not open yet (the progress window
+    // The record, opened now when it is not open yet (a view of the history
     // reads it before any quiz); nullptr with the reason when it cannot be.
     QuizRecord* openRecord(QString* whyNot);
 
@@ -45,6 +45,9 @@ private:
     Opener m_open;
     std::unique_ptr<QuizRecord> m_record;
     bool m_told = false;
+    // The last record was found damaged: the next opening looks at every
+    // page, and so moves it aside.
+    bool m_checkEveryPage = false;
     QuizSetup m_setup;
     std::optional<std::int64_t> m_quizId;
     int m_answered = 0;

@@ -22,7 +22,7 @@ RecordOpening OpenQuizRecord(const RecordOptions& options) {
     if (!open) {
         open = reinterpret_cast<RecordOpenFunction>(LoadModuleEntry(RecordModulePath(), RecordEntryPoint, nullptr));
         if (!open) {
-            opening.whyNot = QStringLiteral("its database module cannot be loaded");
+            opening.whyNot = QStringLiteral("database module missing");
             return opening;
         }
     }

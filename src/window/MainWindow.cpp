@@ -2,6 +2,7 @@
 
 #include "platform/SystemColors.h"
 #include "progress/ProgressService.h"
+#include "record/QuizRecorder.h"
 #include "staff/Artwork.h"
 #include "window/HintBar.h"
 #include "window/MenuStyle.h"

@@ -3,16 +3,13 @@
 #include "platform/HelpEngine.h"
 #include "platform/MessageBoxes.h"
 #include "progress/ProgressService.h"
+#include "record/QuizRecorder.h"
 
 void TFormQuavelet::actProgressClick() {
     if (!m_progress) {
         // The window reads the record the quizzes write; before the first quiz
         // it opens it here.
-        auto record = [this](QString* whyNot) -> QuizRecord* {
-            if (!Recorder)
-                Recorder = std::make_unique<QuizRecorder>([this](const QString& line) { ShowHint(line); });
-            return Recorder->openRecord(whyNot);
-        };
+        auto record = [this](QString* whyNot) { return EnsureRecorder().openRecord(whyNot); };
         m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, MessageBoxes::current(),
                                                        HelpEngine::current());
     }

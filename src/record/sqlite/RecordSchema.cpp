@@ -39,6 +39,29 @@ CREATE TABLE answers (
 ) WITHOUT ROWID;
 )sql";
 
+// Per-note sums for each kind of quiz, kept as answers come in, so that the
+// accuracy of every note is read without walking every answer.
+constexpr char CreateTallies[] = R"sql(
+CREATE TABLE note_tallies (
+    input_type INTEGER NOT NULL,
+    staff_choice INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    note_index INTEGER NOT NULL,
+    step INTEGER NOT NULL,
+    string INTEGER NOT NULL,
+    fret INTEGER NOT NULL,
+    asked INTEGER NOT NULL,
+    right_count INTEGER NOT NULL,
+    answer_ms_total INTEGER NOT NULL,
+    PRIMARY KEY (input_type, staff_choice, level, note_index, step, string, fret)
+) WITHOUT ROWID;
+INSERT INTO note_tallies
+    SELECT q.input_type, q.staff_choice, q.level, a.note_index, a.step, a.string, a.fret,
+           COUNT(*), SUM(a.verdict = 0), SUM(a.answer_ms)
+    FROM quizzes q JOIN answers a ON a.quiz_id = q.id
+    GROUP BY q.input_type, q.staff_choice, q.level, a.note_index, a.step, a.string, a.fret;
+)sql";
+
 constexpr char CreateIndexes[] = R"sql(
 CREATE INDEX quizzes_by_kind ON quizzes (input_type, staff_choice, level, completed, score);
 CREATE INDEX quizzes_by_start ON quizzes (started_ms);
@@ -81,7 +104,7 @@ int Migrate(sqlite3* db, int version) {
         if ((rc = Execute(db, FromVersion1)) != SQLITE_OK)
             return rc;
     }
-    if (version < 2 && (rc = Execute(db, CreateIndexes)) != SQLITE_OK)
+    if (version < 2 && ((rc = Execute(db, CreateTallies)) != SQLITE_OK || (rc = Execute(db, CreateIndexes)) != SQLITE_OK))
         return rc;
     return Execute(db, "PRAGMA user_version = 2");
 }

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 namespace {
 
@@ -36,7 +34,25 @@ void Close(sqlite3* db, bool damaged) {
     sqlite3_close_v2(db);
 }
 
-Attempt TryOpen(const QString& path, int maxPages) {
+// Reads to the end of both tables, where every quiz writes: damage there
+// would stop the next quiz's first write.
+constexpr char ProbeNewestRows[] = "SELECT (SELECT MAX(id) FROM quizzes), "
+                                   "(SELECT quiz_id FROM answers ORDER BY quiz_id DESC, position DESC LIMIT 1)";
+
+int CheckPages(sqlite3* db, const char* sql, bool reportsOk) {
+    SqliteStatement check(db, sql);
+    const int rc = check.step();
+    if (rc != SQLITE_ROW)
+        return rc;
+    if (reportsOk && Text(check, 0) != QLatin1String("ok"))
+        return SQLITE_CORRUPT;
+    return SQLITE_OK;
+}
+
+Attempt TryOpen(const QString& path, const RecordOptions& options) {
+    // A log left beside the file means its last writer never closed it: a
+    // crash or a kill, after which every page is worth a look.
+    const bool checkEveryPage = options.checkEveryPage || QFileInfo::exists(path + QStringLiteral("-wal"));
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -48,11 +64,15 @@ Attempt TryOpen(const QString& path, int maxPages) {
     if (rc != SQLITE_OK)
         return fail(rc);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
-    if (maxPages > 0) {
-        const QByteArray limit = "PRAGMA max_page_count = " + QByteArray::number(maxPages);
+    if (options.maxPages > 0) {
+        const QByteArray limit = "PRAGMA max_page_count = " + QByteArray::number(options.maxPages);
         if ((rc = sqlite3_exec(db, limit.constData(), nullptr, nullptr, nullptr)) != SQLITE_OK)
             return fail(rc);
     }
+    // Synchronous NORMAL: a committed answer survives the program's crash or
+    // kill at once; only a power cut may lose the last few.
+    if ((rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return fail(rc);
     {
         // Write-ahead logging lets every answer commit without waiting for
         // the disk, and lets a reader look on while a quiz writes.
@@ -64,19 +84,13 @@ Attempt TryOpen(const QString& path, int maxPages) {
         if (Text(wal, 0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             return fail(SQLITE_READONLY);
     }
-    // Synchronous NORMAL: a committed answer survives the program's crash or
-    // kill at once; only a power cut may lose the last few.
-    if ((rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    // Reading every page of a large record takes a good part of a second; a
+    // quiz does not wait for that after a clean close.
+    if (checkEveryPage && (rc = CheckPages(db, "PRAGMA quick_check(1)", true)) != SQLITE_OK)
         return fail(rc);
-    {
-        SqliteStatement check(db, "PRAGMA quick_check(1)");
-        rc = check.step();
-        if (rc != SQLITE_ROW)
-            return fail(rc);
-        if (Text(check, 0) != QLatin1String("ok"))
-            return fail(SQLITE_CORRUPT);
-    }
     if ((rc = PrepareRecordSchema(db)) != SQLITE_OK)
+        return fail(rc);
+    if ((rc = CheckPages(db, ProbeNewestRows, false)) != SQLITE_OK)
         return fail(rc);
     return Attempt{db, SQLITE_OK};
 }
@@ -163,21 +177,21 @@ QString RecordErrorText(int rc) {
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return QStringLiteral("its folder cannot be written");
+        return QStringLiteral("folder is read-only");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("its file is in use by another program");
+        return QStringLiteral("file in use elsewhere");
     case SQLITE_MISMATCH:
-        return QStringLiteral("its file was written by a newer version");
+        return QStringLiteral("file from a newer version");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("its file is damaged");
+        return QStringLiteral("file is damaged");
     case SQLITE_IOERR:
-        return QStringLiteral("the disk could not be read or written");
+        return QStringLiteral("disk error");
     case SQLITE_NOMEM:
-        return QStringLiteral("memory ran out");
+        return QStringLiteral("out of memory");
     default:
-        return QStringLiteral("the database reported: ") + QString::fromUtf8(sqlite3_errstr(rc));
+        return QStringLiteral("database error %1").arg(rc);
     }
 }
 
@@ -185,24 +199,24 @@ RecordOpening SqliteRecord::open(const RecordOptions& options) {
     RecordOpening opening;
     const QFileInfo folder(options.folder);
     if (options.folder.isEmpty() || (folder.exists() && !folder.isDir()) || !QDir().mkpath(options.folder)) {
-        opening.whyNot = QStringLiteral("its folder cannot be made");
+        opening.whyNot = QStringLiteral("folder cannot be made");
         return opening;
     }
     const QString path = QDir(options.folder).filePath(QLatin1String(RecordFileName));
     // A pipe or a device in the file's place would hang or harm the reads.
     const QFileInfo file(path);
     if (file.exists() && !file.isFile()) {
-        opening.whyNot = QStringLiteral("its file is not a regular file");
+        opening.whyNot = QStringLiteral("not a regular file");
         return opening;
     }
-    Attempt attempt = TryOpen(path, options.maxPages);
+    Attempt attempt = TryOpen(path, options);
     if (IsDamage(attempt.rc)) {
         opening.setAside = MoveAside(path);
         if (opening.setAside.isEmpty()) {
-            opening.whyNot = QStringLiteral("its file is damaged and cannot be moved aside");
+            opening.whyNot = QStringLiteral("damaged file cannot be moved");
             return opening;
         }
-        attempt = TryOpen(path, options.maxPages);
+        attempt = TryOpen(path, options);
     }
     if (!attempt.db) {
         opening.whyNot = RecordErrorText(attempt.rc);
@@ -219,16 +233,23 @@ SqliteRecord::SqliteRecord(sqlite3* db)
               "seconds_left, points, answered_ms, answer_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
       m_addToQuiz(std::make_unique<SqliteStatement>(
           db, "UPDATE quizzes SET score = score + ?2, answered = answered + 1, right_count = right_count + ?3, "
-              "answer_ms_total = answer_ms_total + ?4 WHERE id = ?1")) {}
+              "answer_ms_total = answer_ms_total + ?4 WHERE id = ?1")),
+      m_addToTally(std::make_unique<SqliteStatement>(
+          db, "INSERT INTO note_tallies SELECT input_type, staff_choice, level, ?2, ?3, ?4, ?5, 1, ?6, ?7 "
+              "FROM quizzes WHERE id = ?1 ON CONFLICT DO UPDATE SET asked = asked + 1, "
+              "right_count = right_count + excluded.right_count, "
+              "answer_ms_total = answer_ms_total + excluded.answer_ms_total")) {}
 
 SqliteRecord::~SqliteRecord() {
     m_insertAnswer.reset();
     m_addToQuiz.reset();
+    m_addToTally.reset();
     sqlite3_close_v2(m_db);
 }
 
 bool SqliteRecord::failed(int rc) const {
     m_lastError = RecordErrorText(rc);
+    m_foundDamage = m_foundDamage || IsDamage(rc & 0xff);
     return false;
 }
 
@@ -283,6 +304,19 @@ bool SqliteRecord::recordAnswer(std::int64_t quizId, const AnswerRow& answer) {
         rc = add.step();
         add.reset();
     }
+    if (rc == SQLITE_DONE) {
+        SqliteStatement& tally = *m_addToTally;
+        tally.reset();
+        tally.bind(1, quizId)
+            .bind(2, answer.noteIndex)
+            .bind(3, answer.step)
+            .bind(4, answer.string)
+            .bind(5, answer.fret)
+            .bind(6, answer.verdict == AnswerVerdict::Right ? 1 : 0)
+            .bind(7, answer.answerMs);
+        rc = tally.step();
+        tally.reset();
+    }
     if (rc == SQLITE_DONE)
         rc = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
@@ -301,7 +335,7 @@ bool SqliteRecord::endQuiz(std::int64_t quizId, const QDateTime& ended, int scor
 bool SqliteRecord::clearHistory() {
     if (!execute("BEGIN IMMEDIATE"))
         return false;
-    if (execute("DELETE FROM answers; DELETE FROM quizzes;") && execute("COMMIT"))
+    if (execute("DELETE FROM note_tallies; DELETE FROM answers; DELETE FROM quizzes;") && execute("COMMIT"))
         return true;
     sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
@@ -345,48 +379,33 @@ std::vector<NoteTally> SqliteRecord::tallies(const QByteArray& sql, const std::v
 }
 
 std::vector<NoteTally> SqliteRecord::noteTallies(const QuizFilter& filter) const {
-    // Summed here rather than with GROUP BY: SQLite groups by sorting every
-    // answer first, which over a long record costs many times more than one
-    // pass over the rows into the few dozen notes there are.
     std::vector<std::int64_t> bindings;
-    const QByteArray sql = "SELECT q.input_type, a.note_index, a.step, a.string, a.fret, a.verdict, a.answer_ms "
-                           "FROM quizzes q JOIN answers a ON a.quiz_id = q.id" +
-                           Where(filter, bindings);
-    SqliteStatement query(m_db, sql.constData());
-    Bind(query, bindings);
-    struct Sum {
-        int asked = 0;
-        int right = 0;
-        std::int64_t ms = 0;
-    };
-    std::map<std::tuple<int, int, int, int, int>, Sum> sums;
-    int rc;
-    while ((rc = query.step()) == SQLITE_ROW) {
-        Sum& sum = sums[{query.number(0), query.number(1), query.number(2), query.number(3), query.number(4)}];
-        ++sum.asked;
-        sum.right += query.number(5) == static_cast<int>(AnswerVerdict::Right) ? 1 : 0;
-        sum.ms += query.integer(6);
+    // The kept sums answer a filter on the kind of quiz; a time or the end
+    // of the quizzes needs every answer.
+    if (!filter.since && !filter.completedOnly) {
+        const QByteArray sql = "SELECT q.input_type, q.note_index, q.step, q.string, q.fret, SUM(q.asked), "
+                               "SUM(q.right_count), CAST(SUM(q.answer_ms_total) AS REAL) / SUM(q.asked) "
+                               "FROM note_tallies q" +
+                               Where(filter, bindings) +
+                               " GROUP BY q.input_type, q.note_index, q.step, q.string, q.fret ORDER BY 1, 2, 3";
+        return tallies(sql, bindings);
     }
-    if (rc != SQLITE_DONE)
-        failed(rc);
-    std::vector<NoteTally> rows;
-    rows.reserve(sums.size());
-    for (const auto& [key, sum] : sums) {
-        const auto& [input, note, step, string, fret] = key;
-        rows.push_back(NoteTally{static_cast<TInputType>(input), note, step, string, fret, sum.asked, sum.right,
-                                 static_cast<double>(sum.ms) / sum.asked});
-    }
-    return rows;
+    const QByteArray sql = "SELECT q.input_type, a.note_index, a.step, a.string, a.fret, COUNT(*), "
+                           "SUM(a.verdict = 0), AVG(a.answer_ms) FROM quizzes q JOIN answers a ON a.quiz_id = q.id" +
+                           Where(filter, bindings) +
+                           " GROUP BY q.input_type, a.note_index, a.step, a.string, a.fret ORDER BY 1, 2, 3";
+    return tallies(sql, bindings);
 }
 
 std::vector<NoteTally> SqliteRecord::recentTallies(TInputType inputType, int answers) const {
-    // Walks the answers from the newest back, so it reads only as many as it
-    // keeps; quiz ids grow with time.
+    // Quiz ids grow with time. Each quiz with answers holds at least one, so
+    // the newest `answers` such quizzes hold every answer wanted, and only
+    // those are read.
     const QByteArray sql =
         "SELECT ?1, note_index, step, string, fret, COUNT(*), SUM(verdict = 0), AVG(answer_ms) FROM ("
-        "SELECT a.note_index, a.step, a.string, a.fret, a.verdict, a.answer_ms FROM answers a "
-        "JOIN quizzes q ON q.id = a.quiz_id WHERE q.input_type = ?1 "
-        "ORDER BY a.quiz_id DESC, a.position DESC LIMIT ?2) "
+        "SELECT note_index, step, string, fret, verdict, answer_ms FROM answers WHERE quiz_id IN ("
+        "SELECT id FROM quizzes WHERE input_type = ?1 AND answered > 0 ORDER BY id DESC LIMIT ?2) "
+        "ORDER BY quiz_id DESC, position DESC LIMIT ?2) "
         "GROUP BY note_index, step, string, fret ORDER BY 2, 3";
     return tallies(sql, {static_cast<int>(inputType), std::max(answers, 0)});
 }

@@ -31,6 +31,7 @@ public:
     bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>& visit) const override;
 
     QString lastError() const override { return m_lastError; }
+    bool foundDamage() const override { return m_foundDamage; }
 
 private:
     explicit SqliteRecord(sqlite3* db);
@@ -43,7 +44,9 @@ private:
     // The statements every answer runs, prepared once.
     std::unique_ptr<SqliteStatement> m_insertAnswer;
     std::unique_ptr<SqliteStatement> m_addToQuiz;
+    std::unique_ptr<SqliteStatement> m_addToTally;
     mutable QString m_lastError;
+    mutable bool m_foundDamage = false;
 };
 
 // The player's words for an SQLite result that stops recording.
