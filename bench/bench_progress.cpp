@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -118,6 +119,13 @@ bool FillHistory(const QString& folder, std::string* error) {
     }
     sqlite3_finalize(quiz);
     sqlite3_finalize(answer);
+    // The record's per-note sums, as it keeps them while answers come in.
+    sqlite3_exec(db,
+                 "INSERT INTO note_tallies SELECT q.input_type, q.staff_choice, q.level, a.note_index, a.step, "
+                 "a.string, a.fret, COUNT(*), SUM(a.verdict = 0), SUM(a.answer_ms) "
+                 "FROM quizzes q JOIN answers a ON a.quiz_id = q.id "
+                 "GROUP BY q.input_type, q.staff_choice, q.level, a.note_index, a.step, a.string, a.fret",
+                 nullptr, nullptr, nullptr);
     const bool committed = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!committed)
         *error = sqlite3_errmsg(db);
@@ -142,6 +150,8 @@ protected:
 
 // Milliseconds from the command to the end of the window's first paint, or a
 // negative figure when it never painted.
+std::vector<double> pageTurns;
+
 double OpenOnce(QuizRecord* record, MessageBoxes& boxes, FirstPaint& watcher) {
     auto service = std::make_unique<ProgressService>([record](QString*) { return record; }, LoadClefs(), LoadNotes(),
                                                      boxes, HelpEngine::current());
@@ -154,6 +164,18 @@ double OpenOnce(QuizRecord* record, MessageBoxes& boxes, FirstPaint& watcher) {
     while (!watcher.painted && clock.elapsed() < 10000)
         QCoreApplication::processEvents();
     const double ms = clock.nsecsElapsed() / 1e6;
+    // The other pages are read when turned to: the notes and the totals.
+    if (auto* tabs = watcher.window ? watcher.window->findChild<QTabWidget*>() : nullptr) {
+        for (int page = 1; page < tabs->count(); ++page) {
+            watcher.painted = false;
+            QElapsedTimer turn;
+            turn.start();
+            tabs->setCurrentIndex(page);
+            while (!watcher.painted && turn.elapsed() < 10000)
+                QCoreApplication::processEvents();
+            pageTurns.push_back(turn.nsecsElapsed() / 1e6);
+        }
+    }
     watcher.window = nullptr;
     service.reset();
     QCoreApplication::processEvents();
@@ -202,5 +224,8 @@ int main(int argc, char** argv) {
                    "loads the window's module and Qt Charts");
     summary.atMost("opening it again to its first paint", Median(again), TargetMs, " ms",
                    "median of " + std::to_string(Openings));
+    summary.note("turning to the notes or the totals to their first paint",
+                 Fixed(Median(pageTurns), 1) + " ms median, " +
+                     Fixed(*std::max_element(pageTurns.begin(), pageTurns.end()), 1) + " ms at most");
     return summary.finish();
 }
