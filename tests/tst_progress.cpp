@@ -26,7 +26,6 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QScatterSeries>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -197,7 +196,7 @@ void TestProgress::init() {
     m_help = new RecordingHelp;
     m_folder = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     Registry = new SettingsStore;
     PracticeWeakNotes = false;
 }
@@ -431,6 +430,15 @@ void TestProgress::hoverNamesTheNote() {
     QCOMPARE(status->text(), QStringLiteral("A3 on the bass staff: not asked yet"));
     const QRect open2 = PositionMarkRect(2, 0, board->width());
     RestPointer(board, open2.center());
+    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average"));
+
+    // A window with room shows the pictures twice as large; the pointer still
+    // finds the same notes.
+    m_service->window()->resize(1500, 900);
+    QCOMPARE(staves->size(), QSize(2 * StavesLayout::Width, 2 * StavesLayout::Height));
+    RestPointer(staves, 2 * QPoint(StavesNoteLeft(0) + 5, 70));
+    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average"));
+    RestPointer(board, 2 * open2.center());
     QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average"));
 }
 

@@ -19,11 +19,15 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QStatusTipEvent>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +37,12 @@ const QString EmptyHistoryText = QStringLiteral(
     "then shows your scores over time, the notes that trip you up and your totals.");
 
 constexpr int TotalsRows = 3;
+// The notes page's room around and between its pictures, for choosing how
+// much they are enlarged.
+constexpr int NotesMargin = 40;
+constexpr int NotesGap = 30;
+constexpr int NotesLegendHeight = 110;
+constexpr int MaxNotesZoom = 3;
 constexpr int TotalsColumns = 4;
 
 QLabel* Heading(const QString& text, QWidget* parent) {
@@ -143,7 +153,6 @@ void ProgressWindow::buildControls() {
     pictures->addWidget(m_guitarStaff, 1, 1, Qt::AlignTop | Qt::AlignLeft);
     pictures->addWidget(m_fingerboard, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     pictures->setColumnStretch(2, 1);
-    pictures->setRowStretch(3, 1);
     for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard}) {
         view->setHoverHandler(hover);
         view->setImage(m_host.notePicture(view->picture(), {}));
@@ -352,6 +361,24 @@ void ProgressWindow::showEvent(QShowEvent* event) {
 void ProgressWindow::hideEvent(QHideEvent* event) {
     rememberGeometry();
     QWidget::hideEvent(event);
+}
+
+void ProgressWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitNotes();
+}
+
+void ProgressWindow::fitNotes() {
+    // The pictures grow a whole number of times while both columns and the
+    // legend still fit the page without scrolling. Measured on the tabs, which
+    // follow the window also while another page is on show.
+    const QSize room = m_tabs->size() - QSize(0, m_tabs->tabBar()->sizeHint().height());
+    const int across = (room.width() - NotesMargin) / (StavesLayout::Width + GuitarStaffLayout::Width + NotesGap);
+    const int down = (room.height() - NotesLegendHeight) /
+                     (GuitarStaffLayout::Height + FingerboardLayout::Height + NotesGap);
+    const int zoom = std::clamp(std::min(across, down), 1, MaxNotesZoom);
+    for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})
+        view->setZoom(zoom);
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {

@@ -37,6 +37,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -48,6 +49,8 @@ private:
     // The filters, the export and the clearing mean nothing without a history.
     void enableHistoryControls(bool enabled);
     void rememberGeometry();
+    // Enlarges the notes' pictures as far as the window has room for.
+    void fitNotes();
 
     ProgressHost& m_host;
     QComboBox* m_inputFilter = nullptr;
