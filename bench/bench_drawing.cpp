@@ -451,7 +451,11 @@ int main(int argc, char** argv) {
                  Fixed(board / results.cpuSeconds("fingerboard: dotted column"), 1) + "x");
     summary.note("fingerboard, full draw / a drag across two columns",
                  Fixed(board / results.cpuSeconds("fingerboard: marker move"), 1) + "x");
-    Ratio(summary, results, "staff, full paint / note change", "staff: full paint", "staff: note change", 10);
+    // A note change erases a band 24 pixels wide over the staff's full height
+    // and draws the glyph; a full paint covers 200 pixels of width with two
+    // clefs and the same glyph. The area alone bounds the ratio near 8, and
+    // the glyph both draw lowers it further, so 4 is the honest target.
+    Ratio(summary, results, "staff, full paint / note change", "staff: full paint", "staff: note change", 4);
     const double note = results.cpuSeconds("staff: note only");
     const double paint = results.cpuSeconds("staff: full paint");
     const double change = results.cpuSeconds("staff: note change");

@@ -3,9 +3,10 @@
 #include "Main.h"
 #include "platform/CountdownTimer.h"
 #include "platform/Cursors.h"
+#include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/RoundedShape.h"
-#include "platform/SystemColors.h"
+#include "platform/ScreenCentring.h"
 #include "staff/Artwork.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QUrl>
 
 TDlgAbout* DlgAbout = nullptr;
@@ -86,8 +86,9 @@ void TDlgAbout::CreateControls() {
     setFixedSize(ClientWidth, ClientHeight);
     setSizeGripEnabled(false);
     setFont(PixelFont(QStringLiteral("Arial"), 12));
+    // The background is the palette's window colour, the button face, left
+    // unset so that it follows a change of the desktop's colour scheme.
     QPalette background = palette();
-    background.setColor(QPalette::Window, ButtonFace());
     background.setColor(QPalette::WindowText, Qt::black);
     setPalette(background);
     setAutoFillBackground(true);
@@ -143,9 +144,9 @@ void TDlgAbout::CreateControls() {
     tmrFlash = new CountdownTimer(FlashIntervalMs, this);
 
     // Pointer movement: the dialog itself and the controls whose movement
-    // the design gives to FormMouseMove or lblURLMouseMove report it without
-    // a button held. The promotional line, the button and the check box have
-    // no handler, so moving over them changes nothing.
+    // goes to FormMouseMove or lblURLMouseMove report it without a button
+    // held. The promotional line, the button and the check box have no
+    // handler, so moving over them changes nothing.
     setMouseTracking(true);
     for (QWidget* control : {static_cast<QWidget*>(lblHomeOf), static_cast<QWidget*>(cmdOK),
                              static_cast<QWidget*>(chkShowScreen)})
@@ -175,11 +176,7 @@ void TDlgAbout::FormCreate() {
     // value.
     chkShowScreen->setChecked(ShowSplash);
     setWindowTitle(QApplication::applicationDisplayName() + QStringLiteral(": About"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.x() + (available.width() - ClientWidth) / 2,
-             available.y() + (available.height() - ClientHeight) / 2);
-    }
+    CentreWhenFirstShown(this);
     cmdOK->setFocus();
     RandomSource::global().seedFromClock();
     FlashNext();
@@ -210,10 +207,19 @@ void TDlgAbout::SetURLHot(bool hot) {
 }
 
 void TDlgAbout::lblURLClick() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    // Whether a browser opened it is not examined: with none, nothing happens.
-    QDesktopServices::openUrl(QUrl(lblURL->text().left(MaxAddressLength)));
+    const QString address = lblURL->text().left(MaxAddressLength);
+    bool opened = false;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        opened = QDesktopServices::openUrl(QUrl(address));
+    }
+    // With no browser to start, a click would otherwise do nothing at all;
+    // the box gives the player the address to visit by other means.
+    if (!opened)
+        MessageBoxes::current().plain(this, QStringLiteral("No web browser could be started to show %1. "
+                                                           "Please visit that address with your browser.")
+                                                .arg(address));
 }
 
 void TDlgAbout::chkShowScreenClick() { ShowSplash = chkShowScreen->isChecked(); }

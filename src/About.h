@@ -14,9 +14,9 @@ class QPushButton;
 class RoundedShape;
 
 // The About dialog, created hidden at start-up and shown modally at start-up
-// (when ShowSplash is on) and from the Help menu. Its controls keep the names
-// of the design and sit at fixed places; the handlers are public so that the
-// tests can drive them as the toolkit would.
+// (when ShowSplash is on) and from the Help menu. Its controls sit at fixed
+// places; the handlers are public so that the tests can call them the way
+// Qt's events do.
 class TDlgAbout : public QDialog {
     Q_OBJECT
 public:
@@ -44,7 +44,7 @@ public:
     static const std::array<QColor, 6> FlashColors;
     static const QString WebAddress;
 
-    // --- Controls, in the order of the design (later ones on top) ---------
+    // --- Controls, in creation order (later ones on top) -----------------
     QFrame* Bevel1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <exception>
 
@@ -87,8 +88,8 @@ void LocateInstallDir(const QString& ownFolder) {
     // a file could not be read: the player is told which file it is.
     if ((InstallDir.isEmpty() || !DirectoryExists(InstallDir)) && !unreadable.isEmpty())
         throw StartupError(UnreadableSettingsMessage(unreadable));
-    // The key is named the way the program has always named it, so that the
-    // message means the same to everyone who has seen it before.
+    // The message names the program's settings key and the value that holds
+    // the folder, so that a player can find and repair it.
     if (InstallDir.isEmpty())
         throw StartupError(QStringLiteral("Unable to locate name of installation folder under registry entry \"") +
                            SettingsStore::ProgramKeyName + u'\\' + DirectoryValue +
@@ -128,6 +129,9 @@ void SaveSettings() {
 }
 
 void MainModuleStart() {
+    // Every window without an icon of its own (the help window, the boxes)
+    // shows the program's icon in its title bar.
+    QGuiApplication::setWindowIcon(ProgramIcon());
     try {
         RandomSource::global().seedFromClock();
         // The program's own hand cursor (its cursor resource 3000).

@@ -31,9 +31,9 @@ class ProgressService;
 class QuizRecorder;
 class SettingsStore;
 
-// The main window. Its controls keep the names of the design; the handlers
-// named after a control and an event are public so that the start-up sequence
-// and the tests can drive them as the toolkit would.
+// The main window. The handlers named after a control and an event are
+// public so that the start-up sequence and the tests can call them the way
+// Qt's events do.
 class TFormQuavelet : public QMainWindow {
     Q_OBJECT
 public:
@@ -122,7 +122,7 @@ public:
     // in its own before that.
     std::unique_ptr<QuizRecorder> Recorder;
 
-    // Option fields, in the order of the design.
+    // Option fields.
     TStaffChoice FStaffChoice = TStaffChoice::scTreble;
     std::uint8_t FLayout = 0;
     bool FFullRange = false;
@@ -136,7 +136,7 @@ public:
     // the record could be read; without them notes are drawn evenly.
     std::optional<NoteWeights> FWeakNotes;
 
-    // --- Controls, as designed -------------------------------------------
+    // --- Controls ---------------------------------------------------------
     QWidget* client = nullptr; // the client area below the menu bar
     PaintBox* pbxStaff = nullptr;
     QPushButton* cmdClose = nullptr;

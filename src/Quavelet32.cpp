@@ -77,10 +77,20 @@ int RunProgram(std::optional<SingleInstance>& instance) {
 }
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int, char*[]) {
+    // A fractional desktop scale (1.25, 1.5) is rounded to a whole number:
+    // the pictures and the one-pixel staff lines, 10 pixels apart, would
+    // otherwise come out one or two device pixels thick by turns.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     int status = ExitOk;
     {
-        QApplication application(argc, argv);
+        // The program takes nothing from its command line. Qt would read its
+        // own options there (-reverse, -style, -platform, ...), so it is
+        // given only the program's name.
+        int qtArgumentCount = 1;
+        char programName[] = "quavelet";
+        char* qtArguments[] = {programName, nullptr};
+        QApplication application(qtArgumentCount, qtArguments);
         // The application's title, set first so that the boxes of a failed
         // start carry it too rather than the file name of the program. Only
         // the name is set: the display name, when set, is appended by Qt to

@@ -113,7 +113,7 @@ QString ProgramCopies::unavailable() {
 }
 
 QProcess* ProgramCopies::start(const QProcessEnvironment& variables, const QString& workingDirectory,
-                               const QStringList& launcher) {
+                               const QStringList& launcher, const QStringList& arguments) {
     auto copy = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_server.display());
@@ -129,9 +129,9 @@ QProcess* ProgramCopies::start(const QProcessEnvironment& variables, const QStri
     if (!workingDirectory.isEmpty())
         copy->setWorkingDirectory(workingDirectory);
     if (launcher.isEmpty())
-        copy->start(binary(), QStringList());
+        copy->start(binary(), arguments);
     else
-        copy->start(launcher.first(), launcher.mid(1) << binary());
+        copy->start(launcher.first(), launcher.mid(1) << binary() << arguments);
     m_copies.push_back(std::move(copy));
     return m_copies.back().get();
 }

@@ -60,9 +60,9 @@ public:
 
     // Starts a copy with the test's environment plus these variables.
     // launcher, when given, is a command the program is run through (one
-    // that changes the user, say).
+    // that changes the user, say); arguments go on the program's command line.
     QProcess* start(const QProcessEnvironment& variables, const QString& workingDirectory = QString(),
-                    const QStringList& launcher = QStringList());
+                    const QStringList& launcher = QStringList(), const QStringList& arguments = QStringList());
     int running() const;
     void killAll();
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QFile>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,8 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 // Receives the addresses the dialog hands to the desktop, with the pointer
 // shape at that moment.
@@ -50,10 +53,13 @@ private Q_SLOTS:
     void hoverStyle();
     void hoverChangesFontOnlyOnChange();
     void clickOpensAddressWithBusyPointer();
+    void noBrowserShowsAddress();
     void checkBoxSurvivesRestart();
     void closing_data();
     void closing();
     void escapeDoesNothing();
+    void backgroundFollowsColourScheme();
+    void centredWithItsFrame();
 
 private:
     std::unique_ptr<TDlgAbout> m_dialog;
@@ -162,8 +168,8 @@ void TestAbout::hoverStyle_data() {
     QTest::newRow("check box") << QPoint(60, 268) << -1;
 }
 
-// Real pointer movement, from both styles, reaches the handler the design
-// gives the control under the pointer.
+// Real pointer movement, from both styles, reaches the handler of the
+// control under the pointer.
 void TestAbout::hoverStyle() {
     QFETCH(QPoint, point);
     QFETCH(int, effect);
@@ -221,6 +227,30 @@ void TestAbout::clickOpensAddressWithBusyPointer() {
     QTest::mousePress(dialog.lblURL, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(dialog.lblURL, Qt::LeftButton, {}, QPoint(300, 10));
     QCOMPARE(recorder.urls.size(), 1);
+}
+
+// Where no browser can be started (no launcher on the search path), the
+// click says so in a box that shows the address, with the normal pointer.
+void TestAbout::noBrowserShowsAddress() {
+    TDlgAbout& dialog = *m_dialog;
+    RecordingMessageBoxes boxes;
+    std::vector<std::pair<QByteArray, QByteArray>> saved;
+    for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"})
+        saved.emplace_back(name, qgetenv(name));
+    const auto restore = qScopeGuard([&saved] {
+        for (const auto& [name, value] : saved)
+            value.isNull() ? qunsetenv(name.constData()) : qputenv(name.constData(), value);
+    });
+    qputenv("PATH", "");
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QTest::mouseClick(dialog.lblURL, Qt::LeftButton, {}, QPoint(200, 10));
+    QCOMPARE(boxes.plains.size(), 1);
+    QVERIFY2(boxes.plains.first().contains(TDlgAbout::WebAddress), qPrintable(boxes.plains.first()));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // The box sets the preference at once; the end of the program stores it and
@@ -287,6 +317,38 @@ void TestAbout::escapeDoesNothing() {
     QVERIFY(dialog.isVisible());
     QTest::keyClick(dialog.cmdOK, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
+}
+
+// The dialog's background is the button face of the colour scheme in use,
+// also after the desktop changes it.
+void TestAbout::backgroundFollowsColourScheme() {
+    TDlgAbout& dialog = *m_dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPalette saved = QApplication::palette();
+    const auto restore = qScopeGuard([saved] {
+        QApplication::setPalette(saved);
+        QCoreApplication::processEvents();
+    });
+    QPalette scheme = saved;
+    scheme.setColor(QPalette::Window, QColor(40, 110, 170));
+    QApplication::setPalette(scheme);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.palette().color(QPalette::Window), QColor(40, 110, 170));
+    QCOMPARE(dialog.grab().toImage().pixelColor(2, 2), QColor(40, 110, 170));
+}
+
+// The dialog's frame, not only its client area, is centred on the screen.
+void TestAbout::centredWithItsFrame() {
+    TDlgAbout& dialog = *m_dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect frame = dialog.frameGeometry();
+    QVERIFY(frame.size() != dialog.geometry().size());
+    const QRect available = dialog.screen()->availableGeometry();
+    // An odd leftover pixel goes to the right or the bottom.
+    QVERIFY(qAbs((frame.left() - available.left()) - (available.right() - frame.right())) <= 1);
+    QVERIFY(qAbs((frame.top() - available.top()) - (available.bottom() - frame.bottom())) <= 1);
 }
 
 QTEST_MAIN(TestAbout)

@@ -1,7 +1,11 @@
+#include "Header.h"
+#include "Main.h"
+#include "TestSupport.h"
 #include "platform/HelpBrowser.h"
 #include "platform/HelpEngine.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpWindow.h"
+#include "staff/Artwork.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +15,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -44,6 +49,7 @@ private Q_SLOTS:
     void linksIndexAndHistory();
     void everyLinkLeadsToASection();
     void installedEngineReceivesCalls();
+    void windowCarriesProgramIcon();
 };
 
 namespace {
@@ -432,6 +438,30 @@ void TestHelp::installedEngineReceivesCalls() {
     real->call(HelpCommand::Context, 10);
     QVERIFY(real->window() && real->window()->isVisible());
     QCOMPARE(real->window()->currentSection(), QStringLiteral("topic-10"));
+}
+
+// The program's start gives its icon to every window that has none of its
+// own, the help window among them.
+void TestHelp::windowCarriesProgramIcon() {
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    {
+        // No installation folder is recorded here; the start says so in a
+        // box and leaves the real engine's file alone.
+        RecordingMessageBoxes boxes;
+        RecordingHelp help;
+        MainModuleStart();
+        MainModuleEnd();
+        StartupFailed = false;
+    }
+    QtHelpEngine engine;
+    engine.setHelpFile(HelpPath);
+    engine.call(HelpCommand::Finder, 0);
+    QVERIFY(engine.window());
+    const QImage expected = ProgramIcon().pixmap(32, 32).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(engine.window()->windowIcon().pixmap(32, 32).toImage(), expected);
 }
 
 QTEST_MAIN(TestHelp)

@@ -52,8 +52,8 @@
 namespace {
 
 // ---------------------------------------------------------------------------
-// The model's own tables, written down from the design's numbers rather than
-// taken from the code under test.
+// The model's own tables, written down as plain numbers rather than taken
+// from the code under test.
 
 constexpr int CountdownStart = 12;
 constexpr int QuizLength = 20;
@@ -104,8 +104,7 @@ bool Admissible(int index, bool guitarTable, int staff) {
 
 int LayoutFor(bool fullRange, int staff) { return fullRange ? 1 + staff : 0; }
 
-// The piano's keys as the design's key tables give them, in the 232 pixel
-// wide box.
+// The piano's keys, in the 232 pixel wide box.
 struct ModelKeyboard {
     int whiteWidth;
     int keyCount;
@@ -157,7 +156,7 @@ int ModelPianoHit(int layout, int x, int y) {
     return k.firstStep + key;
 }
 
-// The fingerboard's zones as the design's zone tables give them.
+// The fingerboard's zones: the step each fret zone of each string answers.
 constexpr std::array<std::array<int, 8>, 6> ModelFretSteps = {{
     {21, 22, -1, 23, -1, 24, -1, 25},
     {18, 19, -1, 20, -1, 21, 22, -1},
@@ -237,7 +236,7 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 // ---------------------------------------------------------------------------
 // Pictures to compare with. They come from the plain drawing functions with
-// fixed inputs (each tested on its own against the design's pixels); what is
+// fixed inputs (each tested on its own against exact pixels); what is
 // checked here is that the window shows the right one at the right time.
 
 struct References {
@@ -1545,7 +1544,7 @@ QImage ModelRun::expectedStaff() const {
     return picture;
 }
 
-// The plain instrument with the marker drawn as the design describes it.
+// The plain instrument with the selection marker drawn over it.
 QImage ModelRun::expectedInstrument() {
     const Model& m = m_model;
     if (m.input == Piano) {
@@ -1646,7 +1645,7 @@ class TestModel : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    void referencePicturesAreTheDesigned();
+    void referencePicturesMatchTheModel();
     void randomEventsKeepEveryInvariant();
 
 private:
@@ -1681,10 +1680,10 @@ void TestModel::initTestCase() {
 
 void TestModel::cleanupTestCase() { qInstallMessageHandler(previousHandler); }
 
-// The pictures the run compares with, checked where the design gives plain
+// The pictures the run compares with, checked where they have plain
 // numbers: right of the clefs the staff is lines and background only, and
 // the keys answer where the model's key tables say.
-void TestModel::referencePicturesAreTheDesigned() {
+void TestModel::referencePicturesMatchTheModel() {
     const QRgb face = ButtonFace().rgb() & 0xffffff;
     for (int guitar = 0; guitar < 2; ++guitar)
         for (int staff = 0; staff < 3; ++staff) {

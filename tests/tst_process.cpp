@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,9 +28,12 @@ private Q_SLOTS:
     void eightCopiesAtOnceLeaveOne();
     void aboutDialogAtStartUp();
     void failedStartExplainsAndStoresPreference();
+    void commandLineIsIgnored();
+    void fractionalDesktopScaleIsRounded();
 
 private:
-    QProcess* startCopy();
+    QProcess* startCopy(const QStringList& arguments = QStringList());
+    QSize windowSize(const QString& window) const;
     QStringList windowsNamed(const QString& title, XServer::Kind kind = XServer::Kind::Any) const {
         return m_x.windowsNamed(title, 0, kind);
     }
@@ -72,11 +77,18 @@ void TestProcess::cleanup() {
     m_folder.reset();
 }
 
-QProcess* TestProcess::startCopy() {
+QProcess* TestProcess::startCopy(const QStringList& arguments) {
     QProcessEnvironment variables;
     variables.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder->path() + QStringLiteral("/config"));
     variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder->path() + QStringLiteral("/runtime"));
-    return m_copies.start(variables);
+    return m_copies.start(variables, QString(), QStringList(), arguments);
+}
+
+QSize TestProcess::windowSize(const QString& window) const {
+    const QString info = m_x.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    static const QRegularExpression width(QStringLiteral("Width: (\\d+)"));
+    static const QRegularExpression height(QStringLiteral("Height: (\\d+)"));
+    return QSize(width.match(info).captured(1).toInt(), height.match(info).captured(1).toInt());
 }
 
 void TestProcess::writeSettings(const QByteArray& text) const {
@@ -187,6 +199,33 @@ void TestProcess::failedStartExplainsAndStoresPreference() {
     QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
     QCOMPARE(copy->exitCode(), 1);
     QVERIFY2(settingsBytes().contains("SplashScreen=1"), settingsBytes().constData());
+}
+
+// Qt's own options on the command line change nothing: the window still
+// shows on the X server (not on the offscreen platform "-platform" names),
+// under its own title.
+void TestProcess::commandLineIsIgnored() {
+    QProcess* copy = startCopy({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
+                                QStringLiteral("-qwindowtitle"), QStringLiteral("Other")});
+    QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(MainWindowName).size(), 1, StartDeadlineMs);
+    QCOMPARE(windowsNamed(QStringLiteral("Other")), QStringList{});
+    QCOMPARE(copy->state(), QProcess::Running);
+}
+
+// A desktop at 144 dots per inch asks for a scale of 1.5; the program rounds
+// it to 2, so the 256 pixel wide client becomes 512 device pixels, not 384.
+void TestProcess::fractionalDesktopScaleIsRounded() {
+    const QStringList resource = {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("RESOURCE_MANAGER"),
+                                  QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
+                                  QStringLiteral("Xft.dpi:\t144\n")};
+    int status = -1;
+    m_x.run(QStringLiteral("xprop"), resource, &status);
+    QCOMPARE(status, 0);
+    const auto restore = qScopeGuard(
+        [this] { m_x.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("RESOURCE_MANAGER")}); });
+    startCopy();
+    QTRY_COMPARE_WITH_TIMEOUT(windowsNamed(MainWindowName).size(), 1, StartDeadlineMs);
+    QCOMPARE(windowSize(windowsNamed(MainWindowName).first()).width(), 512);
 }
 
 QTEST_GUILESS_MAIN(TestProcess)

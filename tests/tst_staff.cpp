@@ -3,10 +3,13 @@
 #include "platform/RandomSource.h"
 #include "platform/SystemColors.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 // The staff area drawn by the window, read back pixel by pixel at the
-// coordinates the staff is designed with.
+// coordinates the staff is laid out with.
 class TestStaff : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -22,6 +25,7 @@ private Q_SLOTS:
     void notesMarchSixPixelsRight();
     void eraseRestoresTheBandOnly();
     void repaintShowsTheCurrentNoteOnlyDuringAQuiz();
+    void colourSchemeChangeRepaintsAtOnce();
 
 private:
     QImage staff() const { return form->pbxStaff->image(); }
@@ -36,6 +40,14 @@ private:
 namespace {
 const QColor Black(0, 0, 0);
 const QColor DarkGrey(123, 123, 123);
+
+int PixelsOf(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xffffff) == (colour.rgb() & 0xffffff);
+    return count;
+}
 
 bool onStaffLine(int y, bool bassToo) {
     for (int i = 0; i < 5; ++i)
@@ -208,6 +220,40 @@ void TestStaff::repaintShowsTheCurrentNoteOnlyDuringAQuiz() {
     form->actEndClick();
     form->pbxStaff->repaintNow();
     QCOMPARE(staff(), empty);
+}
+
+// A change of the desktop's colour scheme repaints the staff and its note on
+// the new window colour at once: not one pixel of the old background is
+// left, and the new one takes exactly its place. The instrument, drawn in
+// colours of its own, keeps its picture.
+void TestStaff::colourSchemeChangeRepaintsAtOnce() {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->actPianoKeys->trigger();
+    form->actBeginQuiz->trigger();
+    QVERIFY(form->Quiz.QuizRunning);
+    const QColor oldFace = ButtonFace();
+    const QColor newFace(40, 110, 170);
+    const int staffBefore = PixelsOf(staff(), oldFace);
+    QVERIFY(staffBefore > 0);
+    QCOMPARE(PixelsOf(staff(), newFace), 0);
+    const QImage instrument = form->pbxInstrument->image().copy();
+
+    const QPalette saved = QApplication::palette();
+    const auto restore = qScopeGuard([saved] {
+        QApplication::setPalette(saved);
+        QCoreApplication::processEvents();
+    });
+    QPalette scheme = saved;
+    scheme.setColor(QPalette::Window, newFace);
+    QApplication::setPalette(scheme);
+    QCOMPARE(ButtonFace(), newFace);
+    // The windows learn of the new palette through the event loop.
+    QCoreApplication::processEvents();
+
+    QCOMPARE(PixelsOf(staff(), oldFace), 0);
+    QCOMPARE(PixelsOf(staff(), newFace), staffBefore);
+    QCOMPARE(form->pbxInstrument->image(), instrument);
 }
 
 QTEST_MAIN(TestStaff)

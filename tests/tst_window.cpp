@@ -3,6 +3,7 @@
 #include "platform/HelpEngine.h"
 #include "platform/RandomSource.h"
 #include "window/HintBar.h"
+#include "window/MenuStyle.h"
 #include "window/WindowParts.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void controlBounds_data();
     void controlBounds();
     void startUpState();
+    void centredWithItsFrame();
     void hintsShowInTheStatusBar_data();
     void hintsShowInTheStatusBar();
     void menuEntryHintKeepsItsFullStop();
@@ -44,6 +47,8 @@ private Q_SLOTS:
     void everyHintFitsTheBar();
     void screenShowsTheWholeHint();
     void noPopUpTips();
+    void menuMarksAndPictures_data();
+    void menuMarksAndPictures();
     void f1OpensTheFocusedControlsTopic_data();
     void f1OpensTheFocusedControlsTopic();
     void helpMenuCommands_data();
@@ -182,6 +187,15 @@ void TestWindow::hintsShowInTheStatusBar() {
     QCOMPARE(form->sbHints->currentMessage(), hint);
 }
 
+// The window's frame, not only its client area, is centred on the screen.
+void TestWindow::centredWithItsFrame() {
+    const QRect frame = form->frameGeometry();
+    QVERIFY(frame.size() != form->geometry().size());
+    const QRect available = form->screen()->availableGeometry();
+    QVERIFY(qAbs((frame.left() - available.left()) - (available.right() - frame.right())) <= 1);
+    QVERIFY(qAbs((frame.top() - available.top()) - (available.bottom() - frame.bottom())) <= 1);
+}
+
 void TestWindow::menuEntryHintKeepsItsFullStop() {
     // Open the Options menu from the menu bar and highlight its entries.
     form->menuBar()->setActiveAction(form->mnuOptions->menuAction());
@@ -191,6 +205,111 @@ void TestWindow::menuEntryHintKeepsItsFullStop() {
     form->mnuOptions->setActiveAction(form->miFullRange);
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("(Piano) Show the full range of notes"));
     form->mnuOptions->close();
+}
+
+namespace {
+enum class Mark { None, Bullet, Tick };
+
+// Where `picture` (a masked cell) shows unchanged in `shot`, searched along
+// the entry's row; a null point when it shows nowhere.
+QPoint FindPicture(const QImage& shot, const QRect& entry, const QImage& picture) {
+    for (int y = entry.top(); y + picture.height() <= entry.bottom() + 1; ++y)
+        for (int x = entry.left(); x < entry.left() + 60; ++x) {
+            bool same = true;
+            for (int py = 0; py < picture.height() && same; ++py)
+                for (int px = 0; px < picture.width() && same; ++px) {
+                    const QRgb want = picture.pixel(px, py);
+                    same = qAlpha(want) != 255 || (shot.pixel(x + px, y + py) & 0xffffff) == (want & 0xffffff);
+                }
+            if (same)
+                return QPoint(x, y);
+        }
+    return QPoint();
+}
+
+// The shape drawn in the mark column, told apart by its ink: a bullet is a
+// 6 x 6 dot, symmetric both ways; a tick is 7 x 7, lowest on its left half
+// and highest at its right edge. The entry's outer rows are left out: the
+// first and last entries reach over the menu's frame.
+Mark MarkIn(const QImage& shot, const QRect& entryColumn) {
+    const QRect column = entryColumn.adjusted(0, 2, 0, -2);
+    const QRgb ground = shot.pixel(column.left(), column.center().y()) & 0xffffff;
+    QRect ink;
+    for (int y = column.top(); y <= column.bottom(); ++y)
+        for (int x = column.left(); x <= column.right(); ++x)
+            if ((shot.pixel(x, y) & 0xffffff) != ground)
+                ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty())
+        return Mark::None;
+    const auto isInk = [&](int x, int y) { return (shot.pixel(x, y) & 0xffffff) != ground; };
+    if (ink.size() == QSize(6, 6)) {
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                if (isInk(x, y) != isInk(ink.right() - (x - ink.left()), y) ||
+                    isInk(x, y) != isInk(x, ink.bottom() - (y - ink.top())))
+                    return Mark::None;
+        return Mark::Bullet;
+    }
+    if (ink.size() == QSize(7, 7) && isInk(ink.right(), ink.top()) && !isInk(ink.left(), ink.top()) &&
+        !isInk(ink.right(), ink.bottom()) && isInk(ink.left() + 2, ink.bottom()))
+        return Mark::Tick;
+    return Mark::None;
+}
+} // namespace
+
+void TestWindow::menuMarksAndPictures_data() {
+    QTest::addColumn<bool>("guitar"); // the guitar chosen first
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("checked plain entry: End Quiz") << false << "miEndQuiz" << int(Mark::Tick) << 9 << true;
+    QTest::newRow("unchecked plain entry: Begin Quiz") << false << "miBeginQuiz" << int(Mark::None) << 8 << true;
+    QTest::newRow("checked radio entry: Note Buttons") << false << "miNoteButtons" << int(Mark::Bullet) << 0 << true;
+    QTest::newRow("unchecked radio entry: Piano Keys") << false << "miPianoKeys" << int(Mark::None) << 1 << true;
+    QTest::newRow("disabled entry: Full Keyboard Range") << false << "miFullRange" << int(Mark::None) << 7 << false;
+    QTest::newRow("checked plain entry: Guitar Frets") << true << "miGuitar" << int(Mark::Tick) << 2 << true;
+    QTest::newRow("radio entry left by the guitar") << true << "miNoteButtons" << int(Mark::None) << 0 << true;
+    QTest::newRow("disabled checked radio entry: Treble Notes")
+        << true << "miTrebleNotes" << int(Mark::Bullet) << 3 << false;
+}
+
+// The menus as drawn: a checked radio entry shows a bullet and a checked
+// plain entry a tick, each in a column beside the entry's picture; a disabled
+// entry shows its normal picture greyed by the menu, not the toolbar's
+// disabled picture.
+void TestWindow::menuMarksAndPictures() {
+    QFETCH(bool, guitar);
+    QFETCH(QString, entry);
+    QFETCH(int, mark);
+    QFETCH(int, picture);
+    QFETCH(bool, enabled);
+    if (guitar)
+        form->actGuitar->trigger();
+    auto* action = form->findChild<QAction*>(entry);
+    QVERIFY(action);
+    QCOMPARE(action->isEnabled(), enabled);
+    QMenu* menu = form->mnuGame->actions().contains(action) ? form->mnuGame : form->mnuOptions;
+    form->menuBar()->setActiveAction(menu->menuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect bounds = menu->actionGeometry(action);
+    menu->close();
+
+    QCOMPARE(int(MarkIn(shot, MenuStyle::markRect(bounds))), mark);
+
+    const QImage normal = form->ilTBEnabled.picture(picture);
+    QStyleOption option;
+    option.initFrom(menu);
+    const QImage greyed =
+        menu->style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(normal), &option).toImage();
+    const QImage toolbarDisabled = form->ilTBDisabled.picture(picture);
+    QVERIFY(greyed != toolbarDisabled);
+    const QPoint at = FindPicture(shot, bounds, enabled ? normal : greyed);
+    QVERIFY2(!at.isNull(), "the entry's picture is not on show");
+    QVERIFY2(at.x() > MenuStyle::markRect(bounds).right(), "the picture overlaps the mark column");
+    if (!enabled)
+        QVERIFY(FindPicture(shot, bounds, toolbarDisabled).isNull());
 }
 
 // Real pointer moves, given to the window as the pointer gives them: the bar

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-// A periodic timer with the original toolkit's rule: enabling a timer that is
-// already running leaves it on its present rhythm (QTimer::start would restart
-// its period).
+// A periodic timer that can be enabled again without a hiccup: enabling a
+// timer that is already running leaves it on its present rhythm (QTimer::start
+// would restart its period).
 class CountdownTimer : public QObject {
     Q_OBJECT
 public:

@@ -34,6 +34,7 @@ void QtHelpEngine::call(HelpCommand command, int data) {
         m_window->showUsingHelp(m_helpFile);
         return;
     }
-    // A number that names no command, passed on as the original engine took it.
+    // A number that names no command still reaches the window, which tells
+    // the player that the command is unknown.
     m_window->showUnknownCommand(m_helpFile, int(command));
 }

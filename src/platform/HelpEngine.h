@@ -5,8 +5,8 @@
 
 class HelpWindow;
 
-// The commands of the help engine, numbered as the original engine numbered
-// them, so that a menu entry's command travels as a plain number.
+// The commands of the help engine. Each has a fixed number so that a menu
+// entry's command travels as a plain number.
 enum class HelpCommand { Context = 1, HelpOnHelp = 4, Finder = 11 };
 
 // The help engine the window calls: F1, the Help menu. The program never looks

@@ -2,6 +2,7 @@
 
 #include "platform/SystemColors.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,7 +17,12 @@ void PaintBox::matchImageToSize() {
     if (m_image.size() == wanted)
         return;
     m_image = QImage(wanted, QImage::Format_RGB32);
-    m_image.fill(ButtonFace());
+    eraseImage();
+}
+
+void PaintBox::eraseImage() {
+    m_background = ButtonFace();
+    m_image.fill(m_background);
 }
 
 Canvas PaintBox::canvas() {
@@ -40,12 +46,27 @@ QRegion PaintBox::drawnRegion() const {
 void PaintBox::repaintNow(bool eraseBackground) {
     matchImageToSize();
     if (eraseBackground) {
-        m_image.fill(ButtonFace());
+        eraseImage();
         update();
     }
     if (m_paint)
         m_paint();
     m_painted = true;
+}
+
+void PaintBox::changeEvent(QEvent* event) {
+    // A new desktop colour scheme reaches the box as a palette change: the
+    // window takes the application's new palette and hands it down.
+    if (event->type() == QEvent::PaletteChange)
+        followColourScheme();
+    QWidget::changeEvent(event);
+}
+
+void PaintBox::followColourScheme() {
+    // The whole picture is drawn again on the new background at once, so the
+    // box never shows old background beside new.
+    if (ButtonFace() != m_background)
+        repaintNow(true);
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
@@ -65,7 +86,9 @@ void PaintBox::resizeEvent(QResizeEvent* event) {
 
 void PaintBox::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    repaintNow(false);
+    // A parent with a window colour of its own keeps palette changes from
+    // the box, so a box shown again after a new colour scheme starts afresh.
+    repaintNow(ButtonFace() != m_background);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

@@ -38,7 +38,7 @@ public:
     void setPressLostHandler(std::function<void()> handler) { m_pressLost = std::move(handler); }
 
     // Runs the paint handler now (erasing to the background first when asked)
-    // and shows the result: the original's Invalidate followed by Update.
+    // and shows the result at once, without waiting for the event loop.
     void repaintNow(bool eraseBackground = true);
 
     // Every rectangle drawn since the last reset, for measuring how much of
@@ -52,6 +52,7 @@ public:
     }
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -62,9 +63,13 @@ protected:
 
 private:
     void matchImageToSize();
+    void eraseImage();
+    void followColourScheme();
     void touched(const QRect& rect);
 
     QImage m_image;
+    // The background colour the image was last erased with.
+    QColor m_background;
     PaintHandler m_paint;
     PointerHandler m_mouseDown, m_mouseMove, m_mouseUp;
     std::function<void()> m_pressLost;

@@ -3,9 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
-// A rectangle with curved corners, filled and outlined, the way the design's
-// shape controls draw it: a one-pixel outline, corner curves a quarter of the
-// shorter side across.
+// A rectangle with curved corners, filled and outlined: a one-pixel outline,
+// corner curves a quarter of the shorter side across.
 class RoundedShape : public QWidget {
     Q_OBJECT
 public:

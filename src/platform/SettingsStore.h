@@ -54,8 +54,8 @@ private:
     bool m_rewritable = false;
 };
 
-// The per-user settings store. Its two keys keep the names the program has
-// always used for them:
+// The per-user settings store. Its two keys, which other installations and
+// existing settings files rely on:
 //   "Software\Oblimo Software"           the maker's key, file "Oblimo Software.conf"
 //   "Software\Oblimo Software\Quavelet"  the program's key, file "Oblimo Software/Quavelet.conf"
 // both in the user's configuration folder ($XDG_CONFIG_HOME, else

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -127,11 +126,6 @@ void TFormQuavelet::showEvent(QShowEvent* event) {
     if (m_shownBefore || event->spontaneous())
         return;
     m_shownBefore = true;
-    // Centred on the screen when first shown.
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
     // The About dialog opens over the window once it is on screen, outside
     // the show event itself.
     QTimer::singleShot(0, this, [this] { FormShow(); });

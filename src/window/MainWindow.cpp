@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "platform/ScreenCentring.h"
 #include "platform/SystemColors.h"
 #include "progress/ProgressService.h"
 #include "record/QuizRecorder.h"
@@ -27,9 +28,9 @@ constexpr int ClientWidth = 256;
 constexpr int ClientHeight = 323;
 constexpr int HintBarHeight = 19;
 
-// The design's font is a narrow bitmap face; where it is missing, a metric
-// Arial equivalent one pixel smaller keeps every text inside its designed
-// bounds.
+// The window's font is a narrow bitmap face; where it is missing, a metric
+// Arial equivalent one pixel smaller keeps every text inside the bounds laid
+// out for it.
 QFont WindowFont() {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
@@ -85,6 +86,7 @@ TFormQuavelet::TFormQuavelet(QWidget* parent)
     // menu bar, also when a change of input type makes the client taller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
+    CentreWhenFirstShown(this);
 }
 
 TFormQuavelet::~TFormQuavelet() {

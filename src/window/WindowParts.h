@@ -8,7 +8,7 @@ class QAction;
 class QObject;
 class QWidget;
 
-// Small pieces of the main window's design that Qt has no exact match for.
+// Small pieces of the main window that Qt has no exact match for.
 
 // The hint of a control, shown in the status bar while the pointer rests on
 // it (never as a pop-up tip), and its help topic number (0: none of its own).
@@ -21,7 +21,7 @@ int HelpTopicOf(const QObject* control);
 void SetTag(QObject* control, int tag);
 int TagOf(const QObject* control);
 
-// A panel with the one-pixel lowered bevel of the design.
+// A panel with a one-pixel lowered bevel.
 QFrame* NewPanel(QWidget* parent, const QRect& bounds);
 
 // A toolbar background with etched edge lines along its top and bottom.
@@ -34,7 +34,7 @@ protected:
 };
 
 // The space between tool button groups: an etched vertical line in its middle
-// (drawn only for flat toolbars, as the original toolkit did).
+// (drawn only for flat toolbars).
 class ToolBarSeparator : public QWidget {
 public:
     ToolBarSeparator(QWidget* parent, bool withLine);
@@ -48,9 +48,8 @@ private:
 
 // A horizontal scroll bar whose arrow keys move the thumb the way they
 // point: Left and Up one step towards the minimum, Right and Down one step
-// towards the maximum, as the original control's keys did. (Qt's scroll bars
-// invert their key controls, which on a horizontal bar makes Left raise the
-// value.)
+// towards the maximum. Qt's scroll bars invert their key controls, which on
+// a horizontal bar makes Left raise the value, so the keys are handled here.
 class HorizontalScrollBar : public QScrollBar {
 public:
     explicit HorizontalScrollBar(QWidget* parent);
