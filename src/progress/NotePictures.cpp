@@ -38,6 +38,16 @@ const TNoteEntry* GuitarEntryOfStep(int step) {
     return nullptr;
 }
 
+// The staff of a picture with its black clefs, the lines across all but the
+// last column, where the right bar stands.
+QImage BlankStaff(QSize size, bool guitar, const ImageList& clefs, const QColor& background) {
+    QImage image(size, QImage::Format_RGB32);
+    Canvas canvas(image);
+    DrawStaffOn(canvas, guitar, background, size.width() - 1);
+    DrawClefsOn(canvas, clefs, guitar ? TStaffChoice::scTreble : TStaffChoice::scAll, guitar, background);
+    return image;
+}
+
 QString Summary(const QString& note, const NoteStats& stats) {
     if (stats.asked == 0)
         return note + QStringLiteral(": not asked yet");
@@ -90,10 +100,8 @@ const NoteStats& NoteAccuracyMap::guitarStep(int step) const {
 
 QImage DrawAccuracyStaves(const NoteAccuracyMap& map, const ImageList& clefs, const ImageList& notes,
                           const QColor& background) {
-    QImage image(StavesLayout::Width, StavesLayout::Height, QImage::Format_RGB32);
+    QImage image = BlankStaff(QSize(StavesLayout::Width, StavesLayout::Height), false, clefs, background);
     Canvas canvas(image);
-    DrawStaffOn(canvas, false, background, StavesLayout::Width - 1);
-    DrawClefsOn(canvas, clefs, TStaffChoice::scAll, false, background);
     const TNoteTable& table = TableFor(TInputType::itNoteButtons);
     for (int entry = 0; entry < StaffEntries; ++entry) {
         const TNoteEntry& note = table[static_cast<std::size_t>(entry)];
@@ -105,10 +113,8 @@ QImage DrawAccuracyStaves(const NoteAccuracyMap& map, const ImageList& clefs, co
 
 QImage DrawAccuracyGuitarStaff(const NoteAccuracyMap& map, const ImageList& clefs, const ImageList& notes,
                                const QColor& background) {
-    QImage image(GuitarStaffLayout::Width, GuitarStaffLayout::Height, QImage::Format_RGB32);
+    QImage image = BlankStaff(QSize(GuitarStaffLayout::Width, GuitarStaffLayout::Height), true, clefs, background);
     Canvas canvas(image);
-    DrawStaffOn(canvas, true, background, GuitarStaffLayout::Width - 1);
-    DrawClefsOn(canvas, clefs, TStaffChoice::scTreble, true, background);
     for (int step = GuitarStaffLayout::LowestStep; step <= GuitarStaffLayout::HighestStep; ++step) {
         if (const TNoteEntry* note = GuitarEntryOfStep(step))
             DrawNoteGlyphOn(canvas, notes, note->Glyph, GuitarStaffNoteLeft(step), note->Top, background,
