@@ -43,6 +43,7 @@ private Q_SLOTS:
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void noticeOutlastsTheClosedMenu();
+    void damageFoundLaterIsCheckedOnReopening();
     void firstSchemaIsBroughtForward();
     void recentRecordAndClearing();
     void killedInMidQuizKeepsEveryAnswer();
@@ -420,6 +421,46 @@ void TestRecord::damagedFileIsKeptAside() {
     RecordOpening reopened = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
     QVERIFY(reopened.record && reopened.setAside.isEmpty());
     QCOMPARE(reopened.record->quizzes({}).size(), std::size_t(1));
+}
+
+namespace {
+// A record whose answers fail as on a file found damaged under a quiz.
+class DamagedUnderfoot final : public QuizRecord {
+public:
+    std::optional<std::int64_t> beginQuiz(const QuizSetup&) override { return 1; }
+    bool recordAnswer(std::int64_t, const AnswerRow&) override { return false; }
+    bool endQuiz(std::int64_t, const QDateTime&, int, bool) override { return true; }
+    bool clearHistory() override { return true; }
+    std::vector<QuizRow> quizzes(const QuizFilter&) const override { return {}; }
+    std::vector<NoteTally> noteTallies(const QuizFilter&) const override { return {}; }
+    std::vector<NoteTally> recentTallies(TInputType, int) const override { return {}; }
+    Totals totals(const QuizFilter&) const override { return {}; }
+    std::vector<BestScore> bestScores() const override { return {}; }
+    std::optional<int> bestScore(TInputType, TStaffChoice, int) const override { return std::nullopt; }
+    bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>&) const override { return true; }
+    QString lastError() const override { return QStringLiteral("file is damaged"); }
+    bool foundDamage() const override { return true; }
+};
+} // namespace
+
+void TestRecord::damageFoundLaterIsCheckedOnReopening() {
+    // The first opening reads only the newest rows; once a write finds the
+    // file damaged, the next opening reads every page, and so sets it aside.
+    std::vector<bool> wholeChecks;
+    useRecorder(m_folder->path(), [&](const RecordOptions& options) {
+        wholeChecks.push_back(options.checkEveryPage);
+        RecordOpening opening;
+        if (wholeChecks.size() == 1)
+            opening.record = std::make_unique<DamagedUnderfoot>();
+        else
+            opening.whyNot = QStringLiteral("disk error");
+        return opening;
+    });
+    playQuiz();
+    playQuiz();
+    playQuiz();
+    QCOMPARE(wholeChecks, (std::vector<bool>{false, true, true}));
+    QCOMPARE(told, QStringList{QStringLiteral("Progress not saved: file is damaged")});
 }
 
 void TestRecord::noticeOutlastsTheClosedMenu() {
