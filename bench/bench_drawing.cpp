@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"
+#include "platform/HelpEngine.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "record/QuizRecorder.h"
@@ -48,6 +49,8 @@ TFormQuavelet* shownForm = nullptr;
 TFormQuavelet* hiddenForm = nullptr;
 // The window the running benchmark uses.
 TFormQuavelet* form = nullptr;
+// The source both windows draw their notes from.
+RandomSource* quizRandom = nullptr;
 
 // What is drawn into a paint box reaches the screen when the event loop runs
 // next; a figure "+screen" includes that copy.
@@ -55,7 +58,7 @@ void PutOnScreen() { QCoreApplication::processEvents(); }
 
 void Select(TInputType type, TStaffChoice staff, bool fullRange, bool screen) {
     form = screen ? shownForm : hiddenForm;
-    if (form->Quiz.QuizRunning)
+    if (form->Session.state().QuizRunning)
         form->EndQuiz();
     form->SetInputType(type);
     if (type != TInputType::itGuitar) {
@@ -173,7 +176,7 @@ void FingerboardMarkerMove(benchmark::State& state) {
 
 void BeginQuiz(TInputType type, TStaffChoice staff, bool fullRange, bool screen) {
     Select(type, staff, fullRange, screen);
-    RandomSource::global().seed(11);
+    quizRandom->seed(11);
     form->SetLevel(MaxLevel);
     form->actBeginClick();
 }
@@ -197,8 +200,8 @@ void StaffNoteChange(benchmark::State& state, bool screen) {
     for (auto _ : state) {
         form->EraseNote();
         second = !second;
-        form->Quiz.NotesLeft = second ? 9 : 10;
-        form->Quiz.NoteIndex = second ? 5 : 12;
+        form->Session.state().NotesLeft = second ? 9 : 10;
+        form->Session.state().NoteIndex = second ? 5 : 12;
         form->DrawNote();
         if (screen)
             PutOnScreen();
@@ -220,13 +223,13 @@ void StaffNoteOnly(benchmark::State& state) {
 // A quiz never runs out of notes here: when the last one is shown, the count
 // goes back up (its note erased first, as a new quiz would).
 void KeepQuizGoing() {
-    if (form->Quiz.NotesLeft < 1) {
+    if (form->Session.state().NotesLeft < 1) {
         form->EraseNote();
-        form->Quiz.NotesLeft = NotesPerQuiz - 1;
+        form->Session.state().NotesLeft = NotesPerQuiz - 1;
     }
 }
 
-int RightLetterCode() { return AnswerCode::ForLetter(form->NoteTable[form->Quiz.NoteIndex].Letter - 'A'); }
+int RightLetterCode() { return AnswerCode::ForLetter(form->Session.noteTable()[form->Session.state().NoteIndex].Letter - 'A'); }
 
 // A right answer with a letter button: judged, scored, the next note chosen
 // and drawn.
@@ -248,7 +251,7 @@ void AnswerPianoKey(benchmark::State& state, bool screen) {
     BeginQuiz(TInputType::itPianoKeys, TStaffChoice::scTreble, true, screen);
     for (auto _ : state) {
         KeepQuizGoing();
-        const int x = KeyX(form->NoteTable[form->Quiz.NoteIndex].Step);
+        const int x = KeyX(form->Session.noteTable()[form->Session.state().NoteIndex].Step);
         form->pbxInstrumentMouseDown(Qt::LeftButton, Qt::NoModifier, x, KeyY);
         form->pbxInstrumentMouseUp(Qt::LeftButton, Qt::NoModifier, x, KeyY);
         if (screen)
@@ -291,7 +294,7 @@ bool WriteLargeHistory(const QString& folder) {
 // Wall time of the first begin of a quiz, which loads the record module when
 // it is not loaded yet and opens the database.
 double FirstBeginMs(TFormQuavelet& window, const QString& folder) {
-    if (window.Quiz.QuizRunning)
+    if (window.Session.running())
         window.EndQuiz();
     window.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, folder);
     QElapsedTimer clock;
@@ -392,9 +395,12 @@ int main(int argc, char** argv) {
         return 2;
 
     SilentMessageBoxes boxes;
-    MessageBoxes::install(&boxes);
-    TFormQuavelet shown;
-    TFormQuavelet hidden;
+    QtHelpEngine help;
+    RandomSource random;
+    quizRandom = &random;
+    const Services services{boxes, help, random};
+    TFormQuavelet shown(services);
+    TFormQuavelet hidden(services);
     shownForm = &shown;
     hiddenForm = &hidden;
     shown.show();
@@ -436,7 +442,6 @@ int main(int argc, char** argv) {
     CollectingReporter results;
     benchmark::RunSpecifiedBenchmarks(&results);
     benchmark::Shutdown();
-    MessageBoxes::install(nullptr);
 
     Summary summary("Drawing and answering (CPU time, medians of " + std::to_string(Repetitions) +
                     " shuffled repetitions)");

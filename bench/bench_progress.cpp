@@ -5,7 +5,7 @@
 // and building the window cost alone.
 #include "BenchSummary.h"
 
-#include "platform/HelpEngine.h"
+#include "platform/Services.h"
 #include "platform/MessageBoxes.h"
 #include "progress/ProgressService.h"
 #include "quiz/QuizRules.h"
@@ -154,7 +154,7 @@ std::vector<double> pageTurns;
 
 double OpenOnce(QuizRecord* record, MessageBoxes& boxes, FirstPaint& watcher) {
     auto service = std::make_unique<ProgressService>([record](QString*) { return record; }, LoadClefs(), LoadNotes(),
-                                                     boxes, HelpEngine::current());
+                                                     boxes, RealServices().help);
     watcher.painted = false;
     QElapsedTimer clock;
     clock.start();

@@ -63,14 +63,27 @@ void SetTextColor(QWidget* widget, const QColor& colour) {
 }
 } // namespace
 
-TDlgAbout::TDlgAbout(QWidget* parent)
+namespace {
+std::unique_ptr<RandomSource> ClockSeededRandom() {
+    auto random = std::make_unique<RandomSource>();
+    random->seedFromClock();
+    return random;
+}
+} // namespace
+
+TDlgAbout::TDlgAbout(QWidget* parent, MessageBoxes& boxes, RandomSource* flashRandom)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_boxes(boxes), m_ownRandom(flashRandom ? nullptr : ClockSeededRandom()),
+      m_flashRandom(flashRandom ? *flashRandom : *m_ownRandom) {
     CreateControls();
     FormCreate();
 }
 
-TDlgAbout::~TDlgAbout() = default;
+TDlgAbout::~TDlgAbout() {
+    if (DlgAbout == this)
+        DlgAbout = nullptr;
+}
 
 QLabel* TDlgAbout::AddLabel(const QString& text, const QRect& bounds, const QFont& font, Qt::Alignment alignment) {
     auto* label = new QLabel(text, this);
@@ -178,7 +191,6 @@ void TDlgAbout::FormCreate() {
     setWindowTitle(QApplication::applicationDisplayName() + QStringLiteral(": About"));
     CentreWhenFirstShown(this);
     cmdOK->setFocus();
-    RandomSource::global().seedFromClock();
     FlashNext();
     tmrFlash->setEnabled(true);
 }
@@ -190,7 +202,7 @@ void TDlgAbout::tmrFlashTimer() { FlashNext(); }
 void TDlgAbout::FlashNext() {
     const int next = (tmrFlashTag + 1) % int(PromoLines.size());
     lblHomeOf->setText(PromoLines[next]);
-    SetTextColor(lblHomeOf, FlashColors[RandomSource::global().next(int(FlashColors.size()))]);
+    SetTextColor(lblHomeOf, FlashColors[m_flashRandom.next(int(FlashColors.size()))]);
     tmrFlashTag = next;
 }
 
@@ -217,9 +229,9 @@ void TDlgAbout::lblURLClick() {
     // With no browser to start, a click would otherwise do nothing at all;
     // the box gives the player the address to visit by other means.
     if (!opened)
-        MessageBoxes::current().plain(this, QStringLiteral("No web browser could be started to show %1. "
-                                                           "Please visit that address with your browser.")
-                                                .arg(address));
+        m_boxes.plain(this, QStringLiteral("No web browser could be started to show %1. "
+                                           "Please visit that address with your browser.")
+                                .arg(address));
 }
 
 void TDlgAbout::chkShowScreenClick() { ShowSplash = chkShowScreen->isChecked(); }

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "platform/Services.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class CountdownTimer;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class MessageBoxes;
+class RandomSource;
 class RoundedShape;
 
 // The About dialog, created hidden at start-up and shown modally at start-up
@@ -20,7 +25,11 @@ class RoundedShape;
 class TDlgAbout : public QDialog {
     Q_OBJECT
 public:
-    explicit TDlgAbout(QWidget* parent = nullptr);
+    // The dialog's boxes are the given ones. The colour flash draws from
+    // flashRandom when one is given (a test's seeded source), else from the
+    // dialog's own, seeded from the clock: never from the quiz's.
+    explicit TDlgAbout(QWidget* parent = nullptr, MessageBoxes& boxes = RealServices().boxes,
+                       RandomSource* flashRandom = nullptr);
     ~TDlgAbout() override;
 
     void FormCreate();
@@ -75,8 +84,13 @@ private:
     void CreateControls();
     QLabel* AddLabel(const QString& text, const QRect& bounds, const QFont& font, Qt::Alignment alignment);
 
+    MessageBoxes& m_boxes;
+    std::unique_ptr<RandomSource> m_ownRandom;
+    RandomSource& m_flashRandom;
     bool FURLHot = false;
     bool FURLPressed = false; // the left button went down on the address
 };
 
+// The About dialog of the main window, while there is one; cleared when the
+// dialog is destroyed.
 extern TDlgAbout* DlgAbout;

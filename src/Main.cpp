@@ -16,17 +16,11 @@
 
 #include <exception>
 
-TFormQuavelet* FormQuavelet = nullptr;
-SettingsStore* Registry = nullptr;
-int ActivateMsg = 0;
+std::optional<SettingsStore> Registry;
 bool ShowSplash = true;
 bool PracticeWeakNotes = false;
 
 namespace {
-const QString DevHomeValue = QStringLiteral("DevHome");
-const QString DirectoryValue = QStringLiteral("Directory");
-const QString SplashScreenValue = QStringLiteral("SplashScreen");
-const QString PracticeWeakNotesValue = QStringLiteral("PracticeWeakNotes");
 
 // The number under which the web address of the About dialog finds the
 // program's hand cursor.
@@ -61,11 +55,11 @@ void LocateInstallDir(const QString& ownFolder) {
     QString unreadable;
     if (Registry) {
         if (const std::optional<SettingsKey> maker = Registry->openMakerKey()) {
-            devHome = maker->readString(DevHomeValue).value_or(QString());
+            devHome = maker->readString(SettingsValue::DevHome).value_or(QString());
             unreadable = maker->unreadablePath();
         }
         if (const std::optional<SettingsKey> program = Registry->openProgramKey()) {
-            InstallDir = program->readString(DirectoryValue).value_or(QString());
+            InstallDir = program->readString(SettingsValue::Directory).value_or(QString());
             if (!program->isReadable())
                 unreadable = program->unreadablePath();
         }
@@ -81,7 +75,7 @@ void LocateInstallDir(const QString& ownFolder) {
         InstallDir = ownFolder;
         if (Registry) {
             if (std::optional<SettingsKey> program = Registry->openProgramKey())
-                program->writeString(DirectoryValue, InstallDir);
+                program->writeString(SettingsValue::Directory, InstallDir);
         }
     }
     // Asking to re-install would not help when the folder is unknown because
@@ -92,7 +86,7 @@ void LocateInstallDir(const QString& ownFolder) {
     // the folder, so that a player can find and repair it.
     if (InstallDir.isEmpty())
         throw StartupError(QStringLiteral("Unable to locate name of installation folder under registry entry \"") +
-                           SettingsStore::ProgramKeyName + u'\\' + DirectoryValue +
+                           SettingsStore::ProgramKeyName + u'\\' + SettingsValue::Directory +
                            QStringLiteral("\". Please re-install and try again."));
     if (!DirectoryExists(InstallDir))
         throw StartupError(QStringLiteral("Unable to locate installation folder \"") + InstallDir +
@@ -107,9 +101,9 @@ void LoadSettings() {
     if (!Registry)
         return;
     if (const std::optional<SettingsKey> program = Registry->openProgramKey()) {
-        if (const std::optional<int> stored = program->readInteger(SplashScreenValue))
+        if (const std::optional<int> stored = program->readInteger(SettingsValue::SplashScreen))
             ShowSplash = *stored != 0;
-        PracticeWeakNotes = program->readInteger(PracticeWeakNotesValue).value_or(0) != 0;
+        PracticeWeakNotes = program->readInteger(SettingsValue::PracticeWeakNotes).value_or(0) != 0;
     }
 }
 
@@ -118,41 +112,39 @@ void SetPracticeWeakNotes(bool on) {
     if (!Registry)
         return;
     if (std::optional<SettingsKey> program = Registry->openProgramKey())
-        program->writeInteger(PracticeWeakNotesValue, on ? 1 : 0);
+        program->writeInteger(SettingsValue::PracticeWeakNotes, on ? 1 : 0);
 }
 
 void SaveSettings() {
     if (!Registry)
         return;
     if (std::optional<SettingsKey> program = Registry->openProgramKey())
-        program->writeInteger(SplashScreenValue, ShowSplash ? 1 : 0);
+        program->writeInteger(SettingsValue::SplashScreen, ShowSplash ? 1 : 0);
 }
 
-void MainModuleStart() {
+void MainModuleStart(const Services& services) {
     // Every window without an icon of its own (the help window, the boxes)
     // shows the program's icon in its title bar.
     QGuiApplication::setWindowIcon(ProgramIcon());
     try {
-        RandomSource::global().seedFromClock();
+        services.random.seedFromClock();
         // The program's own hand cursor (its cursor resource 3000).
         Cursors::registerCursor(HandCursorNumber, HandPointCursor());
-        delete Registry;
-        Registry = new SettingsStore;
+        Registry.emplace();
         LoadSettings();
         LocateInstallDir();
-        HelpEngine::current().setHelpFile(InstallDir + QStringLiteral("quavelet.html"));
+        services.help.setHelpFile(InstallDir + QStringLiteral("quavelet.html"));
     } catch (const StartupError& error) {
-        MessageBoxes::current().plain(nullptr, error.message());
+        services.boxes.plain(nullptr, error.message());
         StartupFailed = true;
     } catch (const std::exception& error) {
-        MessageBoxes::current().plain(nullptr, QString::fromLocal8Bit(error.what()));
+        services.boxes.plain(nullptr, QString::fromLocal8Bit(error.what()));
         StartupFailed = true;
     }
 }
 
 void MainModuleEnd() {
     SaveSettings();
-    delete Registry;
-    Registry = nullptr;
+    Registry.reset();
     Cursors::clear();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "instruments/GuitarFingerboard.h"
 #include "platform/CountdownTimer.h"
 #include "platform/ImageList.h"
 #include "platform/PaintBox.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "quiz/CommandStates.h"
 #include "quiz/NoteTable.h"
+#include "quiz/QuizSession.h"
 #include "quiz/WeakNotes.h"
-#include "quiz/QuizRules.h"
 
 #include <QMainWindow>
 
@@ -27,17 +31,19 @@ class QScrollBar;
 class QStatusBar;
 class QToolButton;
 class QWidget;
+class HelpEngine;
+class MessageBoxes;
 class ProgressService;
 class QuizRecorder;
-class SettingsStore;
 
 // The main window. The handlers named after a control and an event are
 // public so that the start-up sequence and the tests can call them the way
-// Qt's events do.
+// Qt's events do. The rules live in the quiz session and the drawing
+// functions; each method asks them, then shows the answer.
 class TFormQuavelet : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormQuavelet(QWidget* parent = nullptr);
+    explicit TFormQuavelet(const Services& services = RealServices(), QWidget* parent = nullptr);
     ~TFormQuavelet() override;
 
     // --- Window and commands -------------------------------------------
@@ -46,9 +52,9 @@ public:
     void cmdCloseClick();
     void miHelpClick(QAction* sender);
     void miAboutClick();
-    // The application's message hook: sees every posted event before it is
-    // dispatched; brings the window forward on the activation message.
-    bool AppMessage(QObject* receiver, QEvent* msg);
+    // Brings the window forward when a second copy of the program asks this
+    // one to come forward.
+    void AppMessage();
     // The topic F1 opens for a widget: its own number or the nearest
     // enclosing one's, the window's 1 ending the chain.
     int HelpTopicFor(const QObject* control) const;
@@ -67,6 +73,9 @@ public:
     void actEndClick();
     // The recorder, made on first use: the first quiz or the progress window.
     QuizRecorder& EnsureRecorder();
+    // Sets the session's choice of notes for the quiz beginning: weighted
+    // towards weak notes when practice is on, else even.
+    void ChooseWeakNotes();
     // Opens the progress window, loading it on first use.
     void actProgressClick();
     // The progress window's service once the window was first opened.
@@ -98,7 +107,7 @@ public:
     int PianoHitTest(int x, int y) const;
     void ShowSelection(bool show);
     void DrawFretColumn(int column, bool withMarker);
-    int GuitarHitTest(int x, int y, int& string, int& fret) const;
+    GuitarHit GuitarHitTest(int x, int y) const;
     void pbxInstrumentMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void pbxInstrumentMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void pbxInstrumentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -114,20 +123,22 @@ public:
     void actStaffClick(QAction* sender);
     void actKeyboardRangeClick(QAction* sender);
     void mnuOptionsClick();
+    // Sets every command's enabled and checked state from the options and
+    // the quiz, in one step.
+    void ApplyCommandStates();
+    QAction* CommandAction(Command command) const;
 
     // --- State -------------------------------------------------------------
-    TNoteTable NoteTable{};
-    QuizState Quiz;
+    // The quiz with its note table, input type, staff choice and level.
+    QuizSession Session;
     // The record of quizzes, made when the first quiz begins; a test may put
-    // in its own before that.
+    // in its own before that. It records what the session's results say.
     std::unique_ptr<QuizRecorder> Recorder;
 
-    // Option fields.
-    TStaffChoice FStaffChoice = TStaffChoice::scTreble;
+    // The instrument's option fields.
     std::uint8_t FLayout = 0;
     bool FFullRange = false;
     bool FTracking = false;
-    TInputType FInputType = TInputType::itNoteButtons;
     // Selection on the instrument.
     int FSelString = 0;
     int FSelFret = 0;
@@ -225,7 +236,13 @@ private:
     void ConnectCommand(QAction* command, std::function<void(QAction*)> handler);
     // Typed characters reach FormKeyPress before the focused control.
     bool PreviewKeyPress(QObject* receiver, QKeyEvent* event);
+    // Every event of the window and its controls, menus and boxes included,
+    // passes eventFilter first: key preview, hints and help keys.
+    void WatchControls(QObject* control);
     bool OwnsObject(const QObject* object) const;
+    // The position under a point of the instrument shown; the piano reports
+    // only its Step.
+    GuitarHit InstrumentHitTest(int x, int y) const;
     bool InThisWindow(const QObject* object) const;
     // The hint of a control or of its nearest enclosing control that has
     // one; none for no control.
@@ -238,21 +255,16 @@ private:
         QAction* command;
     };
     std::vector<MenuLink> m_menuLinks;
+    MessageBoxes& m_boxes;
+    HelpEngine& m_help;
     // The progress window's side in the program, made when first opened.
     std::unique_ptr<ProgressService> m_progress;
     bool m_shownBefore = false;
 };
 
-// The one main window, created by the start-up sequence.
-extern TFormQuavelet* FormQuavelet;
-
 // --- Module start and end steps of the main window's module ---------------
 // The per-user settings store, from the module start to its end.
-extern SettingsStore* Registry;
-// The event type of the activation message "Check for Quavelet instance",
-// registered by the start-up sequence; posted to the application object
-// when a second copy asks this one to come forward.
-extern int ActivateMsg;
+extern std::optional<SettingsStore> Registry;
 // Whether the About dialog opens at start-up ("SplashScreen").
 extern bool ShowSplash;
 // Whether quizzes favour the notes missed or answered slowly of late
@@ -278,10 +290,11 @@ void SaveSettings();
 // Sets PracticeWeakNotes and writes it at once, so the choice outlasts a
 // crash; never fails.
 void SetPracticeWeakNotes(bool on);
-// The module's start steps, ending with the help engine pointed at the help
-// file in the installation folder; catches its own errors, shows them in a
-// plain message box and records them in StartupFailed.
-void MainModuleStart();
+// The module's start steps: the random source seeded from the clock, the
+// settings read, and the help engine pointed at the help file in the
+// installation folder. Catches its own errors, shows them in a plain message
+// box and records them in StartupFailed.
+void MainModuleStart(const Services& services);
 // The module's end steps: SaveSettings, then the settings store is freed.
 // Runs at every end of the program.
 void MainModuleEnd();

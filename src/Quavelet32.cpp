@@ -9,9 +9,9 @@
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QScopeGuard>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -33,16 +33,15 @@ QString LockFolderMessage(const QString& folder) {
         .arg(folder);
 }
 
-int RunProgram(std::optional<SingleInstance>& instance) {
+int RunProgram(const Services& services, std::optional<SingleInstance>& instance) {
     if (StartupFailed)
         return ExitStartupFailed;
 
-    ActivateMsg = QEvent::registerEventType();
-    instance.emplace(InstanceLockName, ActivationMessage, ActivateMsg);
+    instance.emplace(InstanceLockName, ActivationMessage);
     // Ending in silence would look to the player as if the program did not
     // start at all.
     if (!instance->refusedFolder().isEmpty()) {
-        MessageBoxes::current().plain(nullptr, LockFolderMessage(instance->refusedFolder()));
+        services.boxes.plain(nullptr, LockFolderMessage(instance->refusedFolder()));
         return ExitStartupFailed;
     }
     if (!instance->claim()) {
@@ -56,18 +55,16 @@ int RunProgram(std::optional<SingleInstance>& instance) {
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(DesktopEntryId);
     // Being the first window created, the main window is the program's main
-    // window; its constructor runs FormCreate.
-    FormQuavelet = new TFormQuavelet;
-    DlgAbout = new TDlgAbout(FormQuavelet);
-    const auto destroyWindows = qScopeGuard([] {
-        delete FormQuavelet; // and with it DlgAbout, its child
-        FormQuavelet = nullptr;
-        DlgAbout = nullptr;
-    });
+    // window; its constructor runs FormCreate. The About dialog is its child
+    // and goes with it.
+    const auto FormQuavelet = std::make_unique<TFormQuavelet>(services);
+    DlgAbout = new TDlgAbout(FormQuavelet.get(), services.boxes);
+    QObject::connect(&*instance, &SingleInstance::activationRequested, FormQuavelet.get(),
+                     &TFormQuavelet::AppMessage);
     if (StartupFailed)
         return ExitStartupFailed;
     // Off unless QUAVELET_STARTUP_TRACE is set (the start-up benchmark).
-    StartupTrace::watchFirstPaint(FormQuavelet);
+    StartupTrace::watchFirstPaint(FormQuavelet.get());
     FormQuavelet->show();
     // exec() starts afresh and would forget a termination that was asked
     // for before it ran.
@@ -106,12 +103,13 @@ int main(int, char*[]) {
                          [] { QCoreApplication::exit(ExitOk); });
         // Holds the lock until the program ends, after the settings are written.
         std::optional<SingleInstance> instance;
-        MainModuleStart();
+        const Services services = RealServices();
+        MainModuleStart(services);
         // The module's end steps run at every end: after a normal close, after a
         // failed start-up, in a copy that only told the running one and after
         // a termination signal.
         const auto moduleEnd = qScopeGuard([] { MainModuleEnd(); });
-        status = RunProgram(instance);
+        status = RunProgram(services, instance);
     }
     // Whoever sent the signal learns that it ended the program.
     TerminationSignals::endByReceivedSignal();

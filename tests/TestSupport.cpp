@@ -3,26 +3,28 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
-void RecordingMessageBoxes::information(QWidget*, const QString& text) {
+void RecordingMessageBoxes::information(QWidget* parent, const QString& text) {
     informations << text;
+    if (m_real)
+        return m_real->information(parent, text);
     if (whileInformationOpen)
         whileInformationOpen();
 }
 
-bool RecordingMessageBoxes::confirm(QWidget*, const QString& text) {
+bool RecordingMessageBoxes::confirm(QWidget* parent, const QString& text) {
     confirmations << text;
+    if (m_real)
+        return m_real->confirm(parent, text);
     if (whileConfirmOpen)
         whileConfirmOpen();
     return answerYes;
 }
 
-void RecordingMessageBoxes::plain(QWidget*, const QString& text) { plains << text; }
-
-QString rgb(const QColor& colour) {
-    return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+void RecordingMessageBoxes::plain(QWidget* parent, const QString& text) {
+    plains << text;
+    if (m_real)
+        return m_real->plain(parent, text);
 }
-
-QString rgbAt(const QImage& image, int x, int y) { return rgb(QColor(image.pixel(x, y))); }
 
 QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part) {
     QStyleOptionSlider option;

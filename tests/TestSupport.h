@@ -1,7 +1,12 @@
 #pragma once
 
+#include "Colours.h"
+
+#include "Main.h"
 #include "platform/HelpEngine.h"
 #include "platform/MessageBoxes.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,15 +18,13 @@
 #include <QStyle>
 
 #include <functional>
+#include <memory>
 
 class QScrollBar;
 
 // Message boxes that answer at once and remember what they were asked.
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    RecordingMessageBoxes() { MessageBoxes::install(this); }
-    ~RecordingMessageBoxes() override { MessageBoxes::install(nullptr); }
-
     void information(QWidget*, const QString& text) override;
     bool confirm(QWidget*, const QString& text) override;
     void plain(QWidget*, const QString& text) override;
@@ -33,13 +36,18 @@ public:
     // Runs inside a confirmation box before it answers: the countdown keeps
     // ticking while the close question is open.
     std::function<void()> whileConfirmOpen;
+
+    // From now on the real, modal boxes open (and are still recorded), for a
+    // test that answers them as a player does.
+    void useRealBoxes() { m_real = &RealServices().boxes; }
+
+private:
+    MessageBoxes* m_real = nullptr;
 };
 
 // A help engine that remembers every call the window makes into it.
 class RecordingHelp : public HelpEngine {
 public:
-    RecordingHelp() { HelpEngine::install(this); }
-    ~RecordingHelp() override { HelpEngine::install(nullptr); }
     void setHelpFile(const QString& path) override { file = path; }
     QString helpFile() const override { return file; }
     void call(HelpCommand command, int data) override { calls.append({command, data}); }
@@ -47,10 +55,20 @@ public:
     QList<QPair<HelpCommand, int>> calls;
 };
 
-// "r,g,b" of a colour, so that a failing comparison names both colours.
-QString rgb(const QColor& colour);
-QString rgbAt(const QImage& image, int x, int y);
-
 // Where a part of a scroll bar (an arrow, the thumb, the trough) lies, in
 // the bar's coordinates, as its style places it for the bar's state.
 QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part);
+
+// The window tests' fixture: recorders for the message boxes and the help
+// engine, a random source the test seeds, and one main window made with them.
+// The window goes first when the fixture does.
+struct WindowFixture {
+    WindowFixture() : form(std::make_unique<TFormQuavelet>(services())) {}
+
+    Services services() { return {boxes, help, random}; }
+
+    RecordingMessageBoxes boxes;
+    RecordingHelp help;
+    RandomSource random;
+    std::unique_ptr<TFormQuavelet> form;
+};

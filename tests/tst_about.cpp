@@ -62,6 +62,8 @@ private Q_SLOTS:
     void centredWithItsFrame();
 
 private:
+    RecordingMessageBoxes m_boxes;
+    RandomSource m_flashRandom;
     std::unique_ptr<TDlgAbout> m_dialog;
     std::unique_ptr<QTemporaryDir> m_config;
 };
@@ -92,13 +94,12 @@ void TestAbout::init() {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     Cursors::registerCursor(1, QCursor(Qt::PointingHandCursor));
     ShowSplash = true;
-    m_dialog = std::make_unique<TDlgAbout>();
+    m_dialog = std::make_unique<TDlgAbout>(nullptr, m_boxes, &m_flashRandom);
 }
 
 void TestAbout::cleanup() {
     m_dialog.reset();
-    delete Registry;
-    Registry = nullptr;
+    Registry.reset();
     Cursors::clear();
 }
 
@@ -132,14 +133,14 @@ void TestAbout::creationState() {
 
     // Unticked preference: the box starts unticked.
     ShowSplash = false;
-    TDlgAbout quiet;
+    TDlgAbout quiet(nullptr, m_boxes);
     QVERIFY(!quiet.chkShowScreen->isChecked());
     QVERIFY(!ShowSplash);
 }
 
 void TestAbout::promotionalLinesInOrder() {
     TDlgAbout& dialog = *m_dialog;
-    RandomSource::global().seed(7);
+    m_flashRandom.seed(7);
     RandomSource replay;
     replay.seed(7);
     for (const int expected : {2, 3, 0, 1, 2}) {
@@ -233,7 +234,7 @@ void TestAbout::clickOpensAddressWithBusyPointer() {
 // click says so in a box that shows the address, with the normal pointer.
 void TestAbout::noBrowserShowsAddress() {
     TDlgAbout& dialog = *m_dialog;
-    RecordingMessageBoxes boxes;
+    const RecordingMessageBoxes& boxes = m_boxes;
     std::vector<std::pair<QByteArray, QByteArray>> saved;
     for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"})
         saved.emplace_back(name, qgetenv(name));
@@ -262,7 +263,7 @@ void TestAbout::checkBoxSurvivesRestart() {
     QTest::mouseClick(dialog.chkShowScreen, Qt::LeftButton);
     QVERIFY(!ShowSplash);
 
-    Registry = new SettingsStore;
+    Registry.emplace();
     SaveSettings();
     ShowSplash = true;
     LoadSettings();
@@ -271,7 +272,7 @@ void TestAbout::checkBoxSurvivesRestart() {
                  .value(QStringLiteral("SplashScreen"))
                  .toString(),
              QStringLiteral("0"));
-    TDlgAbout next;
+    TDlgAbout next(nullptr, m_boxes);
     QVERIFY(!next.chkShowScreen->isChecked());
 
     QTest::mouseClick(dialog.chkShowScreen, Qt::LeftButton);

@@ -1,7 +1,7 @@
 #include "instruments/GuitarFingerboard.h"
 #include "platform/Canvas.h"
 
-#include "TestSupport.h"
+#include "Colours.h"
 
 #include <QImage>
 #include <QRegion>
@@ -124,7 +124,7 @@ void TestGuitar::hitTest_data() {
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("string");
-    QTest::addColumn<int>("fret"); // Untouched: the search never writes it
+    QTest::addColumn<int>("fret"); // Untouched: the search never looks for a cell
     QTest::newRow("string 1 open") << 220 << 15 << 21 << 1 << 0;
     QTest::newRow("string 6, cell 1") << 30 << 70 << 8 << 6 << 1;
     QTest::newRow("F sharp on string 6") << 60 << 70 << -1 << 6 << 2;
@@ -170,11 +170,10 @@ void TestGuitar::hitTest() {
     QFETCH(int, step);
     QFETCH(int, string);
     QFETCH(int, fret);
-    int foundString = Untouched;
-    int foundFret = Untouched;
-    QCOMPARE(GuitarHitTest(x, y, foundString, foundFret), step);
-    QCOMPARE(foundString, string);
-    QCOMPARE(foundFret, fret);
+    const GuitarHit hit = GuitarHitTest(x, y);
+    QCOMPARE(hit.step, step);
+    QCOMPARE(hit.string, string);
+    QCOMPARE(hit.fret.value_or(Untouched), fret);
 }
 
 void TestGuitar::everyPositionAnswersItsStep_data() {
@@ -189,11 +188,10 @@ void TestGuitar::everyPositionAnswersItsStep() {
     QFETCH(int, string);
     for (int cell = 0; cell <= 7; ++cell) {
         const int x = (CellFirstX[cell] + CellLastX[cell]) / 2;
-        int foundString = Untouched;
-        int foundFret = Untouched;
-        QCOMPARE(GuitarHitTest(x, Strings[string], foundString, foundFret), Steps[string][cell]);
-        QCOMPARE(foundString, string);
-        QCOMPARE(foundFret, cell);
+        const GuitarHit hit = GuitarHitTest(x, Strings[string]);
+        QCOMPARE(hit.step, Steps[string][cell]);
+        QCOMPARE(hit.string, string);
+        QCOMPARE(hit.fret.value_or(Untouched), cell);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "TestSupport.h"
 #include "platform/HelpBrowser.h"
 #include "platform/HelpEngine.h"
+#include "platform/Services.h"
+#include "window/HelpTopics.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpWindow.h"
 #include "staff/Artwork.h"
@@ -57,19 +59,19 @@ const QString HelpPath = QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet.html")
 
 // Topic numbers the program asks for, with the title of the page they open.
 const std::vector<std::pair<int, QString>> Topics = {
-    {1, QStringLiteral("The Quavelet window")},
-    {6, QStringLiteral("The options toolbar")},
-    {7, QStringLiteral("Staff and keyboard range options")},
-    {10, QStringLiteral("Choosing a level")},
-    {11, QStringLiteral("The Help menu")},
-    {13, QStringLiteral("Note buttons")},
-    {14, QStringLiteral("Beginning and ending a quiz")},
-    {15, QStringLiteral("The score board")},
-    {16, QStringLiteral("The countdown")},
-    {18, QStringLiteral("Guitar frets")},
-    {19, QStringLiteral("Piano keys")},
-    {20, QStringLiteral("Using the keyboard")},
-    {21, QStringLiteral("Your progress")},
+    {int(HelpTopic::Window), QStringLiteral("The Quavelet window")},
+    {int(HelpTopic::OptionsToolbar), QStringLiteral("The options toolbar")},
+    {int(HelpTopic::StaffAndRange), QStringLiteral("Staff and keyboard range options")},
+    {int(HelpTopic::Level), QStringLiteral("Choosing a level")},
+    {int(HelpTopic::HelpMenu), QStringLiteral("The Help menu")},
+    {int(HelpTopic::NoteButtons), QStringLiteral("Note buttons")},
+    {int(HelpTopic::Quiz), QStringLiteral("Beginning and ending a quiz")},
+    {int(HelpTopic::Scoreboard), QStringLiteral("The score board")},
+    {int(HelpTopic::Countdown), QStringLiteral("The countdown")},
+    {int(HelpTopic::Guitar), QStringLiteral("Guitar frets")},
+    {int(HelpTopic::Piano), QStringLiteral("Piano keys")},
+    {int(HelpTopic::Keyboard), QStringLiteral("Using the keyboard")},
+    {int(HelpTopic::Progress), QStringLiteral("Your progress")},
 };
 
 // The first line of the page on show: a section's title or a message's heading.
@@ -419,19 +421,18 @@ void TestHelp::everyLinkLeadsToASection() {
 void TestHelp::installedEngineReceivesCalls() {
     {
         RecordingHelpEngine recorder;
-        HelpEngine::install(&recorder);
-        HelpEngine::current().setHelpFile(QStringLiteral("help.html"));
-        HelpEngine::current().call(HelpCommand::Context, 20);
-        HelpEngine::current().call(HelpCommand::Finder, 0);
-        HelpEngine::install(nullptr);
+        HelpEngine& engine = recorder;
+        engine.setHelpFile(QStringLiteral("help.html"));
+        engine.call(HelpCommand::Context, 20);
+        engine.call(HelpCommand::Finder, 0);
 
         QCOMPARE(recorder.file, QStringLiteral("help.html"));
         const std::vector<std::pair<HelpCommand, int>> expected = {{HelpCommand::Context, 20},
                                                                    {HelpCommand::Finder, 0}};
         QVERIFY(recorder.calls == expected);
     }
-    // The real engine is back; its window lives on until the application ends.
-    auto* real = dynamic_cast<QtHelpEngine*>(&HelpEngine::current());
+    // The program's own engine; its window lives on until the application ends.
+    auto* real = dynamic_cast<QtHelpEngine*>(&RealServices().help);
     QVERIFY(real);
     QVERIFY(!real->window());
     real->setHelpFile(HelpPath);
@@ -451,7 +452,8 @@ void TestHelp::windowCarriesProgramIcon() {
         // box and leaves the real engine's file alone.
         RecordingMessageBoxes boxes;
         RecordingHelp help;
-        MainModuleStart();
+        RandomSource random;
+        MainModuleStart({boxes, help, random});
         MainModuleEnd();
         StartupFailed = false;
     }

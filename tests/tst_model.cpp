@@ -343,7 +343,6 @@ public:
     }
     ~ModelRun() {
         delete m_form; // and DlgAbout, its child
-        DlgAbout = nullptr;
     }
 
     // Plays the events; returns the failure, empty when every check held.
@@ -460,6 +459,7 @@ private:
     RunCounts& m_totals;
     RecordingMessageBoxes m_boxes;
     RecordingHelp m_help;
+    RandomSource m_random; // the window's notes
     TFormQuavelet* m_form = nullptr;
     Model m_model;
     int m_event = 0;
@@ -491,15 +491,13 @@ QString ModelRun::report() const {
 
 void ModelRun::openNewWindow() {
     delete m_form; // and DlgAbout, its child
-    m_form = new TFormQuavelet;
-    DlgAbout = new TDlgAbout(m_form);
+    m_form = new TFormQuavelet({m_boxes, m_help, m_random});
+    DlgAbout = new TDlgAbout(m_form, m_boxes);
     DlgAbout->installEventFilter(&m_aboutWatcher);
-    // The dialog seeds the program's generator from the clock when it is
-    // created, and its promotional line draws a colour from it every four
-    // seconds while the program runs. Both are left out, so that the notes
-    // of a seed's quizzes replay exactly.
-    RandomSource::global().seed(m_seed * 7919 + 13 + quint64(m_windows) * 104729);
-    DlgAbout->tmrFlash->setOnTick({});
+    // Each window's quizzes draw their notes from a source seeded for it, so
+    // that the notes of a seed's quizzes replay exactly; the About dialog's
+    // colours come from a source of its own and take nothing from it.
+    m_random.seed(m_seed * 7919 + 13 + quint64(m_windows) * 104729);
     // The model gives every countdown tick itself. The real timer keeps
     // running meanwhile and, overdue, fires as soon as a nested event loop
     // (the About dialog's) runs, at moments that depend on the clock; those
@@ -691,7 +689,7 @@ void ModelRun::nextNote() {
     --m_model.notesLeft;
     m_model.ticks = 0;
     ++m_model.shown;
-    const int index = m_form->Quiz.NoteIndex;
+    const int index = m_form->Session.state().NoteIndex;
     if (index < 0 || index >= m_model.pool)
         fail(QStringLiteral("note %1 lies outside the pool of %2").arg(index).arg(m_model.pool));
     else if (!Admissible(index, m_model.guitarTable, m_model.staff))
@@ -752,7 +750,7 @@ void ModelRun::informationOpened() {
 void ModelRun::checkVerdictState(const QString& where) {
     if (m_form->tmrCount->isEnabled())
         fail(QStringLiteral("the countdown runs %1").arg(where));
-    if (!m_form->Quiz.QuizRunning)
+    if (!m_form->Session.state().QuizRunning)
         fail(QStringLiteral("no quiz runs %1").arg(where));
     if (!m_form->actBeginQuiz->isChecked() || m_form->actEndQuiz->isChecked())
         fail(QStringLiteral("Begin/End checked wrongly %1").arg(where));
@@ -1407,10 +1405,10 @@ void ModelRun::checkAll() {
 void ModelRun::checkCommands() {
     const Model& m = m_model;
     TFormQuavelet* f = m_form;
-    MODEL_CHECK(int(f->FInputType) == m.input,
-                QStringLiteral("input type %1, expected %2").arg(int(f->FInputType)).arg(QLatin1String(InputNames[m.input])));
-    MODEL_CHECK(int(f->FStaffChoice) == m.staff,
-                QStringLiteral("staff choice %1, expected %2").arg(int(f->FStaffChoice)).arg(QLatin1String(StaffNames[m.staff])));
+    MODEL_CHECK(int(f->Session.inputType()) == m.input,
+                QStringLiteral("input type %1, expected %2").arg(int(f->Session.inputType())).arg(QLatin1String(InputNames[m.input])));
+    MODEL_CHECK(int(f->Session.staffChoice()) == m.staff,
+                QStringLiteral("staff choice %1, expected %2").arg(int(f->Session.staffChoice())).arg(QLatin1String(StaffNames[m.staff])));
     MODEL_CHECK(f->FFullRange == m.fullRange, QStringLiteral("full range %1, expected %2").arg(f->FFullRange).arg(m.fullRange));
     MODEL_CHECK(int(f->FLayout) == m.layout(), QStringLiteral("keyboard layout %1, expected %2").arg(int(f->FLayout)).arg(m.layout()));
 
@@ -1420,16 +1418,16 @@ void ModelRun::checkCommands() {
     for (int i = 0; i < 3; ++i)
         if (commandAction(i)->isChecked()) {
             ++checkedInputs;
-            MODEL_CHECK(commandAction(i)->data().toInt() == int(f->FInputType),
-                        QStringLiteral("%1 is checked with input type %2").arg(commandAction(i)->objectName()).arg(int(f->FInputType)));
+            MODEL_CHECK(commandAction(i)->data().toInt() == int(f->Session.inputType()),
+                        QStringLiteral("%1 is checked with input type %2").arg(commandAction(i)->objectName()).arg(int(f->Session.inputType())));
         }
     MODEL_CHECK(checkedInputs == 1, QStringLiteral("%1 input types checked").arg(checkedInputs));
     int checkedStaves = 0;
     for (int i = 3; i < 6; ++i)
         if (commandAction(i)->isChecked()) {
             ++checkedStaves;
-            MODEL_CHECK(commandAction(i)->data().toInt() == int(f->FStaffChoice),
-                        QStringLiteral("%1 is checked with staff choice %2").arg(commandAction(i)->objectName()).arg(int(f->FStaffChoice)));
+            MODEL_CHECK(commandAction(i)->data().toInt() == int(f->Session.staffChoice()),
+                        QStringLiteral("%1 is checked with staff choice %2").arg(commandAction(i)->objectName()).arg(int(f->Session.staffChoice())));
         }
     MODEL_CHECK(checkedStaves == 1, QStringLiteral("%1 staff choices checked").arg(checkedStaves));
 
@@ -1469,7 +1467,7 @@ void ModelRun::checkCommands() {
 
 void ModelRun::checkQuiz() {
     const Model& m = m_model;
-    const QuizState& q = m_form->Quiz;
+    const QuizState& q = m_form->Session.state();
     MODEL_CHECK(q.QuizRunning == m.running, QStringLiteral("quiz running: %1").arg(q.QuizRunning));
     MODEL_CHECK(m_form->tmrCount->isEnabled() == m.running,
                 QStringLiteral("the countdown runs: %1").arg(m_form->tmrCount->isEnabled()));
@@ -1488,7 +1486,7 @@ void ModelRun::checkQuiz() {
         MODEL_CHECK(q.SecondsLeft == m.secondsLeft(), QStringLiteral("%1 seconds left, expected %2").arg(q.SecondsLeft).arg(m.secondsLeft()));
         MODEL_CHECK(m_form->lblCount->text() == QString::number(m.secondsLeft()),
                     QStringLiteral("the countdown shows \"%1\"").arg(m_form->lblCount->text()));
-        const TNoteEntry& entry = m_form->NoteTable[std::size_t(q.NoteIndex)];
+        const TNoteEntry& entry = m_form->Session.noteTable()[std::size_t(q.NoteIndex)];
         const ModelNote expected = m.note();
         MODEL_CHECK(entry.Letter == expected.letter && entry.Step == expected.step && entry.Top == expected.top
                         && entry.Glyph == expected.glyph,
@@ -1704,8 +1702,10 @@ void TestModel::referencePicturesMatchTheModel() {
                 QCOMPARE(ModelPianoHit(layout, x, y), PianoHitTest(KeyboardLayouts[std::size_t(layout)], BoxWidth, x, y));
     for (int y = -2; y < 90; ++y)
         for (int x = -2; x < 240; ++x) {
-            int modelString = 7, modelFret = 9, string = 7, fret = 9;
-            QCOMPARE(ModelGuitarSearch(x, y, modelString, modelFret), GuitarHitTest(x, y, string, fret));
+            int modelString = 7, modelFret = 9;
+            const GuitarHit hit = GuitarHitTest(x, y);
+            const int string = hit.string, fret = hit.fret.value_or(9);
+            QCOMPARE(ModelGuitarSearch(x, y, modelString, modelFret), hit.step);
             QCOMPARE(modelString, string);
             QCOMPARE(modelFret, fret);
         }

@@ -39,6 +39,7 @@ private Q_SLOTS:
 private:
     void choose(QAction* command) { command->trigger(); }
     TInputType checkedInputType() const;
+    std::unique_ptr<WindowFixture> fixture;
     RecordingMessageBoxes* boxes = nullptr;
     TFormQuavelet* form = nullptr;
 };
@@ -62,15 +63,15 @@ QString Name(TInputType type) {
 } // namespace
 
 void TestOptions::init() {
-    boxes = new RecordingMessageBoxes;
-    form = new TFormQuavelet;
+    fixture = std::make_unique<WindowFixture>();
+    boxes = &fixture->boxes;
+    form = fixture->form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
 void TestOptions::cleanup() {
-    delete form;
-    delete boxes;
+    fixture.reset();
 }
 
 TInputType TestOptions::checkedInputType() const {
@@ -144,13 +145,13 @@ void TestOptions::relayout() {
 
     if (from != TInputType::itNoteButtons)
         choose(commands[int(from)]);
-    QCOMPARE(form->FInputType, from);
+    QCOMPARE(form->Session.inputType(), from);
     const int windowHeight = form->height();
     const int clientBefore = form->client->height();
     form->pbxStaff->resetDrawnRegion();
 
     choose(commands[int(to)]);
-    QCOMPARE(form->FInputType, to);
+    QCOMPARE(form->Session.inputType(), to);
     QCOMPARE(checkedInputType(), to);
     QCOMPARE(form->client->height() - clientBefore, delta);
     QCOMPARE(form->client->height(), clientHeight);
@@ -178,7 +179,7 @@ void TestOptions::relayout() {
     QCOMPARE(form->pbxStaff->drawCount() > 0, staffRedrawn);
     // The guitar's note table and single staff, or the staves'.
     const bool guitar = to == TInputType::itGuitar;
-    QCOMPARE(form->NoteTable[0].Step, guitar ? 21 : 12);
+    QCOMPARE(form->Session.noteTable()[0].Step, guitar ? 21 : 12);
     QCOMPARE(rgbAt(form->pbxStaff->image(), 100, 97) == rgb(ButtonFace()), guitar);
 }
 
@@ -203,7 +204,7 @@ void TestOptions::relayoutThroughAllTypesAndBack() {
 // The window fits around its client area also when the input type changes
 // before it is first shown.
 void TestOptions::relayoutBeforeTheWindowIsShown() {
-    TFormQuavelet hidden;
+    TFormQuavelet hidden(fixture->services());
     hidden.actPianoKeys->trigger();
     hidden.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hidden));
@@ -248,8 +249,8 @@ void TestOptions::alreadyCheckedCommandsChangeNothing() {
         trigger->trigger();
         QCOMPARE(form->pbxInstrument->drawCount(), 0);
         QCOMPARE(form->pbxStaff->drawCount(), 0);
-        QCOMPARE(form->FInputType, type);
-        QCOMPARE(form->FStaffChoice, TStaffChoice::scTreble);
+        QCOMPARE(form->Session.inputType(), type);
+        QCOMPARE(form->Session.staffChoice(), TStaffChoice::scTreble);
         QCOMPARE(int(form->FLayout), layout);
         QCOMPARE(form->size(), window);
         QVERIFY(commands[command]->isChecked());
@@ -266,7 +267,7 @@ void TestOptions::pianoToGuitarFromBassFullRange() {
     choose(form->actGuitar);
     QCOMPARE(form->height() - windowHeight, -40);
     QCOMPARE(form->pnlInstrument->y(), 159);
-    QCOMPARE(form->FStaffChoice, TStaffChoice::scTreble);
+    QCOMPARE(form->Session.staffChoice(), TStaffChoice::scTreble);
     QVERIFY(form->actTrebleNotes->isChecked());
     QVERIFY(!form->actBassNotes->isChecked() && !form->actAllNotes->isChecked());
     QVERIFY(!form->actTrebleNotes->isEnabled() && !form->actBassNotes->isEnabled() && !form->actAllNotes->isEnabled());
@@ -286,7 +287,7 @@ void TestOptions::guitarBackToPiano() {
     // The treble keyboard with its tinted middle C at the left.
     QCOMPARE(rgbAt(form->pbxInstrument->image(), 10, 60), Tint);
     choose(form->actBassNotes);
-    QCOMPARE(form->FStaffChoice, TStaffChoice::scBass);
+    QCOMPARE(form->Session.staffChoice(), TStaffChoice::scBass);
     QVERIFY(form->actBassNotes->isChecked() && !form->actTrebleNotes->isChecked());
     QCOMPARE(int(form->FLayout), 2);
     QCOMPARE(rgbAt(form->pbxInstrument->image(), 10, 60), White);
@@ -385,11 +386,11 @@ void TestOptions::menuMarksMayDifferFromTheCommands() {
 void TestOptions::changesDuringAPianoQuiz() {
     choose(form->actPianoKeys);
     choose(form->actBeginQuiz);
-    QVERIFY(form->Quiz.QuizRunning);
+    QVERIFY(form->Session.state().QuizRunning);
     QVERIFY(!form->actGuitar->isEnabled());
-    const int noteIndex = form->Quiz.NoteIndex;
-    const int notesLeft = form->Quiz.NotesLeft;
-    const TNoteTable table = form->NoteTable;
+    const int noteIndex = form->Session.state().NoteIndex;
+    const int notesLeft = form->Session.state().NotesLeft;
+    const TNoteTable table = form->Session.noteTable();
 
     choose(form->actFullRange);
     QVERIFY(form->FFullRange);
@@ -405,16 +406,16 @@ void TestOptions::changesDuringAPianoQuiz() {
     QVERIFY(!form->actTrebleNotes->isEnabled() && !form->actBassNotes->isEnabled() && !form->actAllNotes->isEnabled());
 
     choose(form->actGuitar); // disabled: nothing happens
-    QCOMPARE(form->FInputType, TInputType::itNoteButtons);
+    QCOMPARE(form->Session.inputType(), TInputType::itNoteButtons);
 
     choose(form->actPianoKeys);
     QCOMPARE(form->client->height(), 387);
     QVERIFY(form->actFullRange->isChecked() && form->actFullRange->isEnabled());
-    QVERIFY(form->Quiz.QuizRunning);
-    QCOMPARE(form->Quiz.NoteIndex, noteIndex);
-    QCOMPARE(form->Quiz.NotesLeft, notesLeft);
+    QVERIFY(form->Session.state().QuizRunning);
+    QCOMPARE(form->Session.state().NoteIndex, noteIndex);
+    QCOMPARE(form->Session.state().NotesLeft, notesLeft);
     for (int i = 0; i < NoteTableSize; ++i)
-        QCOMPARE(form->NoteTable[i].Step, table[i].Step);
+        QCOMPARE(form->Session.noteTable()[i].Step, table[i].Step);
 
     choose(form->actEndQuiz);
     QVERIFY(form->actGuitar->isEnabled());
@@ -427,7 +428,7 @@ void TestOptions::guitarQuizKeepsTheStaffCommandsOff() {
     QVERIFY(!form->actNoteButtons->isEnabled() && !form->actPianoKeys->isEnabled());
     QVERIFY(form->actGuitar->isEnabled());
     choose(form->actNoteButtons); // disabled: nothing happens
-    QCOMPARE(form->FInputType, TInputType::itGuitar);
+    QCOMPARE(form->Session.inputType(), TInputType::itGuitar);
     choose(form->actEndQuiz);
     QVERIFY(form->actNoteButtons->isEnabled() && form->actPianoKeys->isEnabled());
     QVERIFY(!form->actTrebleNotes->isEnabled() && !form->actBassNotes->isEnabled() && !form->actAllNotes->isEnabled());

@@ -1,7 +1,7 @@
 #include "instruments/PianoKeyboard.h"
 #include "platform/Canvas.h"
 
-#include "TestSupport.h"
+#include "Colours.h"
 
 #include <QImage>
 #include <QRegion>

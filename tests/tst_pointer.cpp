@@ -63,6 +63,7 @@ private:
     // The picture the instrument shows with nothing selected.
     QImage plainPicture();
 
+    std::unique_ptr<WindowFixture> fixture;
     RecordingMessageBoxes* boxes = nullptr;
     TFormQuavelet* form = nullptr;
 };
@@ -79,42 +80,41 @@ constexpr int Width = 232;
 } // namespace
 
 void TestPointer::init() {
-    boxes = new RecordingMessageBoxes;
-    form = new TFormQuavelet;
+    fixture = std::make_unique<WindowFixture>();
+    boxes = &fixture->boxes;
+    form = fixture->form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
 void TestPointer::cleanup() {
-    delete form;
-    delete boxes;
-    boxes = nullptr;
+    fixture.reset();
 }
 
 void TestPointer::usePiano(bool fullRange, TStaffChoice staff) {
     form->actPianoKeys->trigger();
-    if (staff != form->FStaffChoice)
+    if (staff != form->Session.staffChoice())
         form->actStaffClick(staff == TStaffChoice::scBass ? form->actBassNotes : form->actAllNotes);
     form->actKeyboardRangeClick(fullRange ? form->actFullRange : form->actSingleOctave);
-    QCOMPARE(form->FInputType, TInputType::itPianoKeys);
+    QCOMPARE(form->Session.inputType(), TInputType::itPianoKeys);
 }
 
 void TestPointer::useGuitar() {
     form->actGuitar->trigger();
-    QCOMPARE(form->FInputType, TInputType::itGuitar);
+    QCOMPARE(form->Session.inputType(), TInputType::itGuitar);
 }
 
 void TestPointer::beginQuizOn(int entry) {
     form->SetLevel(12);
     form->actBeginClick();
-    QVERIFY(form->Quiz.QuizRunning);
-    form->Quiz.NoteIndex = entry;
+    QVERIFY(form->Session.state().QuizRunning);
+    form->Session.state().NoteIndex = entry;
 }
 
 QImage TestPointer::plainPicture() {
     QImage image(Width, 87, QImage::Format_RGB32);
     Canvas canvas(image);
-    if (form->FInputType == TInputType::itGuitar)
+    if (form->Session.inputType() == TInputType::itGuitar)
         DrawFingerboard(canvas, -1, 0, 0);
     else
         DrawPiano(canvas, KeyboardLayouts[form->FLayout], form->FFullRange);
@@ -132,7 +132,7 @@ void TestPointer::pressOnABlackKeyStartsNothing() {
     QCOMPARE(form->FSelection, -1);
     release(40, 60);
     QCOMPARE(form->pbxInstrument->image(), picture);
-    QCOMPARE(form->Quiz.NotesLeft, 19);
+    QCOMPARE(form->Session.state().NotesLeft, 19);
     QVERIFY(boxes->informations.isEmpty());
 }
 
@@ -158,7 +158,7 @@ void TestPointer::dragSkipsTheBlackKeyAndAnswersByLetter() {
     QCOMPARE(form->pbxInstrument->image(), plainPicture());
     // E handed in as a letter against C.
     QCOMPARE(boxes->informations, QStringList{QStringLiteral("You picked E, but the note was really C")});
-    QCOMPARE(form->Quiz.NotesLeft, 18);
+    QCOMPARE(form->Session.state().NotesLeft, 18);
 }
 
 // Qt delivers the moves and the release to the box that took the press, in
@@ -175,8 +175,8 @@ void TestPointer::releaseOutsideTheBoxAnswersNothing() {
     QTest::mouseRelease(form->pbxInstrument, Qt::LeftButton, {}, QPoint(300, 120));
     QVERIFY(!form->FTracking);
     QCOMPARE(form->FSelection, -1);
-    QCOMPARE(form->Quiz.NotesLeft, 19);
-    QCOMPARE(form->Quiz.Score, 0);
+    QCOMPARE(form->Session.state().NotesLeft, 19);
+    QCOMPARE(form->Session.state().Score, 0);
     QVERIFY(boxes->informations.isEmpty());
     QCOMPARE(form->pbxInstrument->image(), plainPicture());
     form->pbxInstrument->repaintNow();
@@ -200,14 +200,14 @@ void TestPointer::releaseOutsideTheWindowAnswersNothing() {
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(-30, form->height() + 30));
     QVERIFY(!form->FTracking);
     QCOMPARE(form->FSelection, -1);
-    QCOMPARE(form->Quiz.NotesLeft, 19);
+    QCOMPARE(form->Session.state().NotesLeft, 19);
     QVERIFY(boxes->informations.isEmpty());
     QCOMPARE(form->pbxInstrument->image(), plainPicture());
 }
 
 void TestPointer::pressAndReleaseOutsideAQuiz() {
     usePiano(true);
-    const int notesLeft = form->Quiz.NotesLeft;
+    const int notesLeft = form->Session.state().NotesLeft;
     const QString score = form->pnlScore->text();
     press(60, 60); // F, Step 15
     QCOMPARE(form->FSelection, 15);
@@ -216,7 +216,7 @@ void TestPointer::pressAndReleaseOutsideAQuiz() {
     QCOMPARE(form->FSelection, -1);
     QCOMPARE(form->pbxInstrument->image(), plainPicture());
     QVERIFY(boxes->informations.isEmpty());
-    QCOMPARE(form->Quiz.NotesLeft, notesLeft);
+    QCOMPARE(form->Session.state().NotesLeft, notesLeft);
     QCOMPARE(form->pnlScore->text(), score);
 }
 
@@ -234,7 +234,7 @@ void TestPointer::anyButtonWorks() {
     QTest::mousePress(form->pbxInstrument, button, Qt::ShiftModifier, QPoint(115, 60));
     QCOMPARE(form->FSelection, 12);
     QTest::mouseRelease(form->pbxInstrument, button, Qt::ShiftModifier, QPoint(115, 60));
-    QCOMPARE(form->Quiz.Score, 10);
+    QCOMPARE(form->Session.state().Score, 10);
     QVERIFY(boxes->informations.isEmpty());
 }
 
@@ -298,13 +298,13 @@ void TestPointer::answerCodes() {
     QVERIFY(form->FTracking);
     release(point.x(), point.y());
     QCOMPARE(form->FSelection, -1);
-    QCOMPARE(form->Quiz.NotesLeft, 18);
+    QCOMPARE(form->Session.state().NotesLeft, 18);
     if (verdict.isEmpty()) {
         QVERIFY(boxes->informations.isEmpty());
-        QCOMPARE(form->Quiz.Score, 10);
+        QCOMPARE(form->Session.state().Score, 10);
     } else {
         QCOMPARE(boxes->informations, QStringList{verdict});
-        QCOMPARE(form->Quiz.Score, 0);
+        QCOMPARE(form->Session.state().Score, 0);
     }
 }
 
@@ -357,9 +357,9 @@ void TestPointer::pressDuringAPressStartsAfresh() {
     release(40, 60, Qt::RightButton); // back on C
     QVERIFY(!form->FTracking);
     QCOMPARE(form->pbxInstrument->image(), plainPicture());
-    QCOMPARE(form->Quiz.Score, 10);
+    QCOMPARE(form->Session.state().Score, 10);
     release(40, 60); // the first button: nothing more
-    QCOMPARE(form->Quiz.NotesLeft, 18);
+    QCOMPARE(form->Session.state().NotesLeft, 18);
 
     // A press that misses ends the press in progress.
     press(40, 60);
@@ -406,7 +406,7 @@ void TestPointer::guitarDragBetweenPositionsOfOneStep() {
     QCOMPARE(at(146, 23), Yellow);
     release(150, 26);
     QCOMPARE(form->pbxInstrument->image(), plainPicture());
-    QCOMPARE(form->Quiz.Score, 10);
+    QCOMPARE(form->Session.state().Score, 10);
     QVERIFY(boxes->informations.isEmpty());
 }
 
@@ -434,7 +434,7 @@ void TestPointer::guitarReleaseOnAWire() {
     QCOMPARE(at(33, 67), Yellow);
     release(43, 70);
     QCOMPARE(form->FSelection, -1);
-    QCOMPARE(form->Quiz.NotesLeft, 19);
+    QCOMPARE(form->Session.state().NotesLeft, 19);
     QVERIFY(boxes->informations.isEmpty());
     QCOMPARE(form->pbxInstrument->image(), plainPicture());
 }
@@ -509,12 +509,12 @@ void TestPointer::guitarDragRedrawsOnlyFretColumns() {
 void TestPointer::quizEndingDuringAPressLeavesNoMarker() {
     usePiano(true);
     beginQuizOn(0);
-    form->Quiz.NotesLeft = 0; // the twentieth note
+    form->Session.state().NotesLeft = 0; // the twentieth note
     press(60, 60);
     QCOMPARE(at(PianoMarkerRect(KeyboardLayouts[1], Width, 15).left(), 56), Red);
     for (int tick = 0; tick < 13; ++tick)
         form->tmrCountTimer();
-    QVERIFY(!form->Quiz.QuizRunning);
+    QVERIFY(!form->Session.state().QuizRunning);
     QCOMPARE(form->FSelection, -1);
     QCOMPARE(form->pbxInstrument->image(), plainPicture());
     release(60, 60);
@@ -549,7 +549,7 @@ void TestPointer::changeOfInstrumentEndsAPress() {
     QVERIFY(form->FTracking);
     QAction* commands[] = {form->actNoteButtons, form->actPianoKeys, form->actGuitar};
     commands[int(to)]->trigger();
-    QCOMPARE(form->FInputType, to);
+    QCOMPARE(form->Session.inputType(), to);
     if (to != TInputType::itNoteButtons) {
         QCOMPARE(form->pbxInstrument->image(), plainPicture());
         press(30, 70);
@@ -573,7 +573,7 @@ void TestPointer::pressWhoseReleaseNeverArrives_data() {
 // throughout, the last move given to the window as the pointer gives it.
 void TestPointer::pressWhoseReleaseNeverArrives() {
     QFETCH(bool, boxOpens);
-    delete boxes; // the real, modal boxes
+    boxes->useRealBoxes(); // the real, modal boxes
     boxes = nullptr;
     usePiano(false);
     beginQuizOn(0); // middle C
@@ -601,14 +601,14 @@ void TestPointer::pressWhoseReleaseNeverArrives() {
         QWidget elsewhere;
         QTest::mouseRelease(&elsewhere, Qt::LeftButton, {}, QPoint(5, 5));
     }
-    const int notesLeft = form->Quiz.NotesLeft;
+    const int notesLeft = form->Session.state().NotesLeft;
     // Over E, no button held.
     QTest::mouseMove(form->windowHandle(), form->pbxInstrument->mapTo(form, QPoint(80, 60)));
     QVERIFY(!form->FTracking);
     QCOMPARE(form->FSelection, -1);
     QVERIFY(form->pbxInstrument->image() == plain);
-    QCOMPARE(form->Quiz.NotesLeft, notesLeft);
-    QVERIFY(form->Quiz.QuizRunning);
+    QCOMPARE(form->Session.state().NotesLeft, notesLeft);
+    QVERIFY(form->Session.state().QuizRunning);
 }
 
 QTEST_MAIN(TestPointer)

@@ -197,15 +197,14 @@ void TestProgress::init() {
     m_folder = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-    Registry = new SettingsStore;
+    Registry.emplace();
     PracticeWeakNotes = false;
 }
 
 void TestProgress::cleanup() {
     m_service.reset();
     m_record.reset();
-    delete Registry;
-    Registry = nullptr;
+    Registry.reset();
     delete m_help;
     delete m_boxes;
 }
@@ -508,17 +507,18 @@ void TestProgress::weakChoiceOffKeepsTheOldSequence() {
     };
     openRecord();
     Fill(*m_record, KnownHistory);
-    TFormQuavelet form;
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.SetLevel(6);
     form.SetStaffChoice(TStaffChoice::scAll);
-    RandomSource::global().seed(99);
+    random.seed(99);
     form.actBeginClick();
     QVERIFY(!form.FWeakNotes);
     std::vector<int> asked;
-    while (form.Quiz.QuizRunning) {
-        asked.push_back(form.Quiz.NoteIndex);
-        form.CheckAnswer(AnswerCode::ForLetter(form.NoteTable[form.Quiz.NoteIndex].Letter - 'A'));
+    while (form.Session.running()) {
+        asked.push_back(form.Session.state().NoteIndex);
+        form.CheckAnswer(AnswerCode::ForLetter(form.Session.currentNote().Letter - 'A'));
     }
     QCOMPARE(asked, oldSequence(99, PoolSizeFor(6, TInputType::itNoteButtons), TInputType::itNoteButtons,
                                 TStaffChoice::scAll, NotesPerQuiz));
@@ -528,10 +528,11 @@ void TestProgress::weakChoiceOnDrawsFromTheRecord() {
     openRecord();
     Fill(*m_record, KnownHistory);
     PracticeWeakNotes = true;
-    TFormQuavelet form;
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.SetLevel(3);
-    RandomSource::global().seed(5);
+    random.seed(5);
     form.actBeginClick();
     QVERIFY(form.FWeakNotes);
     const NoteWeights weights = WeakNoteWeights(
@@ -543,10 +544,10 @@ void TestProgress::weakChoiceOnDrawsFromTheRecord() {
     reference.seed(5);
     const int pool = PoolSizeFor(3, TInputType::itNoteButtons);
     int last = -1;
-    for (int n = 0; n < NotesPerQuiz && form.Quiz.QuizRunning; ++n) {
+    for (int n = 0; n < NotesPerQuiz && form.Session.running(); ++n) {
         last = ChooseWeightedEntry(reference, weights, pool, TInputType::itNoteButtons, TStaffChoice::scTreble, last);
-        QCOMPARE(form.Quiz.NoteIndex, last);
-        form.CheckAnswer(AnswerCode::ForLetter(form.NoteTable[form.Quiz.NoteIndex].Letter - 'A'));
+        QCOMPARE(form.Session.state().NoteIndex, last);
+        form.CheckAnswer(AnswerCode::ForLetter(form.Session.currentNote().Letter - 'A'));
     }
 }
 
@@ -622,7 +623,8 @@ void TestProgress::windowWithLargeHistory() {
 }
 
 void TestProgress::menuOpensOneWindow() {
-    TFormQuavelet form;
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     const QList<QAction*> entries = form.mnuGame->actions();
     QCOMPARE(entries.last(), form.miProgress);

@@ -11,20 +11,15 @@
 #include <QTest>
 #include <QTimer>
 
-// The quiz engine driven through the real window: answers, countdown ticks,
-// verdicts and the states of the commands.
+// The quiz as the real window shows it: answers, countdown ticks, verdict
+// boxes and the states of the commands. The rules themselves are tested on
+// the quiz session (tst_session).
 class TestQuiz : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
     void cleanup();
 
-    void poolSize_data();
-    void poolSize();
-    void neverTheSameEntryTwice_data();
-    void neverTheSameEntryTwice();
-    void levelOneAlternates_data();
-    void levelOneAlternates();
     void twentyQuickAnswersScore200();
     void answerAtZeroIsRightForNoPoints();
     void thirteenthTickTimesOut();
@@ -43,112 +38,29 @@ private Q_SLOTS:
 private:
     // The answer code that is right for the current note.
     int rightLetterCode() const;
+    std::unique_ptr<WindowFixture> fixture;
     RecordingMessageBoxes* boxes = nullptr;
     TFormQuavelet* form = nullptr;
 };
 
 void TestQuiz::init() {
-    boxes = new RecordingMessageBoxes;
-    form = new TFormQuavelet;
-    RandomSource::global().seed(1);
+    fixture = std::make_unique<WindowFixture>();
+    boxes = &fixture->boxes;
+    form = fixture->form.get();
+    fixture->random.seed(1);
 }
 
 void TestQuiz::cleanup() {
-    delete form;
-    delete boxes;
-    boxes = nullptr;
+    fixture.reset();
 }
 
 int TestQuiz::rightLetterCode() const {
-    return AnswerCode::ForLetter(form->NoteTable[form->Quiz.NoteIndex].Letter - 'A');
-}
-
-void TestQuiz::poolSize_data() {
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("staff");
-    QTest::addColumn<int>("guitar");
-    const int guitar[] = {3, 6, 9, 12, 15, 18, 20, 22, 24, 26, 28, 30};
-    for (int level = 1; level <= 12; ++level)
-        QTest::addRow("level %d", level) << level << 2 * level + 2 << guitar[level - 1];
-}
-
-void TestQuiz::poolSize() {
-    QFETCH(int, level);
-    QFETCH(int, staff);
-    QFETCH(int, guitar);
-    QCOMPARE(PoolSizeFor(level, TInputType::itNoteButtons), staff);
-    QCOMPARE(PoolSizeFor(level, TInputType::itPianoKeys), staff);
-    QCOMPARE(PoolSizeFor(level, TInputType::itGuitar), guitar);
-}
-
-void TestQuiz::neverTheSameEntryTwice_data() {
-    QTest::addColumn<int>("inputType");
-    QTest::addColumn<int>("staffChoice");
-    QTest::newRow("treble") << int(TInputType::itNoteButtons) << int(TStaffChoice::scTreble);
-    QTest::newRow("bass") << int(TInputType::itNoteButtons) << int(TStaffChoice::scBass);
-    QTest::newRow("both staves") << int(TInputType::itPianoKeys) << int(TStaffChoice::scAll);
-    QTest::newRow("guitar") << int(TInputType::itGuitar) << int(TStaffChoice::scTreble);
-}
-
-void TestQuiz::neverTheSameEntryTwice() {
-    QFETCH(int, inputType);
-    QFETCH(int, staffChoice);
-    // The option fields are set directly: the engine reads them, and the
-    // table is rebuilt for the input type as the options would.
-    form->FInputType = TInputType(inputType);
-    form->FStaffChoice = TStaffChoice(staffChoice);
-    form->BuildNoteTable();
-    for (int seed = 0; seed < 40; ++seed) {
-        RandomSource::global().seed(seed);
-        const int level = 1 + seed % 12;
-        form->SetLevel(level);
-        form->actBeginClick();
-        QCOMPARE(form->Quiz.PoolSize, PoolSizeFor(level, TInputType(inputType)));
-        int previous = -1;
-        int asked = 0;
-        while (form->Quiz.QuizRunning) {
-            const int index = form->Quiz.NoteIndex;
-            QVERIFY2(index != previous, qPrintable(QStringLiteral("seed %1 repeated entry %2").arg(seed).arg(index)));
-            QVERIFY(index >= 0 && index < form->Quiz.PoolSize);
-            QVERIFY(AdmissibleEntry(index, TInputType(inputType), TStaffChoice(staffChoice)));
-            QCOMPARE(form->Quiz.NotesLeft, 19 - asked);
-            previous = index;
-            ++asked;
-            form->CheckAnswer(rightLetterCode());
-        }
-        QCOMPARE(asked, NotesPerQuiz);
-    }
-    QVERIFY(boxes->informations.isEmpty());
-}
-
-void TestQuiz::levelOneAlternates_data() {
-    QTest::addColumn<int>("staffChoice");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("second");
-    QTest::newRow("treble: middle C and D4") << int(TStaffChoice::scTreble) << 0 << 2;
-    QTest::newRow("bass: middle C and B3") << int(TStaffChoice::scBass) << 1 << 3;
-}
-
-void TestQuiz::levelOneAlternates() {
-    QFETCH(int, staffChoice);
-    QFETCH(int, first);
-    QFETCH(int, second);
-    form->FStaffChoice = TStaffChoice(staffChoice);
-    form->actBeginClick();
-    int previous = form->Quiz.NoteIndex;
-    QVERIFY(previous == first || previous == second);
-    while (form->Quiz.QuizRunning) {
-        form->CheckAnswer(rightLetterCode());
-        if (!form->Quiz.QuizRunning)
-            break;
-        QCOMPARE(form->Quiz.NoteIndex, previous == first ? second : first);
-        previous = form->Quiz.NoteIndex;
-    }
+    return AnswerCode::ForLetter(form->Session.noteTable()[form->Session.state().NoteIndex].Letter - 'A');
 }
 
 void TestQuiz::twentyQuickAnswersScore200() {
     form->SetLevel(12);
-    form->FStaffChoice = TStaffChoice::scAll;
+    form->Session.setStaffChoice(TStaffChoice::scAll);
     form->actBeginClick();
     for (int note = 0; note < NotesPerQuiz; ++note) {
         // Up to two ticks: the countdown still shows 10 or more.
@@ -156,11 +68,11 @@ void TestQuiz::twentyQuickAnswersScore200() {
             form->tmrCountTimer();
         QVERIFY(form->lblCount->text().toInt() >= 10);
         form->CheckAnswer(rightLetterCode());
-        QCOMPARE(form->pnlScore->text(), QString::number(form->Quiz.Score));
+        QCOMPARE(form->pnlScore->text(), QString::number(form->Session.state().Score));
     }
-    QCOMPARE(form->Quiz.Score, 200);
+    QCOMPARE(form->Session.state().Score, 200);
     QCOMPARE(form->pnlScore->text(), QStringLiteral("200"));
-    QVERIFY(!form->Quiz.QuizRunning);
+    QVERIFY(!form->Session.state().QuizRunning);
     QVERIFY(boxes->informations.isEmpty());
 }
 
@@ -172,15 +84,15 @@ void TestQuiz::answerAtZeroIsRightForNoPoints() {
     QCOMPARE(form->lblCount->text(), QStringLiteral("0"));
     QVERIFY(form->tmrCount->isEnabled());
     form->CheckAnswer(rightLetterCode());
-    QCOMPARE(form->Quiz.Score, 10);
+    QCOMPARE(form->Session.state().Score, 10);
     QVERIFY(boxes->informations.isEmpty());
-    QCOMPARE(form->Quiz.NotesLeft, 17);
+    QCOMPARE(form->Session.state().NotesLeft, 17);
     QCOMPARE(form->lblCount->text(), QStringLiteral("12"));
 }
 
 void TestQuiz::thirteenthTickTimesOut() {
     form->actBeginClick();
-    const QChar letter = QChar(form->NoteTable[form->Quiz.NoteIndex].Letter);
+    const QChar letter = QChar(form->Session.noteTable()[form->Session.state().NoteIndex].Letter);
     for (int tick = 1; tick <= 12; ++tick) {
         form->tmrCountTimer();
         QCOMPARE(form->lblCount->text(), QString::number(12 - tick));
@@ -192,10 +104,10 @@ void TestQuiz::thirteenthTickTimesOut() {
     form->tmrCountTimer();
     QCOMPARE(boxes->informations, QStringList{QStringLiteral("Sorry, out of time. The note was ") + letter});
     QVERIFY(!runningWhileOpen);
-    QCOMPARE(form->Quiz.NotesLeft, 18);
+    QCOMPARE(form->Session.state().NotesLeft, 18);
     QCOMPARE(form->lblCount->text(), QStringLiteral("12"));
     QVERIFY(form->tmrCount->isEnabled());
-    QCOMPARE(form->Quiz.Score, 0);
+    QCOMPARE(form->Session.state().Score, 0);
 }
 
 void TestQuiz::verdictTexts_data() {
@@ -215,11 +127,11 @@ void TestQuiz::verdictTexts() {
     QFETCH(int, code);
     QFETCH(QString, message);
     form->actBeginClick();
-    form->Quiz.NoteIndex = 0;
+    form->Session.state().NoteIndex = 0;
     form->CheckAnswer(code);
     QCOMPARE(boxes->informations, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(form->Quiz.Score, message.isEmpty() ? 10 : 0);
-    QCOMPARE(form->Quiz.NotesLeft, 18);
+    QCOMPARE(form->Session.state().Score, message.isEmpty() ? 10 : 0);
+    QCOMPARE(form->Session.state().NotesLeft, 18);
     // After a verdict the countdown starts afresh with the next note.
     QVERIFY(form->tmrCount->isEnabled());
 }
@@ -234,12 +146,12 @@ void TestQuiz::ignoredCodesChangeNothing() {
     QFETCH(int, code);
     form->actBeginClick();
     form->tmrCountTimer();
-    const QuizState before = form->Quiz;
+    const QuizState before = form->Session.state();
     form->CheckAnswer(code);
-    QCOMPARE(form->Quiz.NoteIndex, before.NoteIndex);
-    QCOMPARE(form->Quiz.NotesLeft, before.NotesLeft);
-    QCOMPARE(form->Quiz.SecondsLeft, before.SecondsLeft);
-    QCOMPARE(form->Quiz.Score, before.Score);
+    QCOMPARE(form->Session.state().NoteIndex, before.NoteIndex);
+    QCOMPARE(form->Session.state().NotesLeft, before.NotesLeft);
+    QCOMPARE(form->Session.state().SecondsLeft, before.SecondsLeft);
+    QCOMPARE(form->Session.state().Score, before.Score);
     QVERIFY(form->tmrCount->isEnabled());
     QVERIFY(boxes->informations.isEmpty());
     form->tmrCountTimer();
@@ -248,18 +160,18 @@ void TestQuiz::ignoredCodesChangeNothing() {
 
 void TestQuiz::beginWhileRunningAndEndWhileIdleDoNothing() {
     form->actEndClick();
-    QVERIFY(!form->Quiz.QuizRunning);
+    QVERIFY(!form->Session.state().QuizRunning);
     QCOMPARE(form->lblCount->text(), QString());
     form->actBeginClick();
     form->CheckAnswer(rightLetterCode());
-    const QuizState before = form->Quiz;
+    const QuizState before = form->Session.state();
     form->actBeginClick();
-    QCOMPARE(form->Quiz.NotesLeft, before.NotesLeft);
-    QCOMPARE(form->Quiz.NoteIndex, before.NoteIndex);
-    QCOMPARE(form->Quiz.Score, before.Score);
+    QCOMPARE(form->Session.state().NotesLeft, before.NotesLeft);
+    QCOMPARE(form->Session.state().NoteIndex, before.NoteIndex);
+    QCOMPARE(form->Session.state().Score, before.Score);
     // The same through the command as the toolbar and menu trigger it.
     form->actBeginQuiz->trigger();
-    QCOMPARE(form->Quiz.NotesLeft, before.NotesLeft);
+    QCOMPARE(form->Session.state().NotesLeft, before.NotesLeft);
     QVERIFY(form->actBeginQuiz->isChecked());
 }
 
@@ -285,7 +197,7 @@ void TestQuiz::commandStatesFollowTheQuiz() {
     boxes->whileInformationOpen = [&] {
         check({true, true, false, false, false, true, false, false}, "verdict shown");
     };
-    form->Quiz.NoteIndex = 0;
+    form->Session.state().NoteIndex = 0;
     form->CheckAnswer(AnswerCode::ForLetter(6)); // G for middle C
     QCOMPARE(boxes->informations.size(), 1);
     form->actEndQuiz->trigger();
@@ -293,7 +205,7 @@ void TestQuiz::commandStatesFollowTheQuiz() {
 
     // With the guitar the letter buttons and piano are locked during a quiz,
     // and the staff choices stay disabled throughout.
-    form->FInputType = TInputType::itGuitar;
+    form->Session.setInputType(TInputType::itGuitar);
     form->BuildNoteTable();
     form->EndQuiz();
     check({true, true, true, false, true, false, true, false}, "idle with the guitar");
@@ -340,8 +252,8 @@ void TestQuiz::closeQuestion() {
     QCOMPARE(form->isVisible(), !answerYes);
     // The quiz is not ended by the question, whatever the answer: the note
     // goes on with the seconds it had.
-    QVERIFY(form->Quiz.QuizRunning);
-    QCOMPARE(form->Quiz.SecondsLeft, 10);
+    QVERIFY(form->Session.state().QuizRunning);
+    QCOMPARE(form->Session.state().SecondsLeft, 10);
     QCOMPARE(form->lblCount->text(), QStringLiteral("10"));
     QVERIFY(form->tmrCount->isEnabled());
     QVERIFY(boxes->informations.isEmpty());
@@ -361,7 +273,7 @@ void TestQuiz::realCloseQuestionAnswers_data() {
 void TestQuiz::realCloseQuestionAnswers() {
     QFETCH(QString, how);
     QFETCH(bool, closes);
-    delete boxes;
+    boxes->useRealBoxes();
     boxes = nullptr;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));

@@ -53,9 +53,9 @@ private:
     // player is kept in told and shown as the window would.
     void useRecorder(const QString& folder, QuizRecorder::Opener opener = SqliteRecord::open);
     int rightLetterCode() const {
-        return AnswerCode::ForLetter(form->NoteTable[form->Quiz.NoteIndex].Letter - 'A');
+        return AnswerCode::ForLetter(form->Session.noteTable()[form->Session.state().NoteIndex].Letter - 'A');
     }
-    int wrongLetterCode() const { return AnswerCode::ForLetter((form->NoteTable[form->Quiz.NoteIndex].Letter - 'A' + 1) % 7); }
+    int wrongLetterCode() const { return AnswerCode::ForLetter((form->Session.noteTable()[form->Session.state().NoteIndex].Letter - 'A' + 1) % 7); }
     // Plays a whole quiz: every note answered right after `ticks` ticks.
     void playQuiz(int ticks = 0);
     QString dbPath() const { return m_folder->path() + QStringLiteral("/record.sqlite"); }
@@ -63,6 +63,7 @@ private:
     // Whether a line shows whole in the status bar, between its margins.
     bool fitsTheBar(const QString& line) const;
 
+    std::unique_ptr<WindowFixture> fixture;
     RecordingMessageBoxes* boxes = nullptr;
     TFormQuavelet* form = nullptr;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -71,18 +72,19 @@ private:
 };
 
 void TestRecord::init() {
-    boxes = new RecordingMessageBoxes;
-    form = new TFormQuavelet;
-    RandomSource::global().seed(7);
+    fixture = std::make_unique<WindowFixture>();
+    boxes = &fixture->boxes;
+    form = fixture->form.get();
+    fixture->random.seed(7);
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     told.clear();
 }
 
 void TestRecord::cleanup() {
-    delete form;
+    fixture.reset();
     form = nullptr;
-    delete boxes;
+    boxes = nullptr;
     if (!m_mounted.isEmpty()) {
         QProcess::execute(QStringLiteral("umount"), {m_mounted});
         m_mounted.clear();
@@ -106,7 +108,7 @@ void TestRecord::playQuiz(int ticks) {
             form->tmrCountTimer();
         form->CheckAnswer(rightLetterCode());
     }
-    QVERIFY(!form->Quiz.QuizRunning);
+    QVERIFY(!form->Session.state().QuizRunning);
 }
 
 bool TestRecord::mountTmpfs(const QString& options) {
@@ -157,8 +159,8 @@ void TestRecord::quizReadBackRowByRow() {
     // out of time; the seconds left differ so the rows cannot be mixed up.
     std::vector<AnswerRow> expected;
     for (int n = 0; n < 8; ++n) {
-        const int index = form->Quiz.NoteIndex;
-        const TNoteEntry note = form->NoteTable[index];
+        const int index = form->Session.state().NoteIndex;
+        const TNoteEntry note = form->Session.noteTable()[index];
         for (int t = 0; t < n; ++t)
             form->tmrCountTimer();
         AnswerRow row;
@@ -192,12 +194,12 @@ void TestRecord::quizReadBackRowByRow() {
     QCOMPARE(quizzes.size(), std::size_t(1));
     const QuizRow& quiz = quizzes.front();
     QCOMPARE(int(quiz.setup.inputType), inputType);
-    QCOMPARE(int(quiz.setup.staffChoice), TInputType(inputType) == TInputType::itGuitar ? int(form->FStaffChoice) : staffChoice);
+    QCOMPARE(int(quiz.setup.staffChoice), TInputType(inputType) == TInputType::itGuitar ? int(form->Session.staffChoice()) : staffChoice);
     QCOMPARE(quiz.setup.fullRange, fullRange);
     QCOMPARE(quiz.setup.level, level);
     QVERIFY(quiz.setup.started >= before && quiz.ended && *quiz.ended >= quiz.setup.started);
     QCOMPARE(quiz.completed, false);
-    QCOMPARE(quiz.score, form->Quiz.Score);
+    QCOMPARE(quiz.score, form->Session.state().Score);
     QCOMPARE(quiz.answered, 8);
     QCOMPARE(quiz.right, 2);
 
@@ -264,7 +266,7 @@ void TestRecord::summaryOfAKnownQuiz() {
         form->CheckAnswer(n >= 17 ? wrongLetterCode() : rightLetterCode());
     }
     const QString summary = QStringLiteral("17 of 20 right: 164 points, best 184");
-    QCOMPARE(form->Quiz.Score, 164);
+    QCOMPARE(form->Session.state().Score, 164);
     QCOMPARE(form->sbHints->currentMessage(), summary);
     // The whole line fits the bar, also with every count at its widest.
     QVERIFY(fitsTheBar(summary));
@@ -346,10 +348,10 @@ void TestRecord::faultsLetTheQuizGoOn() {
         form->CheckAnswer(rightLetterCode());
     // The quiz went on to its end with every point, and the player was told
     // once, even over a second quiz.
-    QCOMPARE(form->Quiz.Score, 200);
-    QVERIFY(!form->Quiz.QuizRunning);
+    QCOMPARE(form->Session.state().Score, 200);
+    QVERIFY(!form->Session.state().QuizRunning);
     playQuiz();
-    QCOMPARE(form->Quiz.Score, 200);
+    QCOMPARE(form->Session.state().Score, 200);
     QCOMPARE(told, QStringList{why});
     QVERIFY2(fitsTheBar(why), qPrintable(why));
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points"));
@@ -468,7 +470,7 @@ void TestRecord::noticeOutlastsTheClosedMenu() {
     // program: a quiz begun from the Game menu, as the menu closes first.
     Q_EMIT form->mnuGame->aboutToHide();
     form->miBeginQuiz->trigger();
-    QVERIFY(form->Quiz.QuizRunning);
+    QVERIFY(form->Session.state().QuizRunning);
     QCoreApplication::processEvents();
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Progress not saved: database module missing"));
 }

@@ -52,7 +52,11 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QTemporaryDir> m_scratch;
+    Services services() { return {*m_boxes, m_help, m_random}; }
+
     std::unique_ptr<RecordingMessageBoxes> m_boxes;
+    RecordingHelp m_help;
+    RandomSource m_random;
 };
 
 namespace {
@@ -93,14 +97,13 @@ void TestSettings::init() {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     m_boxes = std::make_unique<RecordingMessageBoxes>();
     InstallDir.clear();
-    HelpEngine::current().setHelpFile(QString());
+    m_help.setHelpFile(QString());
     StartupFailed = false;
     ShowSplash = true;
 }
 
 void TestSettings::cleanup() {
-    delete Registry;
-    Registry = nullptr;
+    Registry.reset();
     m_boxes.reset();
 }
 
@@ -109,7 +112,7 @@ void TestSettings::writeMakerKey(const QByteArray& text) const { writeFile(maker
 QByteArray TestSettings::programKeyBytes() const { return readFile(programFile()); }
 
 void TestSettings::firstStartExplainsAndCreatesKey() {
-    MainModuleStart();
+    MainModuleStart(services());
     QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
     QVERIFY(StartupFailed);
     QVERIFY(InstallDir.isEmpty());
@@ -117,7 +120,7 @@ void TestSettings::firstStartExplainsAndCreatesKey() {
     QVERIFY2(!QFileInfo::exists(makerFile()), "the maker's key is never created");
 
     MainModuleEnd();
-    QCOMPARE(Registry, nullptr);
+    QVERIFY(!Registry);
     QSettings stored(programFile(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("SplashScreen")).toString(), QStringLiteral("1"));
 }
@@ -162,16 +165,16 @@ void TestSettings::locateInstallDir() {
     if (!devHome.isNull())
         writeMakerKey("[General]\nDevHome=" + scratch(devHome).toUtf8() + "\n");
 
-    MainModuleStart();
+    MainModuleStart(services());
     if (message.isNull()) {
         QCOMPARE(m_boxes->plains, QStringList{});
         QVERIFY(!StartupFailed);
         QCOMPARE(InstallDir, scratch(installDir));
-        QCOMPARE(HelpEngine::current().helpFile(), scratch(installDir) + QStringLiteral("quavelet.html"));
+        QCOMPARE(m_help.helpFile(), scratch(installDir) + QStringLiteral("quavelet.html"));
     } else {
         QCOMPARE(m_boxes->plains, QStringList{scratch(message)});
         QVERIFY(StartupFailed);
-        QVERIFY(HelpEngine::current().helpFile().isEmpty());
+        QVERIFY(m_help.helpFile().isEmpty());
     }
     MainModuleEnd();
 }
@@ -222,7 +225,7 @@ void TestSettings::ownInstallation() {
     if (!devHome.isNull())
         writeMakerKey("[General]\nDevHome=" + scratch(devHome).toUtf8() + "\n");
 
-    Registry = new SettingsStore;
+    Registry.emplace();
     QString error;
     try {
         LocateInstallDir(scratch(QStringLiteral("@/own/")));
@@ -245,7 +248,7 @@ void TestSettings::ownInstallationKeepsDamagedFile() {
     writeProgramKey(damaged);
     writeFile(m_scratch->path() + QStringLiteral("/own/quavelet.html"), "x");
 
-    Registry = new SettingsStore;
+    Registry.emplace();
     LocateInstallDir(m_scratch->path() + QStringLiteral("/own/"));
     QCOMPARE(InstallDir, m_scratch->path() + QStringLiteral("/own/"));
     QCOMPARE(programKeyBytes(), damaged);
@@ -275,7 +278,7 @@ void TestSettings::splashScreen() {
     QVERIFY(QDir().mkpath(m_scratch->path() + QStringLiteral("/app")));
     writeProgramKey("[General]\nDirectory=" + m_scratch->path().toUtf8() + "/app\n" + line + "\n");
 
-    MainModuleStart();
+    MainModuleStart(services());
     QVERIFY(!StartupFailed);
     QCOMPARE(ShowSplash, showSplash);
     MainModuleEnd();
@@ -286,7 +289,7 @@ void TestSettings::splashScreen() {
 
 void TestSettings::savingKeepsEverythingElse() {
     writeProgramKey("[General]\nDirectory=\"/opt/a, b/\"\nNote=kept\n\n[Window]\nLeft=12\n");
-    Registry = new SettingsStore;
+    Registry.emplace();
     ShowSplash = false;
     SaveSettings();
 
@@ -319,7 +322,7 @@ void TestSettings::damagedFileLeftAlone() {
     QFETCH(QByteArray, text);
     writeProgramKey(text);
 
-    MainModuleStart();
+    MainModuleStart(services());
     QVERIFY(ShowSplash);
     QCOMPARE(m_boxes->plains, QStringList{unreadableMessage(programFile())});
     ShowSplash = false;
@@ -367,7 +370,7 @@ void TestSettings::preferenceSavedInItsOwnLine() {
     QFETCH(QByteArray, after);
     writeProgramKey(before);
 
-    MainModuleStart();
+    MainModuleStart(services());
     ShowSplash = false;
     MainModuleEnd();
     QCOMPARE(programKeyBytes(), after);
@@ -378,7 +381,7 @@ void TestSettings::preferenceSavedInItsOwnLine() {
     writeFile(copy, after);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_scratch->path() + QStringLiteral("/copy")));
     ShowSplash = true;
-    Registry = new SettingsStore;
+    Registry.emplace();
     LoadSettings();
     QCOMPARE(ShowSplash, false);
 }
@@ -443,7 +446,7 @@ void TestSettings::notARegularFile() {
     struct stat before {};
     QCOMPARE(::lstat(encoded.constData(), &before), 0);
 
-    MainModuleStart();
+    MainModuleStart(services());
     if (named.isNull()) {
         QCOMPARE(m_boxes->plains, QStringList{});
         QVERIFY(!StartupFailed);
@@ -473,7 +476,7 @@ void TestSettings::uncreatableProgramKey() {
     SettingsStore store;
     QVERIFY(!store.openProgramKey());
     QVERIFY(!store.openMakerKey());
-    MainModuleStart();
+    MainModuleStart(services());
     QVERIFY(ShowSplash);
     QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
     MainModuleEnd();

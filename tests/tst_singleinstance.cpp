@@ -26,7 +26,6 @@
 class TestSingleInstance : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -49,28 +48,18 @@ private Q_SLOTS:
     void realCopyWaitsBehindSilentPeers();
 
 private:
-    std::unique_ptr<SingleInstance> copy() const {
-        return std::make_unique<SingleInstance>(m_folder->path(), QStringLiteral("QV32"), Message, m_eventType);
+    std::unique_ptr<SingleInstance> copy() {
+        auto instance = std::make_unique<SingleInstance>(m_folder->path(), QStringLiteral("QV32"), Message);
+        connect(instance.get(), &SingleInstance::activationRequested, this, [this] { ++m_activations; });
+        return instance;
     }
     static const QString Message;
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    int m_eventType = 0;
     int m_activations = 0;
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == m_eventType)
-            ++m_activations;
-        return false;
-    }
 };
 
 const QString TestSingleInstance::Message = QStringLiteral("Check for Quavelet instance");
-
-void TestSingleInstance::initTestCase() {
-    m_eventType = QEvent::registerEventType();
-    qApp->installEventFilter(this);
-}
 
 void TestSingleInstance::init() {
     m_folder = std::make_unique<QTemporaryDir>();
@@ -170,8 +159,7 @@ void TestSingleInstance::lockNamingNoHolder() {
 }
 
 void TestSingleInstance::lockThatCannotBeCreatedMeansRunning() {
-    SingleInstance nowhere(m_folder->path() + QStringLiteral("/missing/folder"), QStringLiteral("QV32"), Message,
-                           m_eventType);
+    SingleInstance nowhere(m_folder->path() + QStringLiteral("/missing/folder"), QStringLiteral("QV32"), Message);
     QVERIFY(!nowhere.claim());
     QElapsedTimer clock;
     clock.start();
@@ -277,7 +265,7 @@ void TestSingleInstance::fallbackFolder() {
     struct stat status {};
     QCOMPARE(::lstat(QFile::encodeName(fallback).constData(), &status), 0);
     QCOMPARE(int(status.st_mode & 07777), existing == -1 ? 0700 : existing);
-    SingleInstance instance(QStringLiteral("QV32"), Message, m_eventType);
+    SingleInstance instance(QStringLiteral("QV32"), Message);
     QCOMPARE(instance.refusedFolder(), chosen.refused);
     QCOMPARE(instance.claim(), usable);
 }

@@ -33,6 +33,7 @@ private:
     // Whether any pixel of the note cell columns left..left+19 (outside the
     // staff-line rows) differs from the background.
     bool hasGlyphPixels(int left, int width) const;
+    std::unique_ptr<WindowFixture> fixture;
     RecordingMessageBoxes* boxes = nullptr;
     TFormQuavelet* form = nullptr;
 };
@@ -58,15 +59,15 @@ bool onStaffLine(int y, bool bassToo) {
 } // namespace
 
 void TestStaff::init() {
-    boxes = new RecordingMessageBoxes;
-    form = new TFormQuavelet;
-    RandomSource::global().seed(7);
+    fixture = std::make_unique<WindowFixture>();
+    boxes = &fixture->boxes;
+    form = fixture->form.get();
+    fixture->random.seed(7);
     form->pbxStaffPaint();
 }
 
 void TestStaff::cleanup() {
-    delete form;
-    delete boxes;
+    fixture.reset();
 }
 
 bool TestStaff::hasGlyphPixels(int left, int width) const {
@@ -115,7 +116,7 @@ void TestStaff::clefsFollowTheStaffChoice() {
     QFETCH(int, choice);
     QFETCH(bool, upperBlack);
     QFETCH(bool, lowerBlack);
-    form->FStaffChoice = TStaffChoice(choice);
+    form->Session.setStaffChoice(TStaffChoice(choice));
     form->pbxStaffPaint();
     // A black clef has black strokes off the staff lines; a grey one only
     // dark grey there, and its line segments still meet the staff lines.
@@ -143,7 +144,7 @@ void TestStaff::clefsFollowTheStaffChoice() {
 }
 
 void TestStaff::guitarShowsOneStaff() {
-    form->FInputType = TInputType::itGuitar;
+    form->Session.setInputType(TInputType::itGuitar);
     form->pbxStaff->repaintNow(); // erased first, as a change of input type does
     QCOMPARE(rgbAt(staff(), 0, 62), rgb(Black));
     QCOMPARE(rgbAt(staff(), 200, 62), rgb(Black));
@@ -159,7 +160,7 @@ void TestStaff::guitarShowsOneStaff() {
 void TestStaff::middleCLedgerLineOnTheTrebleStaff() {
     form->actBeginClick();
     form->EraseNote();
-    form->Quiz.NoteIndex = 0; // middle C, treble staff
+    form->Session.state().NoteIndex = 0; // middle C, treble staff
     form->DrawNote();
     QCOMPARE(form->NoteLeft(), 58);
     for (int x = 58; x < 78; ++x)
@@ -174,12 +175,12 @@ void TestStaff::middleCLedgerLineOnTheTrebleStaff() {
 
 void TestStaff::notesMarchSixPixelsRight() {
     form->actBeginClick();
-    QCOMPARE(form->Quiz.NotesLeft, 19);
+    QCOMPARE(form->Session.state().NotesLeft, 19);
     QVERIFY(hasGlyphPixels(58, 20));
     QVERIFY(!hasGlyphPixels(0 + 40, 18)); // nothing between the clef and the first note
     QVERIFY(!hasGlyphPixels(78, 122));
     for (int note = 2; note <= 20; ++note) {
-        const int code = AnswerCode::ForLetter(form->NoteTable[form->Quiz.NoteIndex].Letter - 'A');
+        const int code = AnswerCode::ForLetter(form->Session.noteTable()[form->Session.state().NoteIndex].Letter - 'A');
         form->CheckAnswer(code);
         const int left = 58 + 6 * (note - 1);
         QCOMPARE(form->NoteLeft(), left);
@@ -194,10 +195,10 @@ void TestStaff::notesMarchSixPixelsRight() {
 void TestStaff::eraseRestoresTheBandOnly() {
     const QImage empty = staff();
     form->SetLevel(12);
-    form->FStaffChoice = TStaffChoice::scAll;
+    form->Session.setStaffChoice(TStaffChoice::scAll);
     form->actBeginClick();
     for (int note = 0; note < 5; ++note)
-        form->CheckAnswer(AnswerCode::ForLetter(form->NoteTable[form->Quiz.NoteIndex].Letter - 'A'));
+        form->CheckAnswer(AnswerCode::ForLetter(form->Session.noteTable()[form->Session.state().NoteIndex].Letter - 'A'));
     const int left = form->NoteLeft();
     form->actEndClick();
     QCOMPARE(staff(), empty);
@@ -212,7 +213,7 @@ void TestStaff::eraseRestoresTheBandOnly() {
 void TestStaff::repaintShowsTheCurrentNoteOnlyDuringAQuiz() {
     const QImage empty = staff();
     form->actBeginClick();
-    form->CheckAnswer(AnswerCode::ForLetter(form->NoteTable[form->Quiz.NoteIndex].Letter - 'A'));
+    form->CheckAnswer(AnswerCode::ForLetter(form->Session.noteTable()[form->Session.state().NoteIndex].Letter - 'A'));
     const QImage during = staff();
     form->pbxStaff->repaintNow();
     QCOMPARE(staff(), during);
@@ -231,7 +232,7 @@ void TestStaff::colourSchemeChangeRepaintsAtOnce() {
     QVERIFY(QTest::qWaitForWindowExposed(form));
     form->actPianoKeys->trigger();
     form->actBeginQuiz->trigger();
-    QVERIFY(form->Quiz.QuizRunning);
+    QVERIFY(form->Session.state().QuizRunning);
     const QColor oldFace = ButtonFace();
     const QColor newFace(40, 110, 170);
     const int staffBefore = PixelsOf(staff(), oldFace);

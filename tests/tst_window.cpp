@@ -71,25 +71,25 @@ private Q_SLOTS:
 
 private:
     void typeText(const QString& text);
+    std::unique_ptr<WindowFixture> fixture;
     RecordingMessageBoxes* boxes = nullptr;
     RecordingHelp* help = nullptr;
     TFormQuavelet* form = nullptr;
 };
 
 void TestWindow::init() {
-    boxes = new RecordingMessageBoxes;
-    help = new RecordingHelp;
-    form = new TFormQuavelet;
-    RandomSource::global().seed(3);
+    fixture = std::make_unique<WindowFixture>();
+    boxes = &fixture->boxes;
+    help = &fixture->help;
+    form = fixture->form.get();
+    fixture->random.seed(3);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     form->activateWindow();
 }
 
 void TestWindow::cleanup() {
-    delete form;
-    delete help;
-    delete boxes;
+    fixture.reset();
 }
 
 void TestWindow::typeText(const QString& text) {
@@ -149,7 +149,7 @@ void TestWindow::startUpState() {
     QCOMPARE(form->pnlMaxScore->text(), QStringLiteral("200"));
     QCOMPARE(form->lblCount->text(), QString());
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level 1"));
-    QCOMPARE(form->Quiz.Level, 1);
+    QCOMPARE(form->Session.state().Level, 1);
     QCOMPARE(QApplication::focusWidget(), form->cmdClose);
     QCOMPARE(form->FSelection, -1);
     QVERIFY(!form->tmrCount->isEnabled());
@@ -466,29 +466,29 @@ void TestWindow::helpMenuCommands() {
 
 void TestWindow::typedLettersAnswerOnlyDuringAQuiz() {
     typeText(QStringLiteral("abcdefgABCDEFG"));
-    QVERIFY(!form->Quiz.QuizRunning);
+    QVERIFY(!form->Session.state().QuizRunning);
     QVERIFY(boxes->informations.isEmpty());
     form->actBeginClick();
-    form->Quiz.NoteIndex = 0; // middle C
+    form->Session.state().NoteIndex = 0; // middle C
     // Characters that are no letter answer change nothing.
     typeText(QStringLiteral("h9+-"));
-    QCOMPARE(form->Quiz.NotesLeft, 19);
+    QCOMPARE(form->Session.state().NotesLeft, 19);
     QVERIFY(boxes->informations.isEmpty());
-    QCOMPARE(form->Quiz.Level, 1);
+    QCOMPARE(form->Session.state().Level, 1);
     // A space is no answer either; as a key it presses the focused Close
     // button, which asks before ending a running quiz.
     boxes->answerYes = false;
     typeText(QStringLiteral(" "));
     QCOMPARE(boxes->confirmations.size(), 1);
-    QCOMPARE(form->Quiz.NotesLeft, 19);
+    QCOMPARE(form->Session.state().NotesLeft, 19);
     QVERIFY(boxes->informations.isEmpty());
     typeText(QStringLiteral("c"));
-    QCOMPARE(form->Quiz.Score, 10);
-    QCOMPARE(form->Quiz.NotesLeft, 18);
-    form->Quiz.NoteIndex = 0;
+    QCOMPARE(form->Session.state().Score, 10);
+    QCOMPARE(form->Session.state().NotesLeft, 18);
+    form->Session.state().NoteIndex = 0;
     typeText(QStringLiteral("C"));
-    QCOMPARE(form->Quiz.Score, 20);
-    form->Quiz.NoteIndex = 0;
+    QCOMPARE(form->Session.state().Score, 20);
+    form->Session.state().NoteIndex = 0;
     typeText(QStringLiteral("e"));
     QCOMPARE(boxes->informations, QStringList{QStringLiteral("You picked E, but the note was really C")});
     // Typed characters never reach the focused Close button.
@@ -517,57 +517,57 @@ void TestWindow::modifiedKeysNeverAnswer() {
         form->SetLevel(6);
     else
         form->actBeginClick();
-    form->Quiz.NoteIndex = 0; // middle C
+    form->Session.state().NoteIndex = 0; // middle C
     QTest::keyClick(form->cmdClose, character, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(form->Quiz.Level, levelKey ? 6 : 1);
-    QCOMPARE(form->Quiz.NotesLeft, levelKey ? 0 : 19);
-    QCOMPARE(form->Quiz.Score, 0);
+    QCOMPARE(form->Session.state().Level, levelKey ? 6 : 1);
+    QCOMPARE(form->Session.state().NotesLeft, levelKey ? 0 : 19);
+    QCOMPARE(form->Session.state().Score, 0);
     QVERIFY(boxes->informations.isEmpty());
     if (levelKey)
         return;
     QTest::keyClick(form->cmdClose, 'C', Qt::ShiftModifier);
-    QCOMPARE(form->Quiz.Score, 10);
+    QCOMPARE(form->Session.state().Score, 10);
 }
 
 // Alt with a menu's access key opens that menu, also during a quiz, and
 // answers nothing.
 void TestWindow::altLetterOpensItsMenuDuringAQuiz() {
     form->actBeginClick();
-    const int notesLeft = form->Quiz.NotesLeft;
+    const int notesLeft = form->Session.state().NotesLeft;
     QTest::keyClick(form->cmdClose, Qt::Key_G, Qt::AltModifier);
     QTRY_VERIFY(form->mnuGame->isVisible());
     form->mnuGame->close();
-    QCOMPARE(form->Quiz.NotesLeft, notesLeft);
+    QCOMPARE(form->Session.state().NotesLeft, notesLeft);
     QVERIFY(boxes->informations.isEmpty());
 }
 
 void TestWindow::plusAndMinusSetTheLevelOnlyOutsideAQuiz() {
     typeText(QStringLiteral("-"));
-    QCOMPARE(form->Quiz.Level, 1);
+    QCOMPARE(form->Session.state().Level, 1);
     typeText(QStringLiteral("++"));
-    QCOMPARE(form->Quiz.Level, 3);
+    QCOMPARE(form->Session.state().Level, 3);
     QCOMPARE(form->sbLevel->value(), 3);
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level 3"));
     typeText(QString(12, QLatin1Char('+')));
-    QCOMPARE(form->Quiz.Level, 12);
+    QCOMPARE(form->Session.state().Level, 12);
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level 12"));
     form->actBeginClick();
-    QCOMPARE(form->Quiz.PoolSize, 26);
+    QCOMPARE(form->Session.state().PoolSize, 26);
     typeText(QStringLiteral("--"));
-    QCOMPARE(form->Quiz.Level, 12);
+    QCOMPARE(form->Session.state().Level, 12);
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level 12"));
     form->actEndClick();
     typeText(QStringLiteral("-"));
-    QCOMPARE(form->Quiz.Level, 11);
+    QCOMPARE(form->Session.state().Level, 11);
 }
 
 void TestWindow::levelScrollBar() {
     form->sbLevel->setValue(7);
-    QCOMPARE(form->Quiz.Level, 7);
+    QCOMPARE(form->Session.state().Level, 7);
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level 7"));
     form->SetLevel(13);
     form->SetLevel(0);
-    QCOMPARE(form->Quiz.Level, 7);
+    QCOMPARE(form->Session.state().Level, 7);
     QCOMPARE(form->sbLevel->value(), 7);
     form->actBeginClick();
     QVERIFY(!form->sbLevel->isEnabled());
@@ -594,7 +594,7 @@ void TestWindow::levelScrollBarKeys() {
     form->SetLevel(6);
     form->sbLevel->setFocus();
     QTest::keyClick(form->sbLevel, Qt::Key(key));
-    QCOMPARE(form->Quiz.Level, level);
+    QCOMPARE(form->Session.state().Level, level);
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level %1").arg(level));
     // During a quiz the scroll bar is disabled and gives the focus away.
     form->actBeginClick();
@@ -620,7 +620,7 @@ void TestWindow::levelScrollBarTroughClick() {
     const QPoint point(rightOfThumb ? groove.right() : groove.left(), bar->height() / 2);
     QVERIFY(!thumb.contains(point));
     QTest::mouseClick(bar, Qt::LeftButton, {}, point);
-    QCOMPARE(form->Quiz.Level, level);
+    QCOMPARE(form->Session.state().Level, level);
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level %1").arg(level));
 }
 
@@ -654,17 +654,17 @@ void TestWindow::wholeQuizWithTheLetterButtons() {
     QTest::mouseClick(form->tbNote[2], Qt::LeftButton);
     QVERIFY(boxes->informations.isEmpty());
     QTest::mouseClick(form->tbBeginQuiz, Qt::LeftButton);
-    QVERIFY(form->Quiz.QuizRunning);
+    QVERIFY(form->Session.state().QuizRunning);
     QVERIFY(form->tbBeginQuiz->isChecked());
     int wrong = 0;
     for (int note = 0; note < NotesPerQuiz; ++note) {
-        const int letter = form->NoteTable[form->Quiz.NoteIndex].Letter - 'A';
+        const int letter = form->Session.noteTable()[form->Session.state().NoteIndex].Letter - 'A';
         // Every fourth note is answered with the letter after the right one.
         const int clicked = note % 4 == 3 ? (letter + 1) % 7 : letter;
         wrong += clicked != letter;
         QTest::mouseClick(form->tbNote[clicked], Qt::LeftButton);
     }
-    QVERIFY(!form->Quiz.QuizRunning);
+    QVERIFY(!form->Session.state().QuizRunning);
     QCOMPARE(boxes->informations.size(), wrong);
     QCOMPARE(form->pnlScore->text(), QString::number(10 * (NotesPerQuiz - wrong)));
     QVERIFY(form->tbEndQuiz->isChecked());
@@ -690,7 +690,7 @@ void TestWindow::keysPressTheFocusedCloseButton() {
     QTest::sendKeyEvent(QTest::Click, form->cmdClose, Qt::Key(key), text, Qt::NoModifier);
     QCOMPARE(boxes->confirmations, QStringList{QStringLiteral("Quiz in progress. Really quit?")});
     QVERIFY(form->isVisible());
-    QCOMPARE(form->Quiz.NotesLeft, 19); // the character itself answered nothing
+    QCOMPARE(form->Session.state().NotesLeft, 19); // the character itself answered nothing
     form->actEndClick();
     QTest::sendKeyEvent(QTest::Click, form->cmdClose, Qt::Key(key), text, Qt::NoModifier);
     QVERIFY(!form->isVisible());

@@ -110,11 +110,12 @@ QRect FretColumnRect(int column, int width) {
     return {QPoint(left, GuitarTop), QPoint(right, BoardBottom() - 1)};
 }
 
-int GuitarHitTest(int x, int y, int& string, int& fret) {
+GuitarHit GuitarHitTest(int x, int y) {
+    GuitarHit hit;
     const int half = StringSpacing() / 2;
     // String s owns the rows StringY(s) - half to StringY(s) + half - 1.
+    int string = StringCount;
     bool stringFound = false;
-    string = StringCount;
     while (string > 0 && !stringFound) {
         if (StringY(string) + half <= y)
             string = 0;
@@ -123,24 +124,26 @@ int GuitarHitTest(int x, int y, int& string, int& fret) {
         else
             --string;
     }
-    if (string > 0) {
-        // Each wire's dead zone is FretX(n) - 1 to FretX(n) + 2.
-        bool cellFound = false;
-        fret = FretCount;
-        while (fret > -1 && !cellFound) {
-            if (FretX(fret) + 2 < x)
-                cellFound = true;
-            else if (FretX(fret) - 2 < x)
-                fret = -1;
-            else
-                --fret;
-        }
-        // Right of wire f lies fret cell f + 1; right of the last wire the
-        // open string.
-        if (fret >= 0)
-            fret = fret == FretCount ? 0 : fret + 1;
+    hit.string = string;
+    if (string == 0)
+        return hit;
+    // Each wire's dead zone is FretX(n) - 1 to FretX(n) + 2.
+    bool cellFound = false;
+    int fret = FretCount;
+    while (fret > -1 && !cellFound) {
+        if (FretX(fret) + 2 < x)
+            cellFound = true;
+        else if (FretX(fret) - 2 < x)
+            fret = -1;
+        else
+            --fret;
     }
-    if (string > 0 && fret >= 0)
-        return FretSteps[static_cast<std::size_t>(string - 1)][static_cast<std::size_t>(fret)];
-    return -1;
+    // Right of wire f lies fret cell f + 1; right of the last wire the open
+    // string.
+    if (fret >= 0)
+        fret = fret == FretCount ? 0 : fret + 1;
+    hit.fret = fret;
+    if (fret >= 0)
+        hit.step = FretSteps[static_cast<std::size_t>(string - 1)][static_cast<std::size_t>(fret)];
+    return hit;
 }

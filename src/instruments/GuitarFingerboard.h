@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class Canvas;
 class QColor;
@@ -67,7 +68,14 @@ void DrawPositionMark(Canvas& canvas, int string, int fret, const QColor& colour
 // The pixels a column's drawing covers in a box of this width.
 QRect FretColumnRect(int column, int width);
 
-// The Step at the point, or -1. String and fret receive the string and cell
-// the search reached, as it runs: string is 0 when no string's band holds y,
-// and then fret is left as it was; fret is -1 on a wire or left of the nut.
-int GuitarHitTest(int x, int y, int& string, int& fret);
+// What the search of the fingerboard found at a point.
+struct GuitarHit {
+    int step = -1;  // the Step of the position, or -1
+    int string = 0; // the string whose band holds the point, 0 when none does
+    // The fret cell on that string (0 the open string), -1 on a wire or left
+    // of the nut; nothing when no string was found, since the search then
+    // never looks for a cell.
+    std::optional<int> fret;
+};
+
+GuitarHit GuitarHitTest(int x, int y);

@@ -22,9 +22,7 @@ public:
     int height() const { return m_image.height(); }
 
     void setPenColor(const QColor& colour) { m_pen = colour; }
-    QColor penColor() const { return m_pen; }
     void setBrushColor(const QColor& colour) { m_brush = colour; }
-    QColor brushColor() const { return m_brush; }
 
     // Fills x1..x2-1, y1..y2-1 with the brush colour.
     void fillRect(int x1, int y1, int x2, int y2);

@@ -2,17 +2,6 @@
 
 #include "platform/HelpWindow.h"
 
-namespace {
-HelpEngine* installed = nullptr;
-} // namespace
-
-HelpEngine& HelpEngine::current() {
-    static QtHelpEngine real;
-    return installed ? *installed : real;
-}
-
-void HelpEngine::install(HelpEngine* engine) { installed = engine; }
-
 QtHelpEngine::~QtHelpEngine() {
     // Null once the application has taken its help windows down with it.
     delete m_window.data();

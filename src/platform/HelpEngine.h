@@ -21,11 +21,6 @@ public:
     // Context: opens help topic `data`. Finder: the contents and the index.
     // HelpOnHelp: how to use help. `data` matters for Context only.
     virtual void call(HelpCommand command, int data) = 0;
-
-    // The engine in use: the real one unless a test installed another.
-    static HelpEngine& current();
-    // Installs another engine (a test's recorder); nullptr restores the real one.
-    static void install(HelpEngine* engine);
 };
 
 // The real engine: one help window, created on the first call and reused.

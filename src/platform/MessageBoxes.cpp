@@ -5,20 +5,11 @@
 #include <QMessageBox>
 
 namespace {
-MessageBoxes* installed = nullptr;
-
 QString applicationTitle() {
     const QString title = QApplication::applicationDisplayName();
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 } // namespace
-
-MessageBoxes& MessageBoxes::current() {
-    static QtMessageBoxes real;
-    return installed ? *installed : real;
-}
-
-void MessageBoxes::install(MessageBoxes* boxes) { installed = boxes; }
 
 void QtMessageBoxes::information(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, parent);

@@ -18,11 +18,6 @@ public:
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
     // Caption: the application's title; no icon, one button "OK".
     virtual void plain(QWidget* parent, const QString& text) = 0;
-
-    // The boxes in use; the real ones unless a test installed others.
-    static MessageBoxes& current();
-    // Installs other boxes (a test's recorder); nullptr restores the real ones.
-    static void install(MessageBoxes* boxes);
 };
 
 class QtMessageBoxes : public MessageBoxes {

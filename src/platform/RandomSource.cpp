@@ -13,8 +13,3 @@ void RandomSource::seedFromClock() {
     seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
-
-RandomSource& RandomSource::global() {
-    static RandomSource source;
-    return source;
-}

@@ -54,6 +54,20 @@ private:
     bool m_rewritable = false;
 };
 
+// The names of the values the program keeps.
+namespace SettingsValue {
+// Under the maker's key: a developer's folder holding "quavelet/".
+inline const QString DevHome = QStringLiteral("DevHome");
+// Under the program's key: the installation folder.
+inline const QString Directory = QStringLiteral("Directory");
+// Under the program's key: whether the About dialog opens at start-up.
+inline const QString SplashScreen = QStringLiteral("SplashScreen");
+// Under the program's key: whether quizzes favour the notes missed of late.
+inline const QString PracticeWeakNotes = QStringLiteral("PracticeWeakNotes");
+// Under the program's key: the progress window's size and place.
+inline const QString ProgressWindow = QStringLiteral("ProgressWindow");
+} // namespace SettingsValue
+
 // The per-user settings store. Its two keys, which other installations and
 // existing settings files rely on:
 //   "Software\Oblimo Software"           the maker's key, file "Oblimo Software.conf"

@@ -25,17 +25,15 @@ constexpr int ConnectAttemptMs = 250;
 constexpr int RetryPauseMs = 100;
 } // namespace
 
-SingleInstance::SingleInstance(const QString& name, const QString& message, int eventType, QObject* parent)
-    : SingleInstance(defaultFolder(), name, message, eventType, parent) {}
+SingleInstance::SingleInstance(const QString& name, const QString& message, QObject* parent)
+    : SingleInstance(defaultFolder(), name, message, parent) {}
 
-SingleInstance::SingleInstance(const QString& folder, const QString& name, const QString& message, int eventType,
-                               QObject* parent)
-    : SingleInstance(Folder{folder, QString()}, name, message, eventType, parent) {}
+SingleInstance::SingleInstance(const QString& folder, const QString& name, const QString& message, QObject* parent)
+    : SingleInstance(Folder{folder, QString()}, name, message, parent) {}
 
-SingleInstance::SingleInstance(const Folder& folder, const QString& name, const QString& message, int eventType,
-                               QObject* parent)
+SingleInstance::SingleInstance(const Folder& folder, const QString& name, const QString& message, QObject* parent)
     : QObject(parent), m_folder(folder.folder), m_refusedFolder(folder.refused), m_name(name),
-      m_message(message.toUtf8()), m_eventType(eventType) {}
+      m_message(message.toUtf8()) {}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -205,7 +203,7 @@ void SingleInstance::readPeer(QLocalSocket* peer, PeerState& state) {
         return;
     // The running copy comes forward from its own event loop, not from
     // inside this socket's signal.
-    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Type(m_eventType)));
+    QMetaObject::invokeMethod(this, [this] { Q_EMIT activationRequested(); }, Qt::QueuedConnection);
     dropPeer(peer, state);
 }
 

@@ -20,12 +20,9 @@ class QLocalSocket;
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // eventType: the event posted to the application object when another
-    // copy sends the message.
-    SingleInstance(const QString& name, const QString& message, int eventType, QObject* parent = nullptr);
+    SingleInstance(const QString& name, const QString& message, QObject* parent = nullptr);
     // As above, in a folder of the caller's choice.
-    SingleInstance(const QString& folder, const QString& name, const QString& message, int eventType,
-                   QObject* parent = nullptr);
+    SingleInstance(const QString& folder, const QString& name, const QString& message, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Where the lock lives: the user's runtime folder, or when that cannot
@@ -69,9 +66,13 @@ public:
     // is this old; well within the time a later copy keeps trying.
     static constexpr std::chrono::milliseconds UnnamedLockGrace{1000};
 
+Q_SIGNALS:
+    // Another copy sent the message. Emitted from this copy's event loop,
+    // never from inside the socket's own signal.
+    void activationRequested();
+
 private:
-    SingleInstance(const Folder& folder, const QString& name, const QString& message, int eventType,
-                   QObject* parent);
+    SingleInstance(const Folder& folder, const QString& name, const QString& message, QObject* parent);
     bool tryLock();
     bool lockNamesNoHolder() const;
     bool listen();
@@ -87,7 +88,6 @@ private:
     QString m_refusedFolder;
     QString m_name;
     QByteArray m_message;
-    int m_eventType = 0;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
     bool m_claimed = false;

@@ -156,15 +156,14 @@ std::optional<int> GuitarStaffStepAt(QPoint at) {
 }
 
 std::optional<int> FingerboardEntryAt(QPoint at) {
-    int string = 0;
-    int fret = -1;
-    if (GuitarHitTest(at.x(), at.y(), string, fret) < 0)
+    const GuitarHit hit = GuitarHitTest(at.x(), at.y());
+    if (hit.step < 0 || !hit.fret)
         return std::nullopt;
     for (int entry = 0; entry < GuitarEntries; ++entry) {
         int entryString = 0;
         int entryFret = 0;
         GuitarPositionOf(entry, entryString, entryFret);
-        if (entryString == string && entryFret == fret)
+        if (entryString == hit.string && entryFret == *hit.fret)
             return entry;
     }
     // A natural note above the frets the levels use.

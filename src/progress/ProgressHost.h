@@ -2,6 +2,7 @@
 
 #include "progress/NotePictures.h"
 #include "record/QuizRecord.h"
+#include "window/HelpTopics.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -52,7 +53,7 @@ public:
 };
 
 // The help topic of the progress window.
-inline constexpr int ProgressHelpTopic = 21;
+inline constexpr int ProgressHelpTopic = int(HelpTopic::Progress);
 
 // The entry point the progress module exports, by this name, with C
 // linkage: a new, hidden progress window over the host, a top-level window

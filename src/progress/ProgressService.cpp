@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString GeometryValue = QStringLiteral("ProgressWindow");
 
 const QString ModuleFile = QStringLiteral(QUAVELET_PROGRESS_MODULE);
 
@@ -101,14 +100,14 @@ bool ProgressService::practiseWeakNotes() const { return PracticeWeakNotes; }
 void ProgressService::setPractiseWeakNotes(bool on) { SetPracticeWeakNotes(on); }
 
 QByteArray ProgressService::windowGeometry() const {
-    return QByteArray::fromBase64(ProgramKeyString(GeometryValue).toLatin1());
+    return QByteArray::fromBase64(ProgramKeyString(SettingsValue::ProgressWindow).toLatin1());
 }
 
 void ProgressService::setWindowGeometry(const QByteArray& geometry) {
     if (!Registry)
         return;
     if (std::optional<SettingsKey> program = Registry->openProgramKey())
-        program->writeString(GeometryValue, QString::fromLatin1(geometry.toBase64()));
+        program->writeString(SettingsValue::ProgressWindow, QString::fromLatin1(geometry.toBase64()));
 }
 
 QDateTime ProgressService::now() const { return m_clock ? m_clock() : QDateTime::currentDateTimeUtc(); }

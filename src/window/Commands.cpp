@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -24,9 +25,6 @@
 #include <functional>
 
 namespace {
-
-// Help commands of the Help menu by the entry's Tag.
-constexpr int KeyboardHelpTopic = 20;
 
 QString ApplicationTitle() {
     const QString title = QApplication::applicationDisplayName();
@@ -97,9 +95,6 @@ void TFormQuavelet::ConnectHandlers() {
 }
 
 void TFormQuavelet::FormCreate() {
-    // The message hook sees every event of the application before it is
-    // dispatched; it is installed whatever happens below.
-    qApp->installEventFilter(this);
     try {
         SetLevel(1);
         BuildNoteTable();
@@ -108,14 +103,14 @@ void TFormQuavelet::FormCreate() {
         pnlInstrument->hide();
         // The type does not change, so there is no relayout: this sets the
         // input-type marks and the range commands' enabled states.
-        FInputType = TInputType::itNoteButtons;
+        Session.setInputType(TInputType::itNoteButtons);
         SetInputType(TInputType::itNoteButtons);
         SetStaffChoice(TStaffChoice::scTreble);
         SelectKeyboardLayout();
         SetFullRange(false);
         EndQuiz();
     } catch (const std::exception& error) {
-        MessageBoxes::current().plain(this, ApplicationTitle() + QStringLiteral(" encountered a problem on start-up: ") +
+        m_boxes.plain(this, ApplicationTitle() + QStringLiteral(" encountered a problem on start-up: ") +
                                                 QString::fromLocal8Bit(error.what()));
         StartupFailed = true;
     }
@@ -144,18 +139,16 @@ void TFormQuavelet::miAboutClick() {
 }
 
 void TFormQuavelet::miHelpClick(QAction* sender) {
-    HelpEngine& help = HelpEngine::current();
+    HelpEngine& help = m_help;
     switch (TagOf(sender)) {
     case 0: help.call(HelpCommand::Finder, 0); break;
-    case 1: help.call(HelpCommand::Context, KeyboardHelpTopic); break;
+    case 1: help.call(HelpCommand::Context, int(HelpTopic::Keyboard)); break;
     case 2: help.call(HelpCommand::HelpOnHelp, 0); break;
     default: help.call(HelpCommand::Context, 0); break;
     }
 }
 
-bool TFormQuavelet::AppMessage(QObject*, QEvent* msg) {
-    if (ActivateMsg == 0 || msg->type() != static_cast<QEvent::Type>(ActivateMsg))
-        return false;
+void TFormQuavelet::AppMessage() {
     // A modal dialog or box holds the input: bring it forward instead, since
     // the window cannot take the focus while it is open.
     QWidget* target = QApplication::activeModalWidget();
@@ -167,7 +160,6 @@ bool TFormQuavelet::AppMessage(QObject*, QEvent* msg) {
         target->raise();
         target->activateWindow();
     }
-    return false;
 }
 
 int TFormQuavelet::HelpTopicFor(const QObject* control) const {
@@ -225,7 +217,7 @@ bool TFormQuavelet::event(QEvent* event) {
 bool TFormQuavelet::PreviewKeyPress(QObject* receiver, QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         QObject* focus = QApplication::focusWidget();
-        HelpEngine::current().call(HelpCommand::Context, HelpTopicFor(focus ? focus : receiver));
+        m_help.call(HelpCommand::Context, HelpTopicFor(focus ? focus : receiver));
         return true;
     }
     if (qobject_cast<QMenuBar*>(receiver))
@@ -260,9 +252,21 @@ bool TFormQuavelet::InThisWindow(const QObject* object) const {
     return object && object->isWidgetType() && static_cast<const QWidget*>(object)->window() == this;
 }
 
+void TFormQuavelet::WatchControls(QObject* control) {
+    control->installEventFilter(this);
+    for (QObject* child : control->children())
+        if (child->isWidgetType())
+            WatchControls(child);
+}
+
 bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
-    AppMessage(watched, event);
     switch (event->type()) {
+    case QEvent::ChildAdded:
+        // A control made later (a message box over the window) is watched
+        // from the start like the others.
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+            WatchControls(child);
+        break;
     case QEvent::ToolTip:
         // Hints go to the status bar only; no control shows pop-up tips.
         return OwnsObject(watched);
@@ -282,7 +286,7 @@ bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
             int topic = menu->activeAction() ? HelpTopicOf(menu->activeAction()) : 0;
             if (topic == 0)
                 topic = HelpTopicFor(menu->menuAction());
-            HelpEngine::current().call(HelpCommand::Context, topic);
+            m_help.call(HelpCommand::Context, topic);
             return true;
         }
         if (InThisWindow(watched))

@@ -66,17 +66,17 @@ QLabel* NewScorePanel(QWidget* parent, const QRect& bounds, const QString& capti
 
 } // namespace
 
-TFormQuavelet::TFormQuavelet(QWidget* parent)
+TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ilClefs(LoadClefs()), ilNotes(LoadNotes()), ilLettersEnabled(LoadLettersEnabled()),
+      Session(services.random), ilClefs(LoadClefs()), ilNotes(LoadNotes()), ilLettersEnabled(LoadLettersEnabled()),
       ilLettersDisabled(LoadLettersDisabled()), ilTBEnabled(LoadCommandsEnabled()),
-      ilTBDisabled(LoadCommandsDisabled()) {
+      ilTBDisabled(LoadCommandsDisabled()), m_boxes(services.boxes), m_help(services.help) {
     setObjectName(QStringLiteral("FormQuavelet"));
     setWindowTitle(QStringLiteral("Quavelet"));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
-    SetHelpTopic(this, 1);
+    SetHelpTopic(this, HelpTopic::Window);
     tmrCount = new CountdownTimer(CountdownIntervalMs, this);
     CreateActions();
     CreateControls();
@@ -85,38 +85,34 @@ TFormQuavelet::TFormQuavelet(QWidget* parent)
     // Not resizable: the window always takes the size of its client area and
     // menu bar, also when a change of input type makes the client taller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    WatchControls(this);
     FormCreate();
     CentreWhenFirstShown(this);
 }
 
-TFormQuavelet::~TFormQuavelet() {
-    qApp->removeEventFilter(this);
-    if (FormQuavelet == this)
-        FormQuavelet = nullptr;
-}
+TFormQuavelet::~TFormQuavelet() = default;
 
 void TFormQuavelet::CreateActions() {
     struct Design {
         QAction** action;
         int tag;
-        const char* category;
         const char* caption;
         const char* hint;
         int image;
-        int help;
+        HelpTopic help;
     };
     const Design designs[] = {
-        {&actNoteButtons, 0, "Input type", "Use &Note Buttons", "Use the Note Button control", 0, 13},
-        {&actPianoKeys, 1, "Input type", "Use &Piano Keys", "Use the Piano control", 1, 19},
-        {&actTrebleNotes, 0, "", "&Treble Notes", "Use notes in the treble staff only.", 3, 7},
-        {&actBassNotes, 1, "", "&Bass Notes", "Use notes in the bass staff only.", 4, 7},
-        {&actAllNotes, 2, "", "&All Notes", "Use notes from both staves.", 5, 7},
-        {&actSingleOctave, 0, "", "&Single Octave Only", "(Piano) Show one octave only", 6, 7},
-        {&actFullRange, 1, "", "&Full Keyboard Range", "(Piano) Show the full range of notes", 7, 7},
-        {&actBeginQuiz, 0, "", "&Begin Quiz", "Begin a quiz", 8, 14},
-        {&actEndQuiz, 1, "", "&End Quiz", "End the current quiz now", 9, 14},
-        {&actGuitar, 2, "Input type", "Use Guitar Frets", "Use the Guitar control", 2, 18},
-        {&actProgress, 0, "", "&Progress...", "See your scores over time and the notes you miss", -1, 21},
+        {&actNoteButtons, 0, "Use &Note Buttons", "Use the Note Button control", 0, HelpTopic::NoteButtons},
+        {&actPianoKeys, 1, "Use &Piano Keys", "Use the Piano control", 1, HelpTopic::Piano},
+        {&actTrebleNotes, 0, "&Treble Notes", "Use notes in the treble staff only.", 3, HelpTopic::StaffAndRange},
+        {&actBassNotes, 1, "&Bass Notes", "Use notes in the bass staff only.", 4, HelpTopic::StaffAndRange},
+        {&actAllNotes, 2, "&All Notes", "Use notes from both staves.", 5, HelpTopic::StaffAndRange},
+        {&actSingleOctave, 0, "&Single Octave Only", "(Piano) Show one octave only", 6, HelpTopic::StaffAndRange},
+        {&actFullRange, 1, "&Full Keyboard Range", "(Piano) Show the full range of notes", 7, HelpTopic::StaffAndRange},
+        {&actBeginQuiz, 0, "&Begin Quiz", "Begin a quiz", 8, HelpTopic::Quiz},
+        {&actEndQuiz, 1, "&End Quiz", "End the current quiz now", 9, HelpTopic::Quiz},
+        {&actGuitar, 2, "Use Guitar Frets", "Use the Guitar control", 2, HelpTopic::Guitar},
+        {&actProgress, 0, "&Progress...", "See your scores over time and the notes you miss", -1, HelpTopic::Progress},
     };
     for (const Design& design : designs) {
         auto* action = new QAction(QString::fromLatin1(design.caption), this);
@@ -125,7 +121,6 @@ void TFormQuavelet::CreateActions() {
         action->setToolTip(QString());
         action->setIcon(ilTBEnabled.icon(design.image, &ilTBDisabled));
         action->setCheckable(true);
-        action->setProperty("category", QString::fromLatin1(design.category));
         SetTag(action, design.tag);
         SetHint(action, QString::fromLatin1(design.hint));
         SetHelpTopic(action, design.help);
@@ -179,7 +174,7 @@ void TFormQuavelet::CreateControls() {
     pnlCount = NewPanel(client, QRect(216, 59, 34, 65));
     pnlCount->setObjectName(QStringLiteral("pnlCount"));
     SetHint(pnlCount, QStringLiteral("Seconds remaining to identify the current note"));
-    SetHelpTopic(pnlCount, 16);
+    SetHelpTopic(pnlCount, HelpTopic::Countdown);
     Image1 = new QLabel(pnlCount);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(9, 5, 16, 16);
@@ -206,7 +201,7 @@ void TFormQuavelet::CreateControls() {
     tbarOptions = new ToolBarFrame(client);
     tbarOptions->setObjectName(QStringLiteral("tbarOptions"));
     tbarOptions->setGeometry(0, 0, ClientWidth, 24);
-    SetHelpTopic(tbarOptions, 6);
+    SetHelpTopic(tbarOptions, HelpTopic::OptionsToolbar);
     struct OptionButton {
         QToolButton** button;
         const char* name;
@@ -251,7 +246,7 @@ void TFormQuavelet::CreateControls() {
     pnlLevel = NewPanel(tbarStatus, QRect(0, 2, 126, 28));
     pnlLevel->setObjectName(QStringLiteral("pnlLevel"));
     SetHint(pnlLevel, QStringLiteral("Choose a level, then start the quiz"));
-    SetHelpTopic(pnlLevel, 10);
+    SetHelpTopic(pnlLevel, HelpTopic::Level);
     lblLevel = NewLabel(pnlLevel, QRect(76, 7, 41, 13), QStringLiteral("Level 12"));
     lblLevel->setObjectName(QStringLiteral("lblLevel"));
     sbLevel = new HorizontalScrollBar(pnlLevel);
@@ -267,22 +262,22 @@ void TFormQuavelet::CreateControls() {
     sbLevel->setStyle(levelStyle);
     sbLevel->setValue(1);
     sbLevel->setFocusPolicy(Qt::StrongFocus);
-    SetHelpTopic(sbLevel, 10);
+    SetHelpTopic(sbLevel, HelpTopic::Level);
     auto* statusSeparator = new ToolBarSeparator(tbarStatus, false);
     statusSeparator->setObjectName(QStringLiteral("ToolButton1"));
     statusSeparator->setGeometry(126, 2, 4, 28);
     pnlScoreboard = NewPanel(tbarStatus, QRect(130, 2, 126, 28));
     pnlScoreboard->setObjectName(QStringLiteral("pnlScoreboard"));
     SetHint(pnlScoreboard, QStringLiteral("Your score is shown here during and after a quiz"));
-    SetHelpTopic(pnlScoreboard, 15);
+    SetHelpTopic(pnlScoreboard, HelpTopic::Scoreboard);
     Label1 = NewLabel(pnlScoreboard, QRect(48, 7, 27, 13), QStringLiteral("out of"));
     Label1->setObjectName(QStringLiteral("Label1"));
     pnlScore = NewScorePanel(pnlScoreboard, QRect(12, 4, 28, 20), QStringLiteral("0"));
     pnlScore->setObjectName(QStringLiteral("pnlScore"));
-    SetHelpTopic(pnlScore, 15);
+    SetHelpTopic(pnlScore, HelpTopic::Scoreboard);
     pnlMaxScore = NewScorePanel(pnlScoreboard, QRect(85, 4, 28, 20), QStringLiteral("200"));
     pnlMaxScore->setObjectName(QStringLiteral("pnlMaxScore"));
-    SetHelpTopic(pnlMaxScore, 15);
+    SetHelpTopic(pnlMaxScore, HelpTopic::Scoreboard);
 
     sbHints = new HintBar(client);
     sbHints->setObjectName(QStringLiteral("sbHints"));
@@ -315,7 +310,7 @@ void TFormQuavelet::CreateMenu() {
         entry->setStatusTip(command->statusTip());
         SetHint(entry, command->statusTip());
         SetTag(entry, TagOf(command));
-        SetHelpTopic(entry, HelpTopicOf(command));
+        SetHelpTopic(entry, HelpTopic(HelpTopicOf(command)));
         if (radioGroup)
             radioGroup->addAction(entry);
         m_menuLinks.push_back({entry, command});
@@ -336,7 +331,7 @@ void TFormQuavelet::CreateMenu() {
     miProgress->setObjectName(QStringLiteral("miProgress"));
     miProgress->setStatusTip(actProgress->statusTip());
     SetHint(miProgress, actProgress->statusTip());
-    SetHelpTopic(miProgress, HelpTopicOf(actProgress));
+    SetHelpTopic(miProgress, HelpTopic::Progress);
 
     QActionGroup* inputGroup = radioGroup();
     QActionGroup* staffGroup = radioGroup();
@@ -356,7 +351,7 @@ void TFormQuavelet::CreateMenu() {
         auto* entry = mnuHelp->addAction(QString::fromLatin1(caption));
         entry->setObjectName(QString::fromLatin1(name));
         SetTag(entry, tag);
-        SetHelpTopic(entry, 11);
+        SetHelpTopic(entry, HelpTopic::HelpMenu);
         return entry;
     };
     miHelpContents = help("miHelpContents", "&Contents", 0);

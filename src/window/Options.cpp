@@ -26,7 +26,7 @@ void MoveDown(QWidget* widget, int delta) { widget->move(widget->x(), widget->y(
 } // namespace
 
 void TFormQuavelet::SetInputType(TInputType newType) {
-    const TInputType oldType = FInputType;
+    const TInputType oldType = Session.inputType();
     if (newType != oldType) {
         // A press whose release never came (a box opened while the button
         // was held) belongs to the instrument that goes away. It ends here:
@@ -59,48 +59,34 @@ void TFormQuavelet::SetInputType(TInputType newType) {
         setFixedSize(sizeHint());
         sbHints->move(sbHints->x(), client->height() - sbHints->height());
 
-        FInputType = newType;
+        Session.setInputType(newType);
     }
 
-    if (oldType == TInputType::itGuitar || FInputType == TInputType::itGuitar) {
-        // The guitar shows one staff and has its own note table.
+    if (oldType == TInputType::itGuitar || Session.inputType() == TInputType::itGuitar) {
+        // The guitar shows one staff, in the full range, and has its own
+        // note table.
         BuildNoteTable();
         pbxStaff->repaintNow();
-        if (FInputType == TInputType::itGuitar) {
-            SetStaffChoice(TStaffChoice::scTreble);
-            actFullRange->setChecked(true);
+        if (Session.inputType() == TInputType::itGuitar) {
             FFullRange = true;
+            SetStaffChoice(TStaffChoice::scTreble);
         }
-        const bool staffChoice = FInputType != TInputType::itGuitar;
-        actTrebleNotes->setEnabled(staffChoice);
-        actBassNotes->setEnabled(staffChoice);
-        actAllNotes->setEnabled(staffChoice);
     }
 
-    actPianoKeys->setChecked(newType == TInputType::itPianoKeys);
-    actNoteButtons->setChecked(newType == TInputType::itNoteButtons);
-    actGuitar->setChecked(newType == TInputType::itGuitar);
-    actSingleOctave->setEnabled(newType == TInputType::itPianoKeys);
-    actFullRange->setEnabled(newType == TInputType::itPianoKeys);
-
-    // Refreshes the range marks, the piano layout and the instrument.
+    // Refreshes the commands, the piano layout and the instrument.
     SetFullRange(FFullRange);
 }
 
 void TFormQuavelet::SetStaffChoice(TStaffChoice value) {
-    FStaffChoice = value;
-    actTrebleNotes->setChecked(value == TStaffChoice::scTreble);
-    actBassNotes->setChecked(value == TStaffChoice::scBass);
-    actAllNotes->setChecked(value == TStaffChoice::scAll);
+    Session.setStaffChoice(value);
+    ApplyCommandStates();
     // The clefs change at once; the piano layout is the callers' concern.
     pbxStaffPaint();
 }
 
 void TFormQuavelet::SetFullRange(bool value) {
     FFullRange = value;
-    const bool instrumentShown = !pnlInstrument->isHidden();
-    actSingleOctave->setChecked(instrumentShown && !value);
-    actFullRange->setChecked(instrumentShown && value);
+    ApplyCommandStates();
     SelectKeyboardLayout();
 }
 
@@ -129,7 +115,33 @@ void TFormQuavelet::mnuOptionsClick() {
     miFullRange->setChecked(FFullRange);
     if (FFullRange)
         miSingleOctave->setChecked(false);
-    miTrebleNotes->setChecked(FStaffChoice == TStaffChoice::scTreble);
-    miBassNotes->setChecked(FStaffChoice == TStaffChoice::scBass);
-    miAllNotes->setChecked(FStaffChoice == TStaffChoice::scAll);
+    miTrebleNotes->setChecked(Session.staffChoice() == TStaffChoice::scTreble);
+    miBassNotes->setChecked(Session.staffChoice() == TStaffChoice::scBass);
+    miAllNotes->setChecked(Session.staffChoice() == TStaffChoice::scAll);
+}
+
+QAction* TFormQuavelet::CommandAction(Command command) const {
+    switch (command) {
+    case Command::NoteButtons: return actNoteButtons;
+    case Command::PianoKeys: return actPianoKeys;
+    case Command::Guitar: return actGuitar;
+    case Command::TrebleNotes: return actTrebleNotes;
+    case Command::BassNotes: return actBassNotes;
+    case Command::AllNotes: return actAllNotes;
+    case Command::SingleOctave: return actSingleOctave;
+    case Command::FullRange: return actFullRange;
+    case Command::BeginQuiz: return actBeginQuiz;
+    case Command::EndQuiz: return actEndQuiz;
+    }
+    return nullptr;
+}
+
+void TFormQuavelet::ApplyCommandStates() {
+    const CommandStates states =
+        CommandStatesFor({Session.inputType(), Session.staffChoice(), FFullRange, Session.running()});
+    for (std::size_t i = 0; i < CommandCount; ++i) {
+        QAction* action = CommandAction(static_cast<Command>(i));
+        action->setEnabled(states[i].enabled);
+        action->setChecked(states[i].checked);
+    }
 }

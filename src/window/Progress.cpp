@@ -1,7 +1,5 @@
 #include "Main.h"
 
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
 #include "progress/ProgressService.h"
 #include "record/QuizRecorder.h"
 
@@ -10,8 +8,7 @@ void TFormQuavelet::actProgressClick() {
         // The window reads the record the quizzes write; before the first quiz
         // it opens it here.
         auto record = [this](QString* whyNot) { return EnsureRecorder().openRecord(whyNot); };
-        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, MessageBoxes::current(),
-                                                       HelpEngine::current());
+        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help);
     }
     m_progress->open(this);
 }

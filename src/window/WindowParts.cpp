@@ -14,7 +14,7 @@ constexpr char TagProperty[] = "quaveletTag";
 
 void SetHint(QObject* control, const QString& hint) { control->setProperty(HintProperty, hint); }
 QString HintOf(const QObject* control) { return control->property(HintProperty).toString(); }
-void SetHelpTopic(QObject* control, int topic) { control->setProperty(HelpTopicProperty, topic); }
+void SetHelpTopic(QObject* control, HelpTopic topic) { control->setProperty(HelpTopicProperty, int(topic)); }
 int HelpTopicOf(const QObject* control) { return control->property(HelpTopicProperty).toInt(); }
 // An action keeps its Tag as its data, so handlers can read it from the
 // sender without knowing the window.

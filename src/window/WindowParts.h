@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/HelpTopics.h"
+
 #include <QFrame>
 #include <QScrollBar>
 #include <QString>
@@ -14,7 +16,7 @@ class QWidget;
 // it (never as a pop-up tip), and its help topic number (0: none of its own).
 void SetHint(QObject* control, const QString& hint);
 QString HintOf(const QObject* control);
-void SetHelpTopic(QObject* control, int topic);
+void SetHelpTopic(QObject* control, HelpTopic topic);
 int HelpTopicOf(const QObject* control);
 
 // The Tag of an action or control, telling apart the senders of one handler.

@@ -10,33 +10,34 @@ bool ShowsGuitar(TInputType type) { return type == TInputType::itGuitar; }
 void TFormQuavelet::pbxStaffPaint() {
     Canvas canvas = pbxStaff->canvas();
     const QColor background = ButtonFace();
-    DrawStaffOn(canvas, ShowsGuitar(FInputType), background);
-    DrawClefsOn(canvas, ilClefs, FStaffChoice, ShowsGuitar(FInputType), background);
+    DrawStaffOn(canvas, ShowsGuitar(Session.inputType()), background);
+    DrawClefsOn(canvas, ilClefs, Session.staffChoice(), ShowsGuitar(Session.inputType()), background);
     DrawNote();
 }
 
 void TFormQuavelet::DrawStaff() {
     Canvas canvas = pbxStaff->canvas();
-    DrawStaffOn(canvas, ShowsGuitar(FInputType), ButtonFace());
+    DrawStaffOn(canvas, ShowsGuitar(Session.inputType()), ButtonFace());
 }
 
 void TFormQuavelet::DrawStaffLines(int left, int width) {
     Canvas canvas = pbxStaff->canvas();
-    DrawStaffLinesOn(canvas, ShowsGuitar(FInputType), left, width, ButtonFace());
+    DrawStaffLinesOn(canvas, ShowsGuitar(Session.inputType()), left, width, ButtonFace());
 }
 
 void TFormQuavelet::DrawNote() {
     // An index outside the table draws nothing.
-    if (!Quiz.QuizRunning || Quiz.NoteIndex < 0 || Quiz.NoteIndex >= NoteTableSize)
+    const QuizState& quiz = Session.state();
+    if (!quiz.QuizRunning || quiz.NoteIndex < 0 || quiz.NoteIndex >= NoteTableSize)
         return;
-    const TNoteEntry& entry = NoteTable[Quiz.NoteIndex];
+    const TNoteEntry& entry = Session.currentNote();
     Canvas canvas = pbxStaff->canvas();
     DrawNoteGlyphOn(canvas, ilNotes, entry.Glyph, NoteLeft(), entry.Top, ButtonFace());
 }
 
 void TFormQuavelet::EraseNote() {
-    if (Quiz.NoteIndex >= 0)
+    if (Session.state().NoteIndex >= 0)
         DrawStaffLines(NoteLeft(), StaffGeometry::EraseBandWidth);
 }
 
-int TFormQuavelet::NoteLeft() const { return NoteLeftFor(Quiz.NotesLeft); }
+int TFormQuavelet::NoteLeft() const { return NoteLeftFor(Session.state().NotesLeft); }

@@ -13,14 +13,14 @@ const TKeyboardLayout& CurrentLayout(std::uint8_t index) { return KeyboardLayout
 } // namespace
 
 void TFormQuavelet::SelectKeyboardLayout() {
-    FLayout = static_cast<std::uint8_t>(KeyboardLayoutFor(FFullRange, FStaffChoice));
+    FLayout = static_cast<std::uint8_t>(KeyboardLayoutFor(FFullRange, Session.staffChoice()));
     pbxInstrumentPaint();
 }
 
 int TFormQuavelet::KeyLeft(int n) const { return ::KeyLeft(CurrentLayout(FLayout), pbxInstrument->width(), n); }
 
 void TFormQuavelet::pbxInstrumentPaint() {
-    switch (FInputType) {
+    switch (Session.inputType()) {
     case TInputType::itPianoKeys: {
         Canvas canvas = pbxInstrument->canvas();
         DrawPiano(canvas, CurrentLayout(FLayout), FFullRange);
@@ -42,7 +42,7 @@ int TFormQuavelet::PianoHitTest(int x, int y) const {
 }
 
 void TFormQuavelet::ShowSelection(bool show) {
-    switch (FInputType) {
+    switch (Session.inputType()) {
     case TInputType::itPianoKeys: {
         Canvas canvas = pbxInstrument->canvas();
         ShowPianoSelection(canvas, CurrentLayout(FLayout), FSelection, show);
@@ -62,6 +62,4 @@ void TFormQuavelet::DrawFretColumn(int column, bool withMarker) {
     ::DrawFretColumn(canvas, column, withMarker, FSelection, FSelString, FSelFret);
 }
 
-int TFormQuavelet::GuitarHitTest(int x, int y, int& string, int& fret) const {
-    return ::GuitarHitTest(x, y, string, fret);
-}
+GuitarHit TFormQuavelet::GuitarHitTest(int x, int y) const { return ::GuitarHitTest(x, y); }

@@ -7,19 +7,19 @@
 #include <QToolButton>
 
 void TFormQuavelet::tbNoteClick(QToolButton* sender) {
-    if (Quiz.QuizRunning)
+    if (Session.running())
         CheckAnswer(AnswerCode::ForLetter(TagOf(sender)));
 }
 
 void TFormQuavelet::FormKeyPress(QChar& key) {
     const char16_t c = key.unicode();
     if (c == u'+') {
-        if (!Quiz.QuizRunning)
-            SetLevel(Quiz.Level + 1);
+        if (!Session.running())
+            SetLevel(Session.state().Level + 1);
     } else if (c == u'-') {
-        if (!Quiz.QuizRunning)
-            SetLevel(Quiz.Level - 1);
-    } else if (Quiz.QuizRunning) {
+        if (!Session.running())
+            SetLevel(Session.state().Level - 1);
+    } else if (Session.running()) {
         // Only a to z change case; "c" and "C" give the same code. Every
         // character but the seven letters gives a code the quiz ignores.
         const int upper = (c >= u'a' && c <= u'z') ? c - (u'a' - u'A') : c;
@@ -29,13 +29,12 @@ void TFormQuavelet::FormKeyPress(QChar& key) {
 }
 
 void TFormQuavelet::SetLevel(int value) {
-    if (value < MinLevel || value > MaxLevel)
+    if (!Session.setLevel(value))
         return;
     // Moving the scroll bar calls SetLevel again with the same value, which
     // completes first and changes nothing further.
     sbLevel->setValue(value);
-    Quiz.Level = value;
-    lblLevel->setText(QStringLiteral("Level %1").arg(Quiz.Level));
+    lblLevel->setText(QStringLiteral("Level %1").arg(Session.state().Level));
 }
 
 void TFormQuavelet::sbLevelChange() { SetLevel(sbLevel->value()); }

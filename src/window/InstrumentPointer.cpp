@@ -13,6 +13,12 @@ int AnswerCodeFor(int step, bool fullRange) {
 
 } // namespace
 
+GuitarHit TFormQuavelet::InstrumentHitTest(int x, int y) const {
+    if (Session.inputType() == TInputType::itGuitar)
+        return GuitarHitTest(x, y);
+    return GuitarHit{PianoHitTest(x, y), 0, 0};
+}
+
 void TFormQuavelet::pbxInstrumentMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     // A press while one is in progress (a second button, or a release that
     // never arrived because a message box opened meanwhile) starts afresh:
@@ -23,24 +29,30 @@ void TFormQuavelet::pbxInstrumentMouseDown(Qt::MouseButton, Qt::KeyboardModifier
         FTracking = false;
         FSelection = -1;
     }
-    // On the guitar the search writes the selected string and fret directly,
-    // also on a miss; nothing reads them while no Step is selected.
-    const int step = FInputType == TInputType::itGuitar ? GuitarHitTest(x, y, FSelString, FSelFret)
-                                                        : PianoHitTest(x, y);
-    if (step < 0)
+    // On the guitar the selected string and fret take what the search
+    // reached, also on a miss (the fret only when a string was found);
+    // nothing reads them while no Step is selected.
+    const GuitarHit hit = InstrumentHitTest(x, y);
+    if (Session.inputType() == TInputType::itGuitar) {
+        FSelString = hit.string;
+        if (hit.fret)
+            FSelFret = *hit.fret;
+    }
+    if (hit.step < 0)
         return;
     FTracking = true;
-    FSelection = step;
+    FSelection = hit.step;
     ShowSelection(true);
 }
 
 void TFormQuavelet::pbxInstrumentMouseMove(Qt::KeyboardModifiers, int x, int y) {
     if (!FTracking)
         return;
-    const bool guitar = FInputType == TInputType::itGuitar;
-    int string = 0;
-    int fret = 0;
-    const int step = guitar ? GuitarHitTest(x, y, string, fret) : PianoHitTest(x, y);
+    const bool guitar = Session.inputType() == TInputType::itGuitar;
+    const GuitarHit hit = InstrumentHitTest(x, y);
+    const int step = hit.step;
+    const int string = hit.string;
+    const int fret = hit.fret.value_or(0);
     // Black keys, wires, sharps and everything outside leave the marker where
     // it was.
     if (step < 0)
@@ -62,10 +74,11 @@ void TFormQuavelet::pbxInstrumentMouseUp(Qt::MouseButton, Qt::KeyboardModifiers,
         return;
     FTracking = false;
     ShowSelection(false);
-    const bool guitar = FInputType == TInputType::itGuitar;
-    int string = 0;
-    int fret = 0;
-    const int step = guitar ? GuitarHitTest(x, y, string, fret) : PianoHitTest(x, y);
+    const bool guitar = Session.inputType() == TInputType::itGuitar;
+    const GuitarHit hit = InstrumentHitTest(x, y);
+    const int step = hit.step;
+    const int string = hit.string;
+    const int fret = hit.fret.value_or(0);
     if (step < 0) {
         FSelection = -1;
         return;
@@ -75,7 +88,7 @@ void TFormQuavelet::pbxInstrumentMouseUp(Qt::MouseButton, Qt::KeyboardModifiers,
         FSelString = string;
         FSelFret = fret;
     }
-    if (Quiz.QuizRunning)
+    if (Session.running())
         CheckAnswer(AnswerCodeFor(FSelection, FFullRange));
     FSelection = -1;
 }

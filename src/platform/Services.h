@@ -1,0 +1,18 @@
+#pragma once
+
+class HelpEngine;
+class MessageBoxes;
+class RandomSource;
+
+// The services a window works with, handed to it when it is made so that
+// nothing reaches for a process-wide instance: a test gives its own
+// recorders and a seeded random source, and two tests never share them.
+struct Services {
+    MessageBoxes& boxes;
+    HelpEngine& help;
+    RandomSource& random;
+};
+
+// The program's own: Qt's message boxes, the help window and one random
+// source, the same instances for the whole run.
+Services RealServices();

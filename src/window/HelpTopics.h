@@ -1,0 +1,20 @@
+#pragma once
+
+// The help file's topics that the window opens, by their numbers in the
+// help file ("topic-N" sections).
+enum class HelpTopic : int {
+    None = 0, // a control without a topic of its own
+    Window = 1,
+    OptionsToolbar = 6,
+    StaffAndRange = 7,
+    Level = 10,
+    HelpMenu = 11,
+    NoteButtons = 13,
+    Quiz = 14,
+    Scoreboard = 15,
+    Countdown = 16,
+    Guitar = 18,
+    Piano = 19,
+    Keyboard = 20,
+    Progress = 21,
+};

@@ -1,0 +1,139 @@
+// The quiz as the window shows it: each handler asks the quiz session, then
+// draws what it says.
+#include "Main.h"
+
+#include "platform/MessageBoxes.h"
+#include "record/QuizRecorder.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+void TFormQuavelet::BuildNoteTable() { Session.buildNoteTable(); }
+
+void TFormQuavelet::BeginQuiz() {
+    Session.begin();
+    ApplyCommandStates();
+    if (!tbarNotes->isHidden())
+        tbarNotes->setEnabled(true);
+    else
+        pnlInstrument->setEnabled(true);
+    pnlScore->setText(QStringLiteral("0"));
+    sbLevel->setEnabled(false);
+    EnsureRecorder().quizBegun(Session.inputType(), Session.staffChoice(), FFullRange, Session.state().Level);
+    ChooseWeakNotes();
+    NextNote();
+}
+
+QuizRecorder& TFormQuavelet::EnsureRecorder() {
+    if (!Recorder) {
+        // Queued: a quiz begun from the Game menu would otherwise have its
+        // notice replaced at once by the hint the closed menu leaves behind.
+        Recorder = std::make_unique<QuizRecorder>([this](const QString& line) {
+            QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
+        });
+    }
+    return *Recorder;
+}
+
+void TFormQuavelet::ChooseWeakNotes() {
+    // The weights are read once per quiz, from the record as it stood when
+    // the quiz began; without practice or a record the session keeps its
+    // even choice, draw for draw.
+    FWeakNotes.reset();
+    if (PracticeWeakNotes && Recorder->record())
+        FWeakNotes =
+            WeakNoteWeights(Recorder->record()->recentTallies(Session.inputType(), RecentAnswersForPractice));
+    if (!FWeakNotes) {
+        Session.setNoteChooser({});
+        return;
+    }
+    Session.setNoteChooser([weights = *FWeakNotes](RandomSource& random, const QuizState& state, TInputType inputType,
+                                                   TStaffChoice staffChoice) {
+        return ChooseWeightedEntry(random, weights, state.PoolSize, inputType, staffChoice, state.LastNoteIndex);
+    });
+}
+
+void TFormQuavelet::NextNote() {
+    // The note shown is erased from its own column, before the session moves
+    // on to the next one.
+    EraseNote();
+    if (!Session.next()) {
+        EndQuiz();
+        return;
+    }
+    DrawNote();
+    lblCount->setText(QString::number(SecondsPerNote));
+    tmrCount->setEnabled(true);
+    Recorder->noteShown();
+}
+
+void TFormQuavelet::ChooseNote() { Session.chooseNote(); }
+
+void TFormQuavelet::CheckAnswer(int answerCode) {
+    const QuizVerdict verdict = Session.answer(answerCode);
+    if (!verdict.judged)
+        return;
+    // Recorded before a verdict box opens: the player may end the program
+    // from there.
+    Recorder->answered(verdict.noteIndex, verdict.note, verdict.answerCode, verdict.secondsLeft);
+    if (verdict.message) {
+        tmrCount->setEnabled(false);
+        m_boxes.information(this, *verdict.message);
+    } else {
+        pnlScore->setText(QString::number(Session.state().Score));
+    }
+    NextNote();
+}
+
+void TFormQuavelet::tmrCountTimer() {
+    const TickOutcome tick = Session.tick();
+    if (tick.timeoutMessage) {
+        tmrCount->setEnabled(false);
+        Recorder->answered(tick.noteIndex, tick.note, -1, tick.secondsLeft);
+        m_boxes.information(this, *tick.timeoutMessage);
+        NextNote();
+        return;
+    }
+    lblCount->setText(QString::number(tick.secondsLeft));
+}
+
+void TFormQuavelet::EndQuiz() {
+    EraseNote();
+    // A quiz can end while the pointer is held on the instrument (a timeout
+    // of the last note): the marker is erased before the selection is
+    // dropped, or it would stay on the keys with nothing to erase it.
+    ShowSelection(false);
+    FSelection = -1;
+    Session.end();
+    ApplyCommandStates();
+    tmrCount->setEnabled(false);
+    sbLevel->setEnabled(true);
+    lblCount->setText(QString());
+    // Shown until the pointer brings another hint.
+    if (const QString summary = Recorder ? Recorder->quizEnded(Session.state().Score) : QString(); !summary.isEmpty())
+        ShowHint(summary);
+}
+
+void TFormQuavelet::actBeginClick() {
+    if (!Session.running())
+        BeginQuiz();
+}
+
+void TFormQuavelet::actEndClick() {
+    if (Session.running())
+        EndQuiz();
+}
+
+bool TFormQuavelet::FormClose() {
+    if (!Session.running())
+        return true;
+    // The countdown waits while the question is open, as it does for a
+    // verdict: otherwise a time-out box would open over the question. Then
+    // the note goes on with the seconds it had; the question ends no quiz,
+    // whatever the answer.
+    tmrCount->setEnabled(false);
+    const bool close = m_boxes.confirm(this, CloseQuestion());
+    if (Session.running())
+        tmrCount->setEnabled(true);
+    return close;
+}

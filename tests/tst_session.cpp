@@ -1,0 +1,256 @@
+#include "platform/RandomSource.h"
+#include "quiz/QuizSession.h"
+
+#include <QTest>
+
+#include <vector>
+
+// The quiz's rules on the session alone, without a window: pools, the choice
+// of notes, scoring, verdicts and the countdown.
+class TestSession : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void poolSize_data();
+    void poolSize();
+    void neverTheSameEntryTwice_data();
+    void neverTheSameEntryTwice();
+    void levelOneAlternates_data();
+    void levelOneAlternates();
+    void scoreFollowsSecondsLeft_data();
+    void scoreFollowsSecondsLeft();
+    void thirteenthTickTimesOut();
+    void verdicts_data();
+    void verdicts();
+    void levelsOutsideTheRangeAreRefused();
+    void anotherChooserPicksTheNotes();
+};
+
+namespace {
+// A session with its note table built, at a level, with a seeded source.
+struct Quiz {
+    Quiz(TInputType type, TStaffChoice staff, int level, quint64 seed) : session(random) {
+        random.seed(seed);
+        session.setInputType(type);
+        session.setStaffChoice(staff);
+        session.buildNoteTable();
+        session.setLevel(level);
+    }
+    // Begins the quiz and asks its first note.
+    bool start() {
+        session.begin();
+        return session.next();
+    }
+    // The answer code that is right for the current note.
+    int rightLetterCode() const { return AnswerCode::ForLetter(session.currentNote().Letter - 'A'); }
+
+    RandomSource random;
+    QuizSession session;
+};
+} // namespace
+
+void TestSession::poolSize_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("staff");
+    QTest::addColumn<int>("guitar");
+    const int guitar[] = {3, 6, 9, 12, 15, 18, 20, 22, 24, 26, 28, 30};
+    for (int level = 1; level <= 12; ++level)
+        QTest::addRow("level %d", level) << level << 2 * level + 2 << guitar[level - 1];
+}
+
+void TestSession::poolSize() {
+    QFETCH(int, level);
+    QFETCH(int, staff);
+    QFETCH(int, guitar);
+    QCOMPARE(PoolSizeFor(level, TInputType::itNoteButtons), staff);
+    QCOMPARE(PoolSizeFor(level, TInputType::itPianoKeys), staff);
+    QCOMPARE(PoolSizeFor(level, TInputType::itGuitar), guitar);
+}
+
+void TestSession::neverTheSameEntryTwice_data() {
+    QTest::addColumn<int>("inputType");
+    QTest::addColumn<int>("staffChoice");
+    QTest::newRow("treble") << int(TInputType::itNoteButtons) << int(TStaffChoice::scTreble);
+    QTest::newRow("bass") << int(TInputType::itNoteButtons) << int(TStaffChoice::scBass);
+    QTest::newRow("both staves") << int(TInputType::itPianoKeys) << int(TStaffChoice::scAll);
+    QTest::newRow("guitar") << int(TInputType::itGuitar) << int(TStaffChoice::scTreble);
+}
+
+void TestSession::neverTheSameEntryTwice() {
+    QFETCH(int, inputType);
+    QFETCH(int, staffChoice);
+    for (int seed = 0; seed < 40; ++seed) {
+        const int level = 1 + seed % 12;
+        Quiz quiz(TInputType(inputType), TStaffChoice(staffChoice), level, quint64(seed));
+        QuizSession& session = quiz.session;
+        session.begin();
+        QCOMPARE(session.state().PoolSize, PoolSizeFor(level, TInputType(inputType)));
+        int previous = -1;
+        int asked = 0;
+        while (session.next()) {
+            const int index = session.state().NoteIndex;
+            QVERIFY2(index != previous, qPrintable(QStringLiteral("seed %1 repeated entry %2").arg(seed).arg(index)));
+            QVERIFY(index >= 0 && index < session.state().PoolSize);
+            QVERIFY(AdmissibleEntry(index, TInputType(inputType), TStaffChoice(staffChoice)));
+            QCOMPARE(session.state().NotesLeft, 19 - asked);
+            previous = index;
+            ++asked;
+            QVERIFY(session.answer(quiz.rightLetterCode()).right());
+        }
+        QCOMPARE(asked, NotesPerQuiz);
+    }
+}
+
+void TestSession::levelOneAlternates_data() {
+    QTest::addColumn<int>("staffChoice");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("treble: middle C and D4") << int(TStaffChoice::scTreble) << 0 << 2;
+    QTest::newRow("bass: middle C and B3") << int(TStaffChoice::scBass) << 1 << 3;
+}
+
+void TestSession::levelOneAlternates() {
+    QFETCH(int, staffChoice);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    Quiz quiz(TInputType::itNoteButtons, TStaffChoice(staffChoice), 1, 1);
+    QuizSession& session = quiz.session;
+    QVERIFY(quiz.start());
+    int previous = session.state().NoteIndex;
+    QVERIFY(previous == first || previous == second);
+    while (session.next()) {
+        QCOMPARE(session.state().NoteIndex, previous == first ? second : first);
+        previous = session.state().NoteIndex;
+    }
+}
+
+void TestSession::scoreFollowsSecondsLeft_data() {
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("points");
+    QTest::newRow("at once: 10, not 12") << 0 << 10;
+    QTest::newRow("two ticks: 10") << 2 << 10;
+    QTest::newRow("three ticks: 9") << 3 << 9;
+    QTest::newRow("eleven ticks: 1") << 11 << 1;
+    QTest::newRow("twelve ticks: right for no points") << 12 << 0;
+}
+
+void TestSession::scoreFollowsSecondsLeft() {
+    QFETCH(int, ticks);
+    QFETCH(int, points);
+    Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scAll, 12, 5);
+    QuizSession& session = quiz.session;
+    QVERIFY(quiz.start());
+    QVERIFY(session.answer(quiz.rightLetterCode()).right()); // 10 points
+    QVERIFY(session.next());
+    for (int tick = 0; tick < ticks; ++tick)
+        QVERIFY(!session.tick().timeoutMessage);
+    const QuizVerdict verdict = session.answer(quiz.rightLetterCode());
+    QVERIFY(verdict.right());
+    QCOMPARE(verdict.points, points);
+    QCOMPARE(session.state().Score, 10 + points);
+    // A wrong answer scores nothing, whatever the time left.
+    QVERIFY(session.next());
+    const int wrong = AnswerCode::ForLetter((session.currentNote().Letter - 'A' + 1) % 7);
+    const QuizVerdict miss = session.answer(wrong);
+    QVERIFY(miss.judged && !miss.right());
+    QCOMPARE(miss.points, 0);
+    QCOMPARE(session.state().Score, 10 + points);
+}
+
+void TestSession::thirteenthTickTimesOut() {
+    Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scTreble, 3, 2);
+    QuizSession& session = quiz.session;
+    QVERIFY(quiz.start());
+    const QChar letter = QChar(session.currentNote().Letter);
+    for (int tick = 1; tick <= 12; ++tick) {
+        const TickOutcome outcome = session.tick();
+        QCOMPARE(outcome.secondsLeft, 12 - tick);
+        QVERIFY(!outcome.timeoutMessage);
+    }
+    const int index = session.state().NoteIndex;
+    const TickOutcome last = session.tick();
+    QCOMPARE(last.secondsLeft, -1);
+    QCOMPARE(last.noteIndex, index);
+    QCOMPARE(QChar(last.note.Letter), letter);
+    QCOMPARE(last.timeoutMessage, std::optional<QString>(QStringLiteral("Sorry, out of time. The note was ") + letter));
+    QCOMPARE(session.state().Score, 0);
+    // The next note starts the countdown afresh.
+    QVERIFY(session.next());
+    QCOMPARE(session.state().SecondsLeft, 12);
+    QCOMPARE(session.state().NotesLeft, 18);
+}
+
+void TestSession::verdicts_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("judged");
+    QTest::addColumn<QString>("message");
+    // The note asked is middle C on the treble staff (entry 0, Step 12).
+    QTest::newRow("C5 for middle C") << 19 << true << QStringLiteral("You picked the right note but in the wrong octave");
+    QTest::newRow("C3 for middle C") << 5 << true << QStringLiteral("You picked the right note but in the wrong octave");
+    QTest::newRow("D4 for middle C") << 13 << true << QStringLiteral("You picked D, but the note was really C");
+    QTest::newRow("letter G") << 106 << true << QStringLiteral("You picked G, but the note was really C");
+    QTest::newRow("letter A") << 100 << true << QStringLiteral("You picked A, but the note was really C");
+    QTest::newRow("middle C exactly") << 12 << true << QString();
+    QTest::newRow("letter C") << 102 << true << QString();
+    for (int code : {-1, 30, 50, 99, 107, 290})
+        QTest::addRow("%d is no answer", code) << code << false << QString();
+}
+
+void TestSession::verdicts() {
+    QFETCH(int, code);
+    QFETCH(bool, judged);
+    QFETCH(QString, message);
+    Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scTreble, 1, 1);
+    QuizSession& session = quiz.session;
+    QVERIFY(quiz.start());
+    session.state().NoteIndex = 0;
+    const QuizState before = session.state();
+    const QuizVerdict verdict = session.answer(code);
+    QCOMPARE(verdict.judged, judged);
+    // What was judged: the code, the note and the time it came at.
+    QCOMPARE(verdict.answerCode, code);
+    QCOMPARE(verdict.noteIndex, 0);
+    QCOMPARE(verdict.secondsLeft, 12);
+    if (judged)
+        QCOMPARE(verdict.note.Step, 12);
+    QCOMPARE(verdict.message.value_or(QString()), message);
+    QCOMPARE(session.state().Score, judged && message.isEmpty() ? 10 : 0);
+    // Judging never moves on: the caller shows the verdict first.
+    QCOMPARE(session.state().NoteIndex, before.NoteIndex);
+    QCOMPARE(session.state().NotesLeft, before.NotesLeft);
+    QCOMPARE(session.state().SecondsLeft, before.SecondsLeft);
+}
+
+void TestSession::levelsOutsideTheRangeAreRefused() {
+    RandomSource random;
+    QuizSession session(random);
+    QVERIFY(session.setLevel(12));
+    QVERIFY(!session.setLevel(13));
+    QVERIFY(!session.setLevel(0));
+    QCOMPARE(session.state().Level, 12);
+    QVERIFY(session.setLevel(1));
+    QCOMPARE(session.state().Level, 1);
+}
+
+// A chooser set on the session picks every note, seeing the note asked
+// before; taking it away brings back the uniform choice.
+void TestSession::anotherChooserPicksTheNotes() {
+    Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scAll, 12, 9);
+    QuizSession& session = quiz.session;
+    std::vector<int> before;
+    session.setNoteChooser([&before](RandomSource&, const QuizState& state, TInputType, TStaffChoice) {
+        before.push_back(state.LastNoteIndex);
+        return state.LastNoteIndex == 4 ? 5 : 4;
+    });
+    QVERIFY(quiz.start());
+    QCOMPARE(session.state().NoteIndex, 4);
+    QVERIFY(session.next());
+    QCOMPARE(session.state().NoteIndex, 5);
+    QCOMPARE(before, (std::vector<int>{-1, 4}));
+    session.setNoteChooser({});
+    for (int note = 0; note < 5; ++note)
+        QVERIFY(session.next());
+    QCOMPARE(before.size(), std::size_t(2));
+}
+
+QTEST_MAIN(TestSession)
+#include "tst_session.moc"
