@@ -4,7 +4,10 @@
 
 #include <QFileInfo>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 QStringList splitKeywords(QStringView text) {
@@ -17,16 +20,103 @@ QStringList splitKeywords(QStringView text) {
     return keywords;
 }
 
+// Writes markup the way QXmlStreamWriter does without auto-formatting, into
+// one string per section: a start tag is closed only when something follows
+// it, so an element without content ends as "<name/>". A writer object per
+// section costs more than the section itself, and QXmlStreamWriter copies
+// every name, attribute and text into a QString of its own; this appends what
+// the reader hands out as it is, into a plain buffer of UTF-16 units whose
+// appends are cheap enough for the many short pieces of a section.
+class MarkupWriter {
+public:
+    explicit MarkupWriter(std::u16string& out) : m_out(out) {}
+
+    void startElement(QStringView name, const QXmlStreamAttributes& attributes) {
+        closeStartTag();
+        m_out += u'<';
+        append(name);
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            m_out += u' ';
+            append(attribute.qualifiedName());
+            m_out += u"=\"";
+            escape(attribute.value(), true);
+            m_out += u'"';
+        }
+        m_startOpen = true;
+    }
+
+    // The reader checks that an end tag names the element it ends.
+    void endElement(QStringView name) {
+        if (m_startOpen) {
+            m_out += u"/>";
+            m_startOpen = false;
+        } else {
+            m_out += u"</";
+            append(name);
+            m_out += u'>';
+        }
+    }
+
+    void characters(QStringView text) {
+        closeStartTag();
+        escape(text, false);
+    }
+
+private:
+    void append(QStringView text) { m_out.append(text.utf16(), std::size_t(text.size())); }
+
+    void closeStartTag() {
+        if (m_startOpen) {
+            m_out += u'>';
+            m_startOpen = false;
+        }
+    }
+
+    // The reader has resolved every reference, so the text holds the
+    // characters themselves; those that would read as markup are written as
+    // references again, and in attribute values so is white space other than
+    // a plain space, which an attribute would otherwise lose.
+    void escape(QStringView text, bool attribute) {
+        qsizetype plain = 0; // start of the run not yet written
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            std::u16string_view reference;
+            switch (text[i].unicode()) {
+            case u'<': reference = u"&lt;"; break;
+            case u'>': reference = u"&gt;"; break;
+            case u'&': reference = u"&amp;"; break;
+            case u'"': reference = u"&quot;"; break;
+            case u'\t': if (attribute) reference = u"&#9;"; break;
+            case u'\n': if (attribute) reference = u"&#10;"; break;
+            case u'\r': if (attribute) reference = u"&#13;"; break;
+            default: break;
+            }
+            if (reference.empty())
+                continue;
+            append(text.sliced(plain, i - plain));
+            m_out += reference;
+            plain = i + 1;
+        }
+        append(text.sliced(plain));
+    }
+
+    std::u16string& m_out;
+    bool m_startOpen = false; // a start tag still waits for its ">"
+};
+
 // Copies the content of the <section> the reader stands on into markup of its
 // own, and picks up the title on the way. Elements are written without their
 // namespace, so the page reads as plain HTML whatever the file declares.
-HelpFile::Section readSection(QXmlStreamReader& xml) {
+// The markup is written into `scratch`, which keeps its capacity from one
+// section to the next, and copied once at its full length: grown in place,
+// each section's string would be reallocated several times over.
+HelpFile::Section readSection(QXmlStreamReader& xml, const QXmlStreamAttributes& attributes,
+                             std::u16string& scratch) {
     HelpFile::Section section;
-    const QXmlStreamAttributes attributes = xml.attributes();
     section.id = attributes.value(QLatin1String("id")).toString();
     section.keywords = splitKeywords(attributes.value(QLatin1String("data-keywords")));
 
-    QXmlStreamWriter out(&section.html);
+    scratch.clear(); // keeps the capacity
+    MarkupWriter out(scratch);
     int depth = 0;
     int titleDepth = -1; // depth of the first <h2> while inside it
     bool titleDone = false;
@@ -37,16 +127,16 @@ HelpFile::Section readSection(QXmlStreamReader& xml) {
                 xml.raiseError(QStringLiteral("its markup is nested more than %1 levels deep").arg(HelpFile::MaxDepth));
                 return section;
             }
-            if (!titleDone && titleDepth < 0 && xml.name() == u"h2")
+            const QStringView name = xml.name();
+            if (!titleDone && titleDepth < 0 && name == u"h2")
                 titleDepth = depth;
-            out.writeStartElement(xml.name().toString());
-            for (const QXmlStreamAttribute& attribute : xml.attributes())
-                out.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            out.startElement(name, xml.attributes());
             break;
         }
         case QXmlStreamReader::EndElement:
             if (depth == 0) { // the section's own end
                 section.title = section.title.simplified();
+                section.html = QString::fromUtf16(scratch.data(), qsizetype(scratch.size()));
                 return section;
             }
             if (depth == titleDepth) {
@@ -54,12 +144,12 @@ HelpFile::Section readSection(QXmlStreamReader& xml) {
                 titleDepth = -1;
             }
             --depth;
-            out.writeEndElement();
+            out.endElement(xml.name());
             break;
         case QXmlStreamReader::Characters:
             if (titleDepth > 0)
                 section.title += xml.text();
-            out.writeCharacters(xml.text().toString());
+            out.characters(xml.text());
             break;
         default:
             break;
@@ -102,14 +192,26 @@ HelpFile::Status HelpFile::load(const QString& path) {
         return m_status;
     }
 
+    // Room for the sections made at once: grown step by step, the list and
+    // the index by id would move and rehash everything read so far, again
+    // and again. Only a hint, so it is capped by what a file of this size
+    // could hold, whatever it says.
+    const qsizetype expected = std::min(bytes->count("<section"), bytes->size() / 32);
+    m_sections.reserve(std::size_t(expected));
+    m_byId.reserve(expected);
+
     QXmlStreamReader xml(*bytes);
+    std::u16string scratch;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"style") {
             m_styleSheet += xml.readElementText();
-        } else if (xml.name() == u"section" && !xml.attributes().value(QLatin1String("id")).isEmpty()) {
-            Section section = readSection(xml);
+        } else if (xml.name() == u"section") {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (attributes.value(QLatin1String("id")).isEmpty())
+                continue;
+            Section section = readSection(xml, attributes, scratch);
             // The first of two sections with one id wins, as an anchor would.
             if (!m_byId.contains(section.id)) {
                 m_byId.insert(section.id, m_sections.size());

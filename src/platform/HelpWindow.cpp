@@ -1,17 +1,19 @@
 #include "platform/HelpWindow.h"
 
 #include "platform/HelpBrowser.h"
+#include "platform/HelpContentsModel.h"
+#include "platform/HelpIndexModel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPointer>
 #include <QShortcut>
 #include <QSize>
@@ -24,12 +26,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <utility>
 
 namespace {
-constexpr int SectionRole = Qt::UserRole;
-
 // Used for the pages the window writes itself, when the file's own style may
 // be missing along with the file.
 const char* const MessageStyle =
@@ -91,16 +89,26 @@ void HelpWindow::buildUi() {
     connect(m_forwardAction, &QAction::triggered, this, &HelpWindow::goForward);
 
     m_navigation = new QTabWidget;
-    m_contents = new QListWidget;
+    // The lists are views of models over the file's sections rather than
+    // list widgets: a widget makes an item object per row, and a help file of
+    // tens of thousands of sections would take seconds to list. Every row is
+    // one line of text (beside the same icon, in the contents), so the views
+    // measure one row instead of each of them.
+    m_contentsModel = new HelpContentsModel(this);
+    m_contentsModel->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    m_contents = new QListView;
     m_contents->setObjectName(QStringLiteral("contents"));
     m_contents->setSpacing(1);
     m_contents->setIconSize(QSize(16, 16));
     m_contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_contents->setUniformItemSizes(true);
+    m_contents->setModel(m_contentsModel);
     m_navigation->addTab(m_contents, QStringLiteral("&Contents"));
-    connect(m_contents, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item)
-            showSection(item->data(SectionRole).toString());
-    });
+    connect(m_contents->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_syncingContents && current.isValid())
+                    showSection(current.data(HelpContentsModel::SectionRole).toString());
+            });
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
@@ -109,17 +117,20 @@ void HelpWindow::buildUi() {
     m_indexFilter->setObjectName(QStringLiteral("indexFilter"));
     m_indexFilter->setClearButtonEnabled(true);
     filterLabel->setBuddy(m_indexFilter);
-    m_index = new QListWidget;
+    m_indexModel = new HelpIndexModel(this);
+    m_index = new QListView;
     m_index->setObjectName(QStringLiteral("index"));
     m_index->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_index->setUniformItemSizes(true);
+    m_index->setModel(m_indexModel);
     indexLayout->addWidget(filterLabel);
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_index);
     m_navigation->addTab(indexPage, QStringLiteral("&Index"));
     connect(m_indexFilter, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
-    connect(m_indexFilter, &QLineEdit::returnPressed, this, [this] { openIndexItem(m_index->currentItem()); });
-    connect(m_index, &QListWidget::itemClicked, this, &HelpWindow::openIndexItem);
-    connect(m_index, &QListWidget::itemActivated, this, &HelpWindow::openIndexItem);
+    connect(m_indexFilter, &QLineEdit::returnPressed, this, [this] { openIndexEntry(m_index->currentIndex()); });
+    connect(m_index, &QListView::clicked, this, &HelpWindow::openIndexEntry);
+    connect(m_index, &QListView::activated, this, &HelpWindow::openIndexEntry);
 
     m_browser = new HelpBrowser;
     m_browser->setObjectName(QStringLiteral("page"));
@@ -211,6 +222,8 @@ void HelpWindow::showUnknownCommand(const QString& path, int command) {
 
 bool HelpWindow::ensureLoaded(const QString& path) {
     if (m_file.isStale(path)) {
+        // The contents read the file's sections, which reading replaces.
+        m_contentsModel->setFile(nullptr);
         m_file.load(path);
         m_browser->setResourceFolder(m_file.status() == HelpFile::Status::Loaded ? QFileInfo(path).absolutePath()
                                                                                  : QString());
@@ -242,48 +255,9 @@ bool HelpWindow::ensureLoaded(const QString& path) {
 }
 
 void HelpWindow::rebuildLists() {
-    const QSignalBlocker contentsBlocker(m_contents);
-    m_contents->clear();
-    m_index->clear();
-
-    // A word that leads to several sections names, in each entry, the
-    // section it opens.
-    QHash<QString, int> uses;
-    for (const HelpFile::Section& section : m_file.sections())
-        for (const QString& keyword : section.keywords)
-            ++uses[keyword.toCaseFolded()];
-
-    std::vector<std::pair<QString, QString>> entries; // text, section id
-    const QIcon pageIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    QStringList titles;
-    titles.reserve(qsizetype(m_file.sections().size()));
-    for (const HelpFile::Section& section : m_file.sections())
-        titles << section.title;
-    // All rows at once: added one by one, each would make the list view lay
-    // itself out again, and a long file would take seconds to show.
-    m_contents->insertItems(0, titles);
-    int row = 0;
-    for (const HelpFile::Section& section : m_file.sections()) {
-        QListWidgetItem* item = m_contents->item(row++);
-        item->setIcon(pageIcon);
-        item->setData(SectionRole, section.id);
-        for (const QString& keyword : section.keywords) {
-            const bool shared = uses.value(keyword.toCaseFolded()) > 1;
-            entries.emplace_back(shared ? QStringLiteral("%1 (%2)").arg(keyword, section.title) : keyword,
-                                 section.id);
-        }
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-    });
-    QStringList texts;
-    texts.reserve(qsizetype(entries.size()));
-    for (const auto& entry : entries)
-        texts << entry.first;
-    m_index->insertItems(0, texts);
-    for (int i = 0; i < int(entries.size()); ++i)
-        m_index->item(i)->setData(SectionRole, entries[std::size_t(i)].second);
-    filterIndex(m_indexFilter->text());
+    m_contentsModel->setFile(&m_file);
+    m_indexModel->setFile(&m_file);
+    selectFirstIndexEntry();
 }
 
 void HelpWindow::bringForward() {
@@ -339,35 +313,30 @@ void HelpWindow::showMessage(const QString& heading, const QStringList& paragrap
 }
 
 void HelpWindow::syncContents() {
-    const QSignalBlocker blocker(m_contents);
-    for (int row = 0; row < m_contents->count(); ++row) {
-        QListWidgetItem* item = m_contents->item(row);
-        if (item->data(SectionRole).toString() == m_current) {
-            m_contents->setCurrentItem(item);
-            return;
-        }
-    }
-    m_contents->setCurrentItem(nullptr);
+    // The contents list the sections in the order of the file.
+    const HelpFile::Section* section = m_current.isEmpty() ? nullptr : m_file.find(m_current);
+    const QModelIndex row =
+        section ? m_contentsModel->index(int(section - m_file.sections().data())) : QModelIndex();
+    m_syncingContents = true;
+    m_contents->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    m_syncingContents = false;
 }
 
 void HelpWindow::filterIndex(const QString& text) {
-    const QString wanted = text.trimmed();
-    QListWidgetItem* first = nullptr;
-    for (int row = 0; row < m_index->count(); ++row) {
-        QListWidgetItem* item = m_index->item(row);
-        const bool match = item->text().contains(wanted, Qt::CaseInsensitive);
-        item->setHidden(!match);
-        if (match && !first)
-            first = item;
-    }
-    m_index->setCurrentItem(first);
-    if (first)
-        m_index->scrollToItem(first);
+    m_indexModel->setFilter(text.trimmed());
+    selectFirstIndexEntry();
 }
 
-void HelpWindow::openIndexItem(QListWidgetItem* item) {
-    if (item && !item->isHidden())
-        showSection(item->data(SectionRole).toString());
+void HelpWindow::selectFirstIndexEntry() {
+    const QModelIndex first = m_indexModel->index(0); // invalid while nothing matches
+    m_index->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
+    if (first.isValid())
+        m_index->scrollTo(first);
+}
+
+void HelpWindow::openIndexEntry(const QModelIndex& index) {
+    if (index.isValid())
+        showSection(index.data(HelpIndexModel::SectionRole).toString());
 }
 
 void HelpWindow::goBack() {
@@ -397,22 +366,18 @@ QTextBrowser* HelpWindow::browser() const { return m_browser; }
 
 QStringList HelpWindow::contentsTitles() const {
     QStringList titles;
-    for (int row = 0; row < m_contents->count(); ++row)
-        titles << m_contents->item(row)->text();
+    for (int row = 0; row < m_contentsModel->rowCount(); ++row)
+        titles << m_contentsModel->index(row).data().toString();
     return titles;
 }
 
 QStringList HelpWindow::visibleIndexEntries() const {
     QStringList entries;
-    for (int row = 0; row < m_index->count(); ++row)
-        if (!m_index->item(row)->isHidden())
-            entries << m_index->item(row)->text();
+    for (int row = 0; row < m_indexModel->rowCount(); ++row)
+        entries << m_indexModel->index(row).data().toString();
     return entries;
 }
 
-QString HelpWindow::indexTarget(const QString& entry) const {
-    const QList<QListWidgetItem*> items = m_index->findItems(entry, Qt::MatchExactly);
-    return items.isEmpty() ? QString() : items.front()->data(SectionRole).toString();
-}
+QString HelpWindow::indexTarget(const QString& entry) const { return m_indexModel->target(entry); }
 
 void HelpWindow::setIndexFilter(const QString& text) { m_indexFilter->setText(text); }

@@ -9,10 +9,12 @@
 #include <vector>
 
 class HelpBrowser;
+class HelpContentsModel;
+class HelpIndexModel;
 class QAction;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
 class QSplitter;
 class QTabWidget;
 class QTextBrowser;
@@ -65,7 +67,9 @@ private:
     void showMessage(const QString& heading, const QStringList& paragraphs);
     void syncContents();
     void filterIndex(const QString& text);
-    void openIndexItem(QListWidgetItem* item);
+    // Makes the first entry the index shows current, for Enter to open.
+    void selectFirstIndexEntry();
+    void openIndexEntry(const QModelIndex& index);
     void goBack();
     void goForward();
     void updateHistoryActions();
@@ -81,8 +85,12 @@ private:
     QAction* m_forwardAction = nullptr;
     QSplitter* m_splitter = nullptr;
     QTabWidget* m_navigation = nullptr;
-    QListWidget* m_contents = nullptr;
+    HelpContentsModel* m_contentsModel = nullptr;
+    QListView* m_contents = nullptr;
+    // Set while the window itself moves the contents' current row.
+    bool m_syncingContents = false;
     QLineEdit* m_indexFilter = nullptr;
-    QListWidget* m_index = nullptr;
+    HelpIndexModel* m_indexModel = nullptr;
+    QListView* m_index = nullptr;
     HelpBrowser* m_browser = nullptr;
 };
