@@ -3,6 +3,9 @@
 #   lib/quavelet/modules/libquavelet_record.so
 #                                    the record of quizzes (SQLite), loaded
 #                                    when the first quiz begins
+#   lib/quavelet/modules/libquavelet_progress.so
+#                                    the progress window (Qt Charts), loaded
+#                                    when it is first opened
 #   share/quavelet/                  the installation folder (the help file);
 #                                    an installed copy records it on its first start
 #   share/applications/org.quavelet.quavelet.desktop
@@ -20,8 +23,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS quavelet RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-# The record module, loaded by the program when the first quiz begins.
-install(TARGETS quavelet_record LIBRARY DESTINATION "${QUAVELET_MODULE_SUBDIR}")
+# The record module, loaded by the program when the first quiz begins, and
+# the progress window's, loaded when the window is first opened.
+install(TARGETS quavelet_record quavelet_progress LIBRARY DESTINATION "${QUAVELET_MODULE_SUBDIR}")
 
 # The installation folder: the program refuses to start when it is missing.
 install(FILES "${PROJECT_SOURCE_DIR}/assets/quavelet.html" DESTINATION "${QUAVELET_DATA_SUBDIR}")

@@ -18,6 +18,7 @@
 
 std::optional<SettingsStore> Registry;
 bool ShowSplash = true;
+bool PracticeWeakNotes = false;
 
 namespace {
 
@@ -96,12 +97,22 @@ void LocateInstallDir(const QString& ownFolder) {
 
 void LoadSettings() {
     ShowSplash = true;
+    PracticeWeakNotes = false;
     if (!Registry)
         return;
     if (const std::optional<SettingsKey> program = Registry->openProgramKey()) {
         if (const std::optional<int> stored = program->readInteger(SettingsValue::SplashScreen))
             ShowSplash = *stored != 0;
+        PracticeWeakNotes = program->readInteger(SettingsValue::PracticeWeakNotes).value_or(0) != 0;
     }
+}
+
+void SetPracticeWeakNotes(bool on) {
+    PracticeWeakNotes = on;
+    if (!Registry)
+        return;
+    if (std::optional<SettingsKey> program = Registry->openProgramKey())
+        program->writeInteger(SettingsValue::PracticeWeakNotes, on ? 1 : 0);
 }
 
 void SaveSettings() {

@@ -9,6 +9,7 @@
 #include "quiz/CommandStates.h"
 #include "quiz/NoteTable.h"
 #include "quiz/QuizSession.h"
+#include "quiz/WeakNotes.h"
 
 #include <QMainWindow>
 
@@ -32,6 +33,7 @@ class QToolButton;
 class QWidget;
 class HelpEngine;
 class MessageBoxes;
+class ProgressService;
 class QuizRecorder;
 
 // The main window. The handlers named after a control and an event are
@@ -69,6 +71,15 @@ public:
     void EndQuiz();
     void actBeginClick();
     void actEndClick();
+    // The recorder, made on first use: the first quiz or the progress window.
+    QuizRecorder& EnsureRecorder();
+    // Sets the session's choice of notes for the quiz beginning: weighted
+    // towards weak notes when practice is on, else even.
+    void ChooseWeakNotes();
+    // Opens the progress window, loading it on first use.
+    void actProgressClick();
+    // The progress window's service once the window was first opened.
+    ProgressService* Progress() const;
     void tmrCountTimer();
     // Returns false when the window must stay open.
     bool FormClose();
@@ -132,6 +143,9 @@ public:
     int FSelString = 0;
     int FSelFret = 0;
     int FSelection = 0;
+    // Weights of weak-note practice for the quiz running, when it is on and
+    // the record could be read; without them notes are drawn evenly.
+    std::optional<NoteWeights> FWeakNotes;
 
     // --- Controls ---------------------------------------------------------
     QWidget* client = nullptr; // the client area below the menu bar
@@ -176,6 +190,7 @@ public:
     QAction* actBeginQuiz = nullptr;
     QAction* actEndQuiz = nullptr;
     QAction* actGuitar = nullptr;
+    QAction* actProgress = nullptr;
 
     // The main menu; each entry is its own action linked one way to its
     // command, so that it can carry a mark of its own.
@@ -184,6 +199,7 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* miBeginQuiz = nullptr;
     QAction* miEndQuiz = nullptr;
+    QAction* miProgress = nullptr;
     QAction* miNoteButtons = nullptr;
     QAction* miPianoKeys = nullptr;
     QAction* miGuitar = nullptr;
@@ -241,6 +257,8 @@ private:
     std::vector<MenuLink> m_menuLinks;
     MessageBoxes& m_boxes;
     HelpEngine& m_help;
+    // The progress window's side in the program, made when first opened.
+    std::unique_ptr<ProgressService> m_progress;
     bool m_shownBefore = false;
 };
 
@@ -249,6 +267,9 @@ private:
 extern std::optional<SettingsStore> Registry;
 // Whether the About dialog opens at start-up ("SplashScreen").
 extern bool ShowSplash;
+// Whether quizzes favour the notes missed or answered slowly of late
+// ("PracticeWeakNotes"), set in the progress window.
+extern bool PracticeWeakNotes;
 
 // The data folder of the program's own installation, ending in "/": the
 // folder the build installs the help file into, found from the folder of the
@@ -261,10 +282,14 @@ QString OwnInstallationFolder();
 void LocateInstallDir();
 // The same with the own installation folder given (ending in "/").
 void LocateInstallDir(const QString& ownFolder);
-// ShowSplash from "SplashScreen", true unless a stored integer says 0.
+// ShowSplash from "SplashScreen", true unless a stored integer says 0, and
+// PracticeWeakNotes from "PracticeWeakNotes", false unless one says other than 0.
 void LoadSettings();
 // Writes ShowSplash as "SplashScreen"; never fails.
 void SaveSettings();
+// Sets PracticeWeakNotes and writes it at once, so the choice outlasts a
+// crash; never fails.
+void SetPracticeWeakNotes(bool on);
 // The module's start steps: the random source seeded from the clock, the
 // settings read, and the help engine pointed at the help file in the
 // installation folder. Catches its own errors, shows them in a plain message

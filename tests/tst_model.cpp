@@ -315,7 +315,7 @@ struct Model {
     ModelNote note() const { return NoteOf(guitarTable, noteIndex); }
 };
 
-struct Totals {
+struct RunCounts {
     long events = 0;
     long quizzesBegun = 0;
     long quizzesCompleted = 0;
@@ -333,7 +333,7 @@ struct Totals {
 // One seeded run against one window (or several, when the player closes it).
 class ModelRun {
 public:
-    ModelRun(quint64 seed, const References& refs, Totals& totals) : m_seed(seed), m_rng(seed), m_refs(refs), m_totals(totals) {
+    ModelRun(quint64 seed, const References& refs, RunCounts& totals) : m_seed(seed), m_rng(seed), m_refs(refs), m_totals(totals) {
         // The start-up preference: the About dialog opens when a new window
         // is first shown while it is on; its check box changes it.
         m_splash = chance(50);
@@ -456,7 +456,7 @@ private:
     quint64 m_seed;
     std::mt19937_64 m_rng;
     const References& m_refs;
-    Totals& m_totals;
+    RunCounts& m_totals;
     RecordingMessageBoxes m_boxes;
     RecordingHelp m_help;
     RandomSource m_random; // the window's notes
@@ -1715,7 +1715,7 @@ void TestModel::randomEventsKeepEveryInvariant() {
     const RunPlan plan = PlanFromEnvironment();
     const bool splash = ShowSplash;
     const auto restoreSplash = qScopeGuard([splash] { ShowSplash = splash; });
-    Totals totals;
+    RunCounts totals;
     QElapsedTimer clock;
     clock.start();
     for (const quint64 seed : plan.seeds) {

@@ -91,6 +91,19 @@ void DrawFingerboard(Canvas& canvas, int selection, int selString, int selFret) 
         DrawFretColumn(canvas, column, true, selection, selString, selFret);
 }
 
+QRect PositionMarkRect(int string, int fret, int width) {
+    const int centreX = fret > 0 ? (FretX(fret - 1) + FretX(fret)) / 2 + 1 : (FretX(FretCount) + 2 + width) / 2;
+    const int half = PositionMarkSize / 2;
+    return {centreX - half, StringY(string) - half, PositionMarkSize, PositionMarkSize};
+}
+
+void DrawPositionMark(Canvas& canvas, int string, int fret, const QColor& colour) {
+    const QRect mark = PositionMarkRect(string, fret, canvas.width());
+    canvas.setPenColor(Qt::black);
+    canvas.setBrushColor(colour);
+    canvas.ellipse(mark.left(), mark.top(), mark.right() + 1, mark.bottom() + 1);
+}
+
 QRect FretColumnRect(int column, int width) {
     const int left = column == 0 ? FretX(FretCount) : column == 1 ? 0 : FretX(column - 1);
     const int right = column == 0 ? width - 1 : FretX(column) + 1;

@@ -7,6 +7,7 @@
 #include <optional>
 
 class Canvas;
+class QColor;
 
 // The fingerboard: the nut at the left, string 1 (high E) at the top and
 // string 6 (low E) at the bottom, seven fret cells and the open-string zone
@@ -56,6 +57,13 @@ void DrawFretColumn(Canvas& canvas, int column, bool withMarker, int selection, 
 
 // The whole board, the selection marker included.
 void DrawFingerboard(Canvas& canvas, int selection, int selString, int selFret);
+
+// A round mark of this colour centred on a string in a fret cell (or in the
+// open-string zone for fret 0), drawn over the board; the rectangle is the
+// mark's, in a box of this width.
+inline constexpr int PositionMarkSize = 9;
+QRect PositionMarkRect(int string, int fret, int width);
+void DrawPositionMark(Canvas& canvas, int string, int fret, const QColor& colour);
 
 // The pixels a column's drawing covers in a box of this width.
 QRect FretColumnRect(int column, int width);

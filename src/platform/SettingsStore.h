@@ -62,6 +62,10 @@ inline const QString DevHome = QStringLiteral("DevHome");
 inline const QString Directory = QStringLiteral("Directory");
 // Under the program's key: whether the About dialog opens at start-up.
 inline const QString SplashScreen = QStringLiteral("SplashScreen");
+// Under the program's key: whether quizzes favour the notes missed of late.
+inline const QString PracticeWeakNotes = QStringLiteral("PracticeWeakNotes");
+// Under the program's key: the progress window's size and place.
+inline const QString ProgressWindow = QStringLiteral("ProgressWindow");
 } // namespace SettingsValue
 
 // The per-user settings store. Its two keys, which other installations and

@@ -25,12 +25,12 @@ void DrawStaffLinesOn(Canvas& canvas, bool guitar, int left, int width, const QC
     }
 }
 
-void DrawStaffOn(Canvas& canvas, bool guitar, const QColor& background) {
-    DrawStaffLinesOn(canvas, guitar, 0, StaffWidth, background);
+void DrawStaffOn(Canvas& canvas, bool guitar, const QColor& background, int width) {
+    DrawStaffLinesOn(canvas, guitar, 0, width, background);
     const int bottom = guitar ? GuitarBarBottom : BothStavesBarBottom;
     canvas.setPenColor(Qt::black);
     canvas.line(0, TrebleTopLineY, 0, bottom + 1);
-    canvas.line(RightBarX, TrebleTopLineY, RightBarX, bottom + 1);
+    canvas.line(width, TrebleTopLineY, width, bottom + 1);
 }
 
 void ComposeGlyph(QImage& bitmap, const ImageList& list, int index, const QColor& background) {
@@ -50,8 +50,26 @@ void DrawClefsOn(Canvas& canvas, const ImageList& clefs, TStaffChoice choice, bo
     }
 }
 
-void DrawNoteGlyphOn(Canvas& canvas, const ImageList& notes, int glyph, int left, int top, const QColor& background) {
+void TintGlyph(QImage& bitmap, const QColor& background, const QColor& ink) {
+    const QRgb back = background.rgb();
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb edge = qRgb((qRed(back) + ink.red()) / 2, (qGreen(back) + ink.green()) / 2,
+                           (qBlue(back) + ink.blue()) / 2);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const QRgb pixel = row[x] | 0xff000000u;
+            if (pixel != back)
+                row[x] = pixel == black ? ink.rgb() : edge;
+        }
+    }
+}
+
+void DrawNoteGlyphOn(Canvas& canvas, const ImageList& notes, int glyph, int left, int top, const QColor& background,
+                     std::optional<QColor> ink) {
     QImage bitmap;
     ComposeGlyph(bitmap, notes, glyph, background);
+    if (ink)
+        TintGlyph(bitmap, background, *ink);
     canvas.drawTransparent(left, top, bitmap, background);
 }

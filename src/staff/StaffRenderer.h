@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <optional>
+
 class Canvas;
 class ImageList;
 
@@ -35,8 +37,9 @@ int LowerClefFor(TStaffChoice choice);
 // the staff lines across it: the treble staff, and the bass staff unless the
 // guitar shows its single staff.
 void DrawStaffLinesOn(Canvas& canvas, bool guitar, int left, int width, const QColor& background);
-// Clears the area and draws the staff lines and the bars at both ends.
-void DrawStaffOn(Canvas& canvas, bool guitar, const QColor& background);
+// Clears the area and draws the staff lines across x = 0 .. width - 1 and
+// the bars at both ends, the right one at x = width.
+void DrawStaffOn(Canvas& canvas, bool guitar, const QColor& background, int width = StaffGeometry::StaffWidth);
 
 // A cell-sized picture of glyph `index` on the background colour, drawn
 // through its mask into a temporary bitmap that the caller owns (and so
@@ -46,6 +49,13 @@ void ComposeGlyph(QImage& bitmap, const ImageList& list, int index, const QColor
 
 // Both clefs for a staff choice, copied opaquely at their places.
 void DrawClefsOn(Canvas& canvas, const ImageList& clefs, TStaffChoice choice, bool guitar, const QColor& background);
+// Recolours a composed glyph: its black pixels take the ink colour and its
+// grey edge pixels the colour halfway between the ink and the background,
+// so a coloured note keeps the shape of a black one.
+void TintGlyph(QImage& bitmap, const QColor& background, const QColor& ink);
+
 // A note glyph with its top left corner at (left, top): only the pixels that
-// differ from the background are painted, so the staff shows through.
-void DrawNoteGlyphOn(Canvas& canvas, const ImageList& notes, int glyph, int left, int top, const QColor& background);
+// differ from the background are painted, so the staff shows through. With an
+// ink colour the glyph is drawn in that colour instead of black.
+void DrawNoteGlyphOn(Canvas& canvas, const ImageList& notes, int glyph, int left, int top, const QColor& background,
+                     std::optional<QColor> ink = std::nullopt);

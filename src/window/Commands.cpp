@@ -73,6 +73,8 @@ void TFormQuavelet::ConnectHandlers() {
     for (QAction* entry : {miHelpContents, miHelpKeyboard, miUsingHelp})
         connect(entry, &QAction::triggered, this, [this, entry] { miHelpClick(entry); });
     connect(miAbout, &QAction::triggered, this, [this] { miAboutClick(); });
+    connect(actProgress, &QAction::triggered, this, [this] { actProgressClick(); });
+    connect(miProgress, &QAction::triggered, actProgress, &QAction::trigger);
     for (QToolButton* button : tbNote)
         connect(button, &QToolButton::clicked, this, [this, button] { tbNoteClick(button); });
     connect(sbLevel, &QScrollBar::valueChanged, this, [this] { sbLevelChange(); });

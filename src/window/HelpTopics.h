@@ -16,4 +16,5 @@ enum class HelpTopic : int {
     Guitar = 18,
     Piano = 19,
     Keyboard = 20,
+    Progress = 21,
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ScreenCentring.h"
 #include "platform/SystemColors.h"
+#include "progress/ProgressService.h"
 #include "record/QuizRecorder.h"
 #include "staff/Artwork.h"
 #include "window/HintBar.h"
@@ -111,6 +112,7 @@ void TFormQuavelet::CreateActions() {
         {&actBeginQuiz, 0, "&Begin Quiz", "Begin a quiz", 8, HelpTopic::Quiz},
         {&actEndQuiz, 1, "&End Quiz", "End the current quiz now", 9, HelpTopic::Quiz},
         {&actGuitar, 2, "Use Guitar Frets", "Use the Guitar control", 2, HelpTopic::Guitar},
+        {&actProgress, 0, "&Progress...", "See your scores over time and the notes you miss", -1, HelpTopic::Progress},
     };
     for (const Design& design : designs) {
         auto* action = new QAction(QString::fromLatin1(design.caption), this);
@@ -124,6 +126,8 @@ void TFormQuavelet::CreateActions() {
         SetHelpTopic(action, design.help);
         *design.action = action;
     }
+    // Opening a window is not an option that stays on.
+    actProgress->setCheckable(false);
 }
 
 void TFormQuavelet::CreateControls() {
@@ -322,6 +326,12 @@ void TFormQuavelet::CreateMenu() {
 
     miBeginQuiz = bound(mnuGame, "miBeginQuiz", actBeginQuiz, nullptr);
     miEndQuiz = bound(mnuGame, "miEndQuiz", actEndQuiz, nullptr);
+    mnuGame->addSeparator()->setObjectName(QStringLiteral("N4"));
+    miProgress = mnuGame->addAction(actProgress->text());
+    miProgress->setObjectName(QStringLiteral("miProgress"));
+    miProgress->setStatusTip(actProgress->statusTip());
+    SetHint(miProgress, actProgress->statusTip());
+    SetHelpTopic(miProgress, HelpTopic::Progress);
 
     QActionGroup* inputGroup = radioGroup();
     QActionGroup* staffGroup = radioGroup();

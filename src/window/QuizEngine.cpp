@@ -19,6 +19,12 @@ void TFormQuavelet::BeginQuiz() {
         pnlInstrument->setEnabled(true);
     pnlScore->setText(QStringLiteral("0"));
     sbLevel->setEnabled(false);
+    EnsureRecorder().quizBegun(Session.inputType(), Session.staffChoice(), FFullRange, Session.state().Level);
+    ChooseWeakNotes();
+    NextNote();
+}
+
+QuizRecorder& TFormQuavelet::EnsureRecorder() {
     if (!Recorder) {
         // Queued: a quiz begun from the Game menu would otherwise have its
         // notice replaced at once by the hint the closed menu leaves behind.
@@ -26,8 +32,25 @@ void TFormQuavelet::BeginQuiz() {
             QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
         });
     }
-    Recorder->quizBegun(Session.inputType(), Session.staffChoice(), FFullRange, Session.state().Level);
-    NextNote();
+    return *Recorder;
+}
+
+void TFormQuavelet::ChooseWeakNotes() {
+    // The weights are read once per quiz, from the record as it stood when
+    // the quiz began; without practice or a record the session keeps its
+    // even choice, draw for draw.
+    FWeakNotes.reset();
+    if (PracticeWeakNotes && Recorder->record())
+        FWeakNotes =
+            WeakNoteWeights(Recorder->record()->recentTallies(Session.inputType(), RecentAnswersForPractice));
+    if (!FWeakNotes) {
+        Session.setNoteChooser({});
+        return;
+    }
+    Session.setNoteChooser([weights = *FWeakNotes](RandomSource& random, const QuizState& state, TInputType inputType,
+                                                   TStaffChoice staffChoice) {
+        return ChooseWeightedEntry(random, weights, state.PoolSize, inputType, staffChoice, state.LastNoteIndex);
+    });
 }
 
 void TFormQuavelet::NextNote() {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "quiz/NoteTable.h"
+#include "quiz/QuizRules.h"
+#include "record/QuizRecord.h"
+
+#include <QString>
+
+// Names of the record's values as the progress window and its export show
+// them. Inline, so that the progress module, which links none of the
+// program's code, names them the same way.
+
+// "C4" for middle C: the letter and its octave in scientific pitch.
+inline QString NoteName(int step) {
+    // Step 12 is middle C, C4; octaves begin at C, and steps below 0 never
+    // come from the note table but are named all the same.
+    const int fromMiddleC = step - MiddleCStep;
+    const int octave = 4 + (fromMiddleC >= 0 ? fromMiddleC / 7 : -((6 - fromMiddleC) / 7));
+    return QChar(LetterOf(LetterIndexOf(((step % 7) + 7) % 7))) + QString::number(octave);
+}
+
+// What an answer code names: a letter ("C"), an exact note ("C4"), or
+// nothing for a timeout (-1) or a code that names neither.
+inline QString AnswerCodeName(int answerCode) {
+    if (AnswerCode::IsStep(answerCode))
+        return NoteName(answerCode);
+    if (AnswerCode::IsLetter(answerCode))
+        return QString(QChar(LetterOf(answerCode - AnswerCode::FirstLetter)));
+    return QString();
+}
+
+inline QString InputTypeName(TInputType type) {
+    switch (type) {
+    case TInputType::itNoteButtons: return QStringLiteral("Note buttons");
+    case TInputType::itPianoKeys: return QStringLiteral("Piano keys");
+    case TInputType::itGuitar: return QStringLiteral("Guitar frets");
+    }
+    return QString();
+}
+
+inline QString StaffChoiceName(TStaffChoice choice) {
+    switch (choice) {
+    case TStaffChoice::scTreble: return QStringLiteral("Treble");
+    case TStaffChoice::scBass: return QStringLiteral("Bass");
+    case TStaffChoice::scAll: return QStringLiteral("Both staves");
+    }
+    return QString();
+}
+
+inline QString VerdictName(AnswerVerdict verdict) {
+    switch (verdict) {
+    case AnswerVerdict::Right: return QStringLiteral("right");
+    case AnswerVerdict::WrongLetter: return QStringLiteral("wrong letter");
+    case AnswerVerdict::WrongOctave: return QStringLiteral("wrong octave");
+    case AnswerVerdict::OutOfTime: return QStringLiteral("out of time");
+    }
+    return QString();
+}

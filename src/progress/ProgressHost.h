@@ -1,0 +1,74 @@
+#pragma once
+
+#include "progress/NotePictures.h"
+#include "record/QuizRecord.h"
+#include "window/HelpTopics.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+// What the progress window asks of the program. The window lives in a
+// module of its own, loaded when it is first opened; it reaches the record,
+// the drawing and the program's services only through this interface, so
+// the module carries no second copy of the program's code.
+class ProgressHost {
+public:
+    virtual ~ProgressHost() = default;
+
+    // The record, opened when first needed; nullptr when it cannot be
+    // opened, with the reason in *whyNot.
+    virtual QuizRecord* record(QString* whyNot) = 0;
+
+    // The pictures of the notes section for these tallies.
+    virtual QImage notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) = 0;
+    // One line on the note under a point of a picture; empty between notes.
+    virtual QString describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) = 0;
+
+    // Writes every answer as CSV into the file; empty on success, else the
+    // reason.
+    virtual QString exportAnswers(const QString& path) = 0;
+    // The file to export into, asked of the player; empty when cancelled.
+    virtual QString askExportFile(QWidget* parent, const QString& suggested) = 0;
+
+    // The program's message boxes and help.
+    virtual bool confirm(QWidget* parent, const QString& text) = 0;
+    virtual void information(QWidget* parent, const QString& text) = 0;
+    virtual void showHelp(int topic) = 0;
+
+    // Remembered between runs.
+    virtual bool practiseWeakNotes() const = 0;
+    virtual void setPractiseWeakNotes(bool on) = 0;
+    virtual QByteArray windowGeometry() const = 0;
+    virtual void setWindowGeometry(const QByteArray& geometry) = 0;
+
+    // The time the window counts "today" and "the last 7 days" from; a test
+    // fixes it.
+    virtual QDateTime now() const = 0;
+};
+
+// The help topic of the progress window.
+inline constexpr int ProgressHelpTopic = int(HelpTopic::Progress);
+
+// The entry point the progress module exports, by this name, with C
+// linkage: a new, hidden progress window over the host, a top-level window
+// owned by parent.
+inline constexpr char ProgressEntryPoint[] = "quavelet_create_progress_window";
+using ProgressCreateFunction = QWidget* (*)(ProgressHost* host, QWidget* parent);
+
+// The starts of the periods the totals show, in UTC: the local day of now,
+// and the local day six days before it, so the last 7 days end today.
+struct TotalsPeriods {
+    QDateTime today;
+    QDateTime lastWeek;
+};
+inline TotalsPeriods TotalsPeriodsAt(const QDateTime& now) {
+    const QDateTime local = now.toLocalTime();
+    const QDateTime midnight(local.date(), QTime(0, 0), Qt::LocalTime);
+    return {midnight.toUTC(), QDateTime(local.date().addDays(-6), QTime(0, 0), Qt::LocalTime).toUTC()};
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/ImageList.h"
+#include "progress/ProgressHost.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class HelpEngine;
+class MessageBoxes;
+
+// The program's side of the progress window: the record, the pictures drawn
+// with the program's own staff and fingerboard drawing, the settings, the
+// message boxes and help. It loads the window's module when the window is
+// first opened.
+class ProgressService : public ProgressHost {
+public:
+    // Gives the record, opening it when first asked for; nullptr with the
+    // reason when it cannot be opened.
+    using RecordSource = std::function<QuizRecord*(QString* whyNot)>;
+    // Asks the player for a file to export into; empty when cancelled.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+
+    ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes, HelpEngine& help);
+    ~ProgressService() override;
+
+    // Shows the window, creating it on the first call; brings it forward
+    // when it is open. Returns false when the module could not be loaded,
+    // after telling the player why.
+    bool open(QWidget* owner);
+    QWidget* window() const { return m_window; }
+
+    // The module's file (tests point at the one they built).
+    static QString modulePath();
+    static void setModulePath(const QString& path);
+
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    // --- ProgressHost ----------------------------------------------------
+    QuizRecord* record(QString* whyNot) override;
+    QImage notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) override;
+    QString describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) override;
+    QString exportAnswers(const QString& path) override;
+    QString askExportFile(QWidget* parent, const QString& suggested) override;
+    bool confirm(QWidget* parent, const QString& text) override;
+    void information(QWidget* parent, const QString& text) override;
+    void showHelp(int topic) override;
+    bool practiseWeakNotes() const override;
+    void setPractiseWeakNotes(bool on) override;
+    QByteArray windowGeometry() const override;
+    void setWindowGeometry(const QByteArray& geometry) override;
+    QDateTime now() const override;
+
+private:
+    RecordSource m_record;
+    MessageBoxes& m_boxes;
+    HelpEngine& m_help;
+    ImageList m_clefs;
+    ImageList m_notes;
+    FileChooser m_chooseFile;
+    std::function<QDateTime()> m_clock;
+    QPointer<QWidget> m_window;
+};

@@ -1,0 +1,8 @@
+#include "progress/ProgressHost.h"
+#include "progress/window/ProgressWindow.h"
+
+// The module's one entry point; the program finds it by name when the
+// progress window is first opened.
+extern "C" Q_DECL_EXPORT QWidget* quavelet_create_progress_window(ProgressHost* host, QWidget* parent) {
+    return host ? new ProgressWindow(*host, parent) : nullptr;
+}

@@ -1,0 +1,414 @@
+#include "progress/window/ProgressWindow.h"
+
+#include "progress/NoteAccuracy.h"
+#include "progress/NoteNames.h"
+#include "progress/window/NoteView.h"
+#include "progress/window/ScoreChart.h"
+#include "quiz/QuizRules.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QStatusTipEvent>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString EmptyHistoryText = QStringLiteral(
+    "No quizzes have been played yet.\n\n"
+    "Begin a quiz from the Game menu: every answer you give is kept, and this window "
+    "then shows your scores over time, the notes that trip you up and your totals.");
+
+constexpr int TotalsRows = 3;
+// The notes page's room around and between its pictures, for choosing how
+// much they are enlarged.
+constexpr int NotesMargin = 40;
+constexpr int NotesGap = 30;
+constexpr int NotesLegendHeight = 110;
+constexpr int MaxNotesZoom = 3;
+constexpr int TotalsColumns = 4;
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// A small square of a band's colour with its name, for the legend.
+QWidget* LegendEntry(const QColor& colour, const QString& name, QWidget* parent) {
+    auto* entry = new QWidget(parent);
+    auto* row = new QHBoxLayout(entry);
+    row->setContentsMargins(0, 0, 8, 0);
+    row->setSpacing(4);
+    auto* swatch = new QLabel(entry);
+    swatch->setFixedSize(12, 12);
+    swatch->setAutoFillBackground(true);
+    QPalette colours = swatch->palette();
+    colours.setColor(QPalette::Window, colour);
+    swatch->setPalette(colours);
+    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    row->addWidget(swatch);
+    row->addWidget(new QLabel(name, entry));
+    return entry;
+}
+
+QString Percent(int right, int answers) {
+    return answers > 0 ? QStringLiteral("%1%").arg(right * 100 / answers) : QStringLiteral("-");
+}
+
+QString Seconds(double ms, int answers) {
+    return answers > 0 ? QStringLiteral("%1 s").arg(ms / 1000.0, 0, 'f', 1) : QStringLiteral("-");
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(ProgressHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_host(host) {
+    setObjectName(QStringLiteral("FormProgress"));
+    setWindowTitle(QStringLiteral("Quavelet Progress"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    buildControls();
+    reload();
+}
+
+ProgressWindow::~ProgressWindow() {
+    if (isVisible())
+        rememberGeometry();
+}
+
+void ProgressWindow::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+
+    auto* filters = new QHBoxLayout;
+    m_inputFilter = new QComboBox(this);
+    m_inputFilter->setObjectName(QStringLiteral("cbxInput"));
+    m_inputFilter->addItem(QStringLiteral("All inputs"));
+    for (TInputType type : {TInputType::itNoteButtons, TInputType::itPianoKeys, TInputType::itGuitar})
+        m_inputFilter->addItem(InputTypeName(type), static_cast<int>(type));
+    m_staffFilter = new QComboBox(this);
+    m_staffFilter->setObjectName(QStringLiteral("cbxStaff"));
+    m_staffFilter->addItem(QStringLiteral("All staves"));
+    for (TStaffChoice choice : {TStaffChoice::scTreble, TStaffChoice::scBass, TStaffChoice::scAll})
+        m_staffFilter->addItem(StaffChoiceName(choice), static_cast<int>(choice));
+    m_levelFilter = new QComboBox(this);
+    m_levelFilter->setObjectName(QStringLiteral("cbxLevel"));
+    m_levelFilter->addItem(QStringLiteral("All levels"));
+    for (int level = MinLevel; level <= MaxLevel; ++level)
+        m_levelFilter->addItem(QStringLiteral("Level %1").arg(level), level);
+    filters->addWidget(new QLabel(QStringLiteral("Show:"), this));
+    for (QComboBox* box : {m_inputFilter, m_staffFilter, m_levelFilter}) {
+        filters->addWidget(box);
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { reload(); });
+    }
+    filters->addStretch();
+    outer->addLayout(filters);
+
+    m_pages = new QStackedWidget(this);
+    m_emptyLine = new QLabel(EmptyHistoryText, m_pages);
+    m_emptyLine->setObjectName(QStringLiteral("lblEmpty"));
+    m_emptyLine->setAlignment(Qt::AlignCenter);
+    m_emptyLine->setWordWrap(true);
+    m_emptyLine->setMargin(24);
+    m_pages->addWidget(m_emptyLine);
+
+    m_tabs = new QTabWidget(m_pages);
+    m_tabs->setObjectName(QStringLiteral("tabsProgress"));
+    m_chart = new ScoreChart(m_tabs);
+    m_tabs->addTab(m_chart, QStringLiteral("&Scores"));
+
+    auto* notesPage = new QWidget;
+    auto* notes = new QVBoxLayout(notesPage);
+    auto hover = [this](NotePicture picture, std::optional<QPoint> at) {
+        showStatus(at ? m_host.describeNote(picture, m_tallies, *at) : QString());
+    };
+    m_staves = new NoteView(NotePicture::Staves, notesPage);
+    m_staves->setObjectName(QStringLiteral("pbxStaves"));
+    m_guitarStaff = new NoteView(NotePicture::GuitarStaff, notesPage);
+    m_guitarStaff->setObjectName(QStringLiteral("pbxGuitarStaff"));
+    m_fingerboard = new NoteView(NotePicture::Fingerboard, notesPage);
+    m_fingerboard->setObjectName(QStringLiteral("pbxFingerboard"));
+    auto* pictures = new QGridLayout;
+    pictures->addWidget(Heading(QStringLiteral("Note buttons and piano keys"), notesPage), 0, 0);
+    pictures->addWidget(m_staves, 1, 0, 3, 1, Qt::AlignTop | Qt::AlignLeft);
+    pictures->addWidget(Heading(QStringLiteral("Guitar frets"), notesPage), 0, 1);
+    pictures->addWidget(m_guitarStaff, 1, 1, Qt::AlignTop | Qt::AlignLeft);
+    pictures->addWidget(m_fingerboard, 2, 1, Qt::AlignTop | Qt::AlignLeft);
+    pictures->setColumnStretch(2, 1);
+    for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard}) {
+        view->setHoverHandler(hover);
+        view->setImage(m_host.notePicture(view->picture(), {}));
+    }
+    notes->addLayout(pictures);
+    auto* legend = new QHBoxLayout;
+    legend->addWidget(new QLabel(QStringLiteral("Answered right:"), notesPage));
+    for (const AccuracyBand& band : AccuracyBands)
+        legend->addWidget(LegendEntry(QColor(band.colour), QString::fromLatin1(band.name), notesPage));
+    legend->addWidget(LegendEntry(QColor(NotAskedColour), QString::fromLatin1(NotAskedName), notesPage));
+    legend->addStretch();
+    notes->addLayout(legend);
+    notes->addWidget(new QLabel(QStringLiteral("Rest the pointer on a note to see how it went."), notesPage));
+    notes->addStretch();
+    auto* notesScroll = new QScrollArea(m_tabs);
+    notesScroll->setWidget(notesPage);
+    notesScroll->setWidgetResizable(true);
+    notesScroll->setFrameShape(QFrame::NoFrame);
+    m_tabs->addTab(notesScroll, QStringLiteral("&Notes"));
+
+    auto* totalsPage = new QWidget(m_tabs);
+    auto* totals = new QGridLayout(totalsPage);
+    const QString columns[TotalsColumns] = {QStringLiteral("Quizzes"), QStringLiteral("Notes answered"),
+                                            QStringLiteral("Answered right"), QStringLiteral("Average time")};
+    const QString rows[TotalsRows] = {QStringLiteral("Today"), QStringLiteral("Last 7 days"),
+                                      QStringLiteral("Overall")};
+    for (int c = 0; c < TotalsColumns; ++c)
+        totals->addWidget(Heading(columns[c], totalsPage), 0, c + 1, Qt::AlignRight);
+    for (int r = 0; r < TotalsRows; ++r) {
+        totals->addWidget(Heading(rows[r], totalsPage), r + 1, 0);
+        for (int c = 0; c < TotalsColumns; ++c) {
+            m_totals[r][c] = new QLabel(totalsPage);
+            m_totals[r][c]->setObjectName(QStringLiteral("lblTotal%1%2").arg(r).arg(c));
+            totals->addWidget(m_totals[r][c], r + 1, c + 1, Qt::AlignRight);
+        }
+    }
+    totals->setHorizontalSpacing(24);
+    totals->setColumnStretch(TotalsColumns + 1, 1);
+    totals->setRowStretch(TotalsRows + 1, 1);
+    m_tabs->addTab(totalsPage, QStringLiteral("&Totals"));
+    m_pages->addWidget(m_tabs);
+    outer->addWidget(m_pages, 1);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { showPage(page); });
+
+    auto* actions = new QHBoxLayout;
+    m_practice = new QCheckBox(QStringLiteral("&Practise weak notes"), this);
+    m_practice->setObjectName(QStringLiteral("chkPractice"));
+    m_practice->setChecked(m_host.practiseWeakNotes());
+    m_practice->setStatusTip(QStringLiteral("Ask the notes you missed or answered slowly of late more often"));
+    connect(m_practice, &QCheckBox::toggled, this, [this](bool on) { m_host.setPractiseWeakNotes(on); });
+    actions->addWidget(m_practice);
+    actions->addStretch();
+    m_export = new QPushButton(QStringLiteral("&Export..."), this);
+    m_export->setObjectName(QStringLiteral("cmdExport"));
+    connect(m_export, &QPushButton::clicked, this, [this] { exportAnswers(); });
+    m_clear = new QPushButton(QStringLiteral("C&lear History..."), this);
+    m_clear->setObjectName(QStringLiteral("cmdClear"));
+    connect(m_clear, &QPushButton::clicked, this, [this] { clearHistory(); });
+    auto* help = new QPushButton(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    connect(help, &QPushButton::clicked, this, [this] { m_host.showHelp(ProgressHelpTopic); });
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton* button : {m_export, m_clear, help, close})
+        actions->addWidget(button);
+    outer->addLayout(actions);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_status->setMinimumHeight(m_status->fontMetrics().height() + 4);
+    outer->addWidget(m_status);
+}
+
+QuizFilter ProgressWindow::currentFilter() const {
+    QuizFilter filter;
+    if (const QVariant input = m_inputFilter->currentData(); input.isValid())
+        filter.inputType = static_cast<TInputType>(input.toInt());
+    if (const QVariant staff = m_staffFilter->currentData(); staff.isValid())
+        filter.staffChoice = static_cast<TStaffChoice>(staff.toInt());
+    if (const QVariant level = m_levelFilter->currentData(); level.isValid())
+        filter.level = level.toInt();
+    return filter;
+}
+
+void ProgressWindow::reload() {
+    QString whyNot;
+    QuizRecord* record = m_host.record(&whyNot);
+    if (!record) {
+        m_emptyLine->setText(QStringLiteral("The record of quizzes cannot be read: ") + whyNot);
+        m_pages->setCurrentWidget(m_emptyLine);
+        enableHistoryControls(false);
+        m_readSize.reset();
+        return;
+    }
+    const Totals overall = record->totals(QuizFilter{});
+    m_readSize = std::pair{overall.quizzes, overall.answers};
+    const bool empty = overall.quizzes == 0;
+    enableHistoryControls(!empty);
+    if (empty) {
+        m_emptyLine->setText(EmptyHistoryText);
+        m_pages->setCurrentWidget(m_emptyLine);
+        m_tallies.clear();
+        return;
+    }
+    m_pages->setCurrentWidget(m_tabs);
+    // Only the page on show is read now; the others when they are turned
+    // to, so the window shows at once over a long record.
+    m_stale = {true, true, true};
+    showPage(m_tabs->currentIndex());
+}
+
+void ProgressWindow::showPage(int page) {
+    if (page < 0 || page >= static_cast<int>(m_stale.size()) || !m_stale[static_cast<std::size_t>(page)])
+        return;
+    QuizRecord* record = m_host.record(nullptr);
+    if (!record)
+        return;
+    m_stale[static_cast<std::size_t>(page)] = false;
+    const QuizFilter filter = currentFilter();
+    switch (page) {
+    case ScoresPage:
+        m_chart->showQuizzes(record->quizzes(filter));
+        break;
+    case NotesPage:
+        m_tallies = record->noteTallies(filter);
+        for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})
+            view->setImage(m_host.notePicture(view->picture(), m_tallies));
+        break;
+    case TotalsPage: {
+        const TotalsPeriods periods = TotalsPeriodsAt(m_host.now());
+        QuizFilter today = filter;
+        today.since = periods.today;
+        QuizFilter week = filter;
+        week.since = periods.lastWeek;
+        const Totals rows[TotalsRows] = {record->totals(today), record->totals(week), record->totals(filter)};
+        const QLocale locale;
+        for (int r = 0; r < TotalsRows; ++r) {
+            const Totals& row = rows[r];
+            m_totals[r][0]->setText(locale.toString(row.quizzes));
+            m_totals[r][1]->setText(locale.toString(row.answers));
+            m_totals[r][2]->setText(Percent(row.right, row.answers));
+            m_totals[r][3]->setText(Seconds(row.averageMs, row.answers));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ProgressWindow::exportAnswers() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder.isEmpty() ? QDir::homePath() : folder)
+                                  .filePath(QStringLiteral("quavelet-answers-%1.csv")
+                                                .arg(m_host.now().toLocalTime().date().toString(Qt::ISODate)));
+    const QString path = m_host.askExportFile(this, suggested);
+    if (path.isEmpty())
+        return;
+    const QString error = m_host.exportAnswers(path);
+    if (!error.isEmpty()) {
+        m_host.information(this, QStringLiteral("The answers could not be exported: ") + error);
+        return;
+    }
+    showStatus(QStringLiteral("Every answer was exported to ") + QDir::toNativeSeparators(path));
+}
+
+void ProgressWindow::clearHistory() {
+    if (!m_host.confirm(this, QStringLiteral("Clear the whole history of quizzes and answers? This cannot be undone.")))
+        return;
+    QString whyNot;
+    QuizRecord* record = m_host.record(&whyNot);
+    if (record && !record->clearHistory())
+        whyNot = record->lastError();
+    else if (record)
+        whyNot.clear();
+    if (!whyNot.isEmpty())
+        m_host.information(this, QStringLiteral("The history could not be cleared: ") + whyNot);
+    reload();
+}
+
+void ProgressWindow::enableHistoryControls(bool enabled) {
+    for (QWidget* control : {static_cast<QWidget*>(m_export), static_cast<QWidget*>(m_clear),
+                             static_cast<QWidget*>(m_inputFilter), static_cast<QWidget*>(m_staffFilter),
+                             static_cast<QWidget*>(m_levelFilter)})
+        control->setEnabled(enabled);
+}
+
+void ProgressWindow::showStatus(const QString& text) { m_status->setText(text); }
+
+void ProgressWindow::rememberGeometry() { m_host.setWindowGeometry(saveGeometry()); }
+
+void ProgressWindow::showEvent(QShowEvent* event) {
+    if (!m_geometryRestored) {
+        m_geometryRestored = true;
+        if (!restoreGeometry(m_host.windowGeometry())) {
+            resize(760, 560);
+            if (QWidget* owner = parentWidget())
+                move(owner->geometry().center() - rect().center());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void ProgressWindow::hideEvent(QHideEvent* event) {
+    rememberGeometry();
+    QWidget::hideEvent(event);
+}
+
+void ProgressWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitNotes();
+}
+
+void ProgressWindow::fitNotes() {
+    // The pictures grow a whole number of times while both columns and the
+    // legend still fit the page without scrolling. Measured on the tabs, which
+    // follow the window also while another page is on show.
+    const QSize room = m_tabs->size() - QSize(0, m_tabs->tabBar()->sizeHint().height());
+    const int across = (room.width() - NotesMargin) / (StavesLayout::Width + GuitarStaffLayout::Width + NotesGap);
+    const int down = (room.height() - NotesLegendHeight) /
+                     (GuitarStaffLayout::Height + FingerboardLayout::Height + NotesGap);
+    const int zoom = std::clamp(std::min(across, down), 1, MaxNotesZoom);
+    for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})
+        view->setZoom(zoom);
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys the focused control leaves alone end up here.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier)
+        m_host.showHelp(ProgressHelpTopic);
+    else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+    rememberGeometry();
+    event->accept();
+}
+
+bool ProgressWindow::event(QEvent* event) {
+    // Brought forward after quizzes were played: read the record again.
+    if (event->type() == QEvent::WindowActivate && m_readSize) {
+        QString whyNot;
+        if (QuizRecord* record = m_host.record(&whyNot)) {
+            const Totals overall = record->totals(QuizFilter{});
+            if (std::pair{overall.quizzes, overall.answers} != *m_readSize)
+                reload();
+        }
+    }
+    if (event->type() == QEvent::StatusTip) {
+        showStatus(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QWidget::event(event);
+}

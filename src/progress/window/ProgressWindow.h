@@ -1,0 +1,78 @@
+#pragma once
+
+#include "progress/ProgressHost.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class ScoreChart;
+class NoteView;
+
+// The progress window: scores over time, the notes coloured by how often
+// they were answered right, totals, export and clearing of the history, and
+// the switch for weak-note practice. Non-modal; it reads the record afresh
+// whenever it is brought forward after quizzes were played.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    ProgressWindow(ProgressHost& host, QWidget* parent);
+    ~ProgressWindow() override;
+
+    // Reads the record with the current filter and shows it.
+    void reload();
+    void exportAnswers();
+    void clearHistory();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildControls();
+    QuizFilter currentFilter() const;
+    // Reads and shows one page of the tabs when it is out of date.
+    void showPage(int page);
+    void showStatus(const QString& text);
+    // The filters, the export and the clearing mean nothing without a history.
+    void enableHistoryControls(bool enabled);
+    void rememberGeometry();
+    // Enlarges the notes' pictures as far as the window has room for.
+    void fitNotes();
+
+    ProgressHost& m_host;
+    QComboBox* m_inputFilter = nullptr;
+    QComboBox* m_staffFilter = nullptr;
+    QComboBox* m_levelFilter = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QLabel* m_emptyLine = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    ScoreChart* m_chart = nullptr;
+    NoteView* m_staves = nullptr;
+    NoteView* m_guitarStaff = nullptr;
+    NoteView* m_fingerboard = nullptr;
+    QLabel* m_totals[3][4] = {};
+    QCheckBox* m_practice = nullptr;
+    QPushButton* m_export = nullptr;
+    QPushButton* m_clear = nullptr;
+    QLabel* m_status = nullptr;
+    std::vector<NoteTally> m_tallies;
+    // The tabs' pages, in order, and whether each must be read again.
+    enum Page { ScoresPage, NotesPage, TotalsPage };
+    std::array<bool, 3> m_stale{true, true, true};
+    // The whole record's size when last read, to notice quizzes played since.
+    std::optional<std::pair<int, int>> m_readSize;
+    bool m_geometryRestored = false;
+};

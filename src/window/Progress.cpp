@@ -1,0 +1,16 @@
+#include "Main.h"
+
+#include "progress/ProgressService.h"
+#include "record/QuizRecorder.h"
+
+void TFormQuavelet::actProgressClick() {
+    if (!m_progress) {
+        // The window reads the record the quizzes write; before the first quiz
+        // it opens it here.
+        auto record = [this](QString* whyNot) { return EnsureRecorder().openRecord(whyNot); };
+        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help);
+    }
+    m_progress->open(this);
+}
+
+ProgressService* TFormQuavelet::Progress() const { return m_progress.get(); }

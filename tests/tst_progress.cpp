@@ -1,0 +1,647 @@
+#include "Main.h"
+#include "TestSupport.h"
+#include "instruments/GuitarFingerboard.h"
+#include "platform/RandomSource.h"
+#include "platform/SettingsStore.h"
+#include "progress/AnswerCsv.h"
+#include "progress/NoteAccuracy.h"
+#include "progress/NotePictures.h"
+#include "progress/ProgressService.h"
+#include "quiz/WeakNotes.h"
+#include "record/QuizRecorder.h"
+#include "record/sqlite/SqliteRecord.h"
+#include "staff/Artwork.h"
+#include "window/WindowParts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QScatterSeries>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+#include <set>
+
+// The progress window and what it shows: the export, the totals, the
+// coloured notes, weak-note practice and the window itself over a real
+// record.
+class TestProgress : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void csvQuoting_data();
+    void csvQuoting();
+    void csvOfKnownHistory();
+    void exportRefusesWhatIsNotAFile();
+    void totalsOfKnownHistory_data();
+    void totalsOfKnownHistory();
+    void colouredStaves();
+    void colouredGuitar();
+    void hoverNamesTheNote();
+    void weakChoice_data();
+    void weakChoice();
+    void weakChoiceOffKeepsTheOldSequence();
+    void weakChoiceOnDrawsFromTheRecord();
+    void windowWithEmptyHistory();
+    void windowWithLargeHistory();
+    void menuOpensOneWindow();
+
+private:
+    void openRecord();
+    ProgressService& service();
+    QWidget* openWindow();
+    template <typename T> T* child(const char* name) const {
+        T* found = m_service && m_service->window() ? m_service->window()->findChild<T*>(QLatin1String(name)) : nullptr;
+        if (!found)
+            qWarning("no %s", name);
+        return found;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<QuizRecord> m_record;
+    std::unique_ptr<ProgressService> m_service;
+    RecordingMessageBoxes* m_boxes = nullptr;
+    RecordingHelp* m_help = nullptr;
+};
+
+namespace {
+
+QDateTime Utc(const char* iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toUTC(); }
+
+// The fixed "now" of the known history: its last quiz was today, the second
+// three days ago and the first six weeks ago, in any time zone.
+const QDateTime Now = Utc("2026-12-13T12:00:00Z");
+
+struct KnownAnswer {
+    int noteIndex;
+    int step;
+    int string;
+    int fret;
+    int code;
+    AnswerVerdict verdict;
+    int secondsLeft;
+    int points;
+    int ms;
+    const char* at;
+};
+
+struct KnownQuiz {
+    const char* started;
+    const char* ended;
+    TInputType input;
+    TStaffChoice staff;
+    bool fullRange;
+    int level;
+    int score;
+    std::vector<KnownAnswer> answers;
+};
+
+const std::vector<KnownQuiz> KnownHistory = {
+    {"2026-11-01T10:00:00Z", "2026-11-01T10:00:10Z", TInputType::itNoteButtons, TStaffChoice::scTreble, false, 2, 10,
+     {{0, 12, 0, -1, 102, AnswerVerdict::Right, 11, 10, 1500, "2026-11-01T10:00:02Z"},
+      {2, 13, 0, -1, 100, AnswerVerdict::WrongLetter, 8, 0, 4500, "2026-11-01T10:00:07Z"}}},
+    {"2026-12-10T12:00:00Z", "2026-12-10T12:00:10Z", TInputType::itPianoKeys, TStaffChoice::scAll, true, 1, 10,
+     {{1, 12, 0, -1, 19, AnswerVerdict::WrongOctave, 9, 0, 3000, "2026-12-10T12:00:04Z"},
+      {0, 12, 0, -1, 12, AnswerVerdict::Right, 12, 10, 1100, "2026-12-10T12:00:06Z"}}},
+    {"2026-12-13T09:00:00Z", "2026-12-13T09:00:20Z", TInputType::itGuitar, TStaffChoice::scTreble, false, 2, 7,
+     {{6, 22, 1, 1, 22, AnswerVerdict::Right, 7, 7, 5000, "2026-12-13T09:00:05Z"},
+      {1, 18, 2, 0, -1, AnswerVerdict::OutOfTime, -1, 0, 13000, "2026-12-13T09:00:18Z"}}},
+};
+
+void Fill(QuizRecord& record, const std::vector<KnownQuiz>& quizzes) {
+    for (const KnownQuiz& quiz : quizzes) {
+        const auto id = record.beginQuiz(
+            QuizSetup{Utc(quiz.started), quiz.input, quiz.staff, quiz.fullRange, quiz.level});
+        QVERIFY2(id.has_value(), qPrintable(record.lastError()));
+        int position = 0;
+        for (const KnownAnswer& known : quiz.answers) {
+            AnswerRow row;
+            row.position = ++position;
+            row.noteIndex = known.noteIndex;
+            row.step = known.step;
+            row.string = known.string;
+            row.fret = known.fret;
+            row.answerCode = known.code;
+            row.verdict = known.verdict;
+            row.secondsLeft = known.secondsLeft;
+            row.points = known.points;
+            row.answerMs = known.ms;
+            row.answeredAt = Utc(known.at);
+            QVERIFY(record.recordAnswer(*id, row));
+        }
+        QVERIFY(record.endQuiz(*id, Utc(quiz.ended), quiz.score, quiz.answers.size() == NotesPerQuiz));
+    }
+}
+
+// Quizzes of twenty answers, every input type and level in turn, each note
+// right unless its index and the quiz's number say otherwise.
+std::vector<KnownQuiz> LargeHistory(int count) {
+    std::vector<KnownQuiz> quizzes;
+    for (int q = 0; q < count; ++q) {
+        const auto input = static_cast<TInputType>(q % 3);
+        const int level = q / 3 % MaxLevel + 1;
+        KnownQuiz quiz{"2026-10-01T08:00:00Z", "2026-10-01T08:05:00Z", input, static_cast<TStaffChoice>(q / 36 % 3),
+                       false, level, 0, {}};
+        const int pool = PoolSizeFor(level, input);
+        for (int n = 0; n < NotesPerQuiz; ++n) {
+            const int entry = (q + n) % pool;
+            const bool right = (entry + q) % 4 != 0;
+            quiz.answers.push_back({entry, 12, input == TInputType::itGuitar ? 1 : 0, -1, right ? 102 : 100,
+                                    right ? AnswerVerdict::Right : AnswerVerdict::WrongLetter, 8, right ? 8 : 0,
+                                    4000, "2026-10-01T08:01:00Z"});
+            quiz.score += right ? 8 : 0;
+        }
+        quizzes.push_back(std::move(quiz));
+    }
+    return quizzes;
+}
+
+// The black pixels on a glyph's head row: the ones a tinted glyph shows in
+// its ink colour.
+std::vector<int> HeadRowInk(const ImageList& notes, int glyph) {
+    std::vector<int> xs;
+    const QImage picture = notes.picture(glyph);
+    const int row = GlyphHeadOffset(glyph);
+    for (int x = 0; x < picture.width(); ++x)
+        if (!notes.isMasked(glyph, x, row) && (picture.pixel(x, row) & 0xffffff) == 0)
+            xs.push_back(x);
+    return xs;
+}
+
+} // namespace
+
+void TestProgress::initTestCase() {
+    ProgressService::setModulePath(QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
+}
+
+void TestProgress::init() {
+    m_boxes = new RecordingMessageBoxes;
+    m_help = new RecordingHelp;
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_config = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
+    Registry.emplace();
+    PracticeWeakNotes = false;
+}
+
+void TestProgress::cleanup() {
+    m_service.reset();
+    m_record.reset();
+    Registry.reset();
+    delete m_help;
+    delete m_boxes;
+}
+
+void TestProgress::openRecord() {
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    m_record = std::move(opening.record);
+}
+
+ProgressService& TestProgress::service() {
+    if (!m_service) {
+        m_service = std::make_unique<ProgressService>([this](QString*) { return m_record.get(); }, LoadClefs(),
+                                                      LoadNotes(), *m_boxes, *m_help);
+        m_service->setClock([] { return Now; });
+    }
+    return *m_service;
+}
+
+QWidget* TestProgress::openWindow() {
+    if (!service().open(nullptr))
+        return nullptr;
+    return m_service->window();
+}
+
+void TestProgress::csvQuoting_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain fields") << QStringList{QStringLiteral("a"), QStringLiteral("b c")}
+                                  << QStringLiteral("a,b c\r\n");
+    QTest::newRow("empty fields keep their commas") << QStringList{QString(), QString(), QStringLiteral("x")}
+                                                    << QStringLiteral(",,x\r\n");
+    QTest::newRow("comma") << QStringList{QStringLiteral("1,5")} << QStringLiteral("\"1,5\"\r\n");
+    QTest::newRow("quotes are doubled") << QStringList{QStringLiteral("say \"hi\""), QStringLiteral("\"")}
+                                        << QStringLiteral("\"say \"\"hi\"\"\",\"\"\"\"\r\n");
+    QTest::newRow("line breaks stay inside") << QStringList{QStringLiteral("a\nb"), QStringLiteral("c\rd")}
+                                             << QStringLiteral("\"a\nb\",\"c\rd\"\r\n");
+    QTest::newRow("spaces and other text as they are") << QStringList{QStringLiteral(" x "), QStringLiteral("é;ü")}
+                                                       << QStringLiteral(" x ,é;ü\r\n");
+}
+
+void TestProgress::csvQuoting() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, line);
+    QCOMPARE(CsvLine(fields), line);
+}
+
+void TestProgress::csvOfKnownHistory() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    const QString path = m_folder->filePath(QStringLiteral("answers.csv"));
+    QCOMPARE(service().exportAnswers(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString expected = QStringLiteral(
+        "quiz,quiz started,quiz ended,input,staff,full range,level,score,completed,position,note,string,fret,"
+        "answer,verdict,seconds left,points,answer ms,answered at\r\n"
+        "1,2026-11-01T10:00:00Z,2026-11-01T10:00:10Z,Note buttons,Treble,no,2,10,no,1,C4,,,C,right,11,10,1500,"
+        "2026-11-01T10:00:02Z\r\n"
+        "1,2026-11-01T10:00:00Z,2026-11-01T10:00:10Z,Note buttons,Treble,no,2,10,no,2,D4,,,A,wrong letter,8,0,4500,"
+        "2026-11-01T10:00:07Z\r\n"
+        "2,2026-12-10T12:00:00Z,2026-12-10T12:00:10Z,Piano keys,Both staves,yes,1,10,no,1,C4,,,C5,wrong octave,9,0,"
+        "3000,2026-12-10T12:00:04Z\r\n"
+        "2,2026-12-10T12:00:00Z,2026-12-10T12:00:10Z,Piano keys,Both staves,yes,1,10,no,2,C4,,,C4,right,12,10,1100,"
+        "2026-12-10T12:00:06Z\r\n"
+        "3,2026-12-13T09:00:00Z,2026-12-13T09:00:20Z,Guitar frets,,no,2,7,no,1,F5,1,1,F5,right,7,7,5000,"
+        "2026-12-13T09:00:05Z\r\n"
+        "3,2026-12-13T09:00:00Z,2026-12-13T09:00:20Z,Guitar frets,,no,2,7,no,2,B4,2,0,,out of time,-1,0,13000,"
+        "2026-12-13T09:00:18Z\r\n");
+    QCOMPARE(QString::fromUtf8(file.readAll()), expected);
+}
+
+void TestProgress::exportRefusesWhatIsNotAFile() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    // A folder under the chosen name, and a device: neither is written.
+    QVERIFY(!service().exportAnswers(m_folder->path()).isEmpty());
+    QVERIFY(!service().exportAnswers(QStringLiteral("/dev/null")).isEmpty());
+    // A file that exists is replaced whole, never left half written.
+    const QString path = m_folder->filePath(QStringLiteral("old.csv"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+    old.close();
+    QCOMPARE(service().exportAnswers(path), QString());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.readAll().startsWith("quiz,quiz started"));
+    QVERIFY(old.size() < 2000);
+}
+
+void TestProgress::totalsOfKnownHistory_data() {
+    QTest::addColumn<int>("inputFilter");
+    QTest::addColumn<QStringList>("today");
+    QTest::addColumn<QStringList>("week");
+    QTest::addColumn<QStringList>("overall");
+    QTest::newRow("every input") << 0 << QStringList{"1", "2", "50%", "9.0 s"} << QStringList{"2", "4", "50%", "5.5 s"}
+                                 << QStringList{"3", "6", "50%", "4.7 s"};
+    QTest::newRow("note buttons only") << 1 << QStringList{"0", "0", "-", "-"} << QStringList{"0", "0", "-", "-"}
+                                       << QStringList{"1", "2", "50%", "3.0 s"};
+    QTest::newRow("guitar only") << 3 << QStringList{"1", "2", "50%", "9.0 s"} << QStringList{"1", "2", "50%", "9.0 s"}
+                                 << QStringList{"1", "2", "50%", "9.0 s"};
+}
+
+void TestProgress::totalsOfKnownHistory() {
+    QFETCH(int, inputFilter);
+    QFETCH(QStringList, today);
+    QFETCH(QStringList, week);
+    QFETCH(QStringList, overall);
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    QVERIFY(openWindow());
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(2);
+    child<QComboBox>("cbxInput")->setCurrentIndex(inputFilter);
+    const QStringList expected[3] = {today, week, overall};
+    for (int row = 0; row < 3; ++row) {
+        QStringList shown;
+        for (int column = 0; column < 4; ++column)
+            shown << child<QLabel>(qPrintable(QStringLiteral("lblTotal%1%2").arg(row).arg(column)))->text();
+        QCOMPARE(shown, expected[row]);
+    }
+}
+
+void TestProgress::colouredStaves() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    const ImageList notes = LoadNotes();
+    const QImage staves = service().notePicture(NotePicture::Staves, m_record->noteTallies(QuizFilter{}));
+    QCOMPARE(staves.size(), QSize(StavesLayout::Width, StavesLayout::Height));
+
+    TNoteTable table{};
+    BuildNoteTable(table, TInputType::itNoteButtons);
+    // Entry 0, treble middle C: right twice (letters and piano together);
+    // entry 1, bass middle C: a wrong octave; entry 2: a wrong letter;
+    // entries 3 and 4: never asked.
+    const std::map<int, QColor> expected = {{0, QColor(AccuracyBands[0].colour)},
+                                            {1, QColor(AccuracyBands[3].colour)},
+                                            {2, QColor(AccuracyBands[3].colour)},
+                                            {3, QColor(NotAskedColour)},
+                                            {4, QColor(NotAskedColour)}};
+    for (const auto& [entry, colour] : expected) {
+        const TNoteEntry& note = table[entry];
+        const std::vector<int> ink = HeadRowInk(notes, note.Glyph);
+        QVERIFY(!ink.empty());
+        for (int x : ink) {
+            const QString where = QStringLiteral("entry %1 at x %2: ").arg(entry).arg(x);
+            QCOMPARE(where + rgbAt(staves, StavesNoteLeft(entry / 2) + x, note.Top + GlyphHeadOffset(note.Glyph)),
+                     where + rgb(colour));
+        }
+    }
+    // The staves themselves stay black: a line left of the clefs and the
+    // bars at both ends.
+    QCOMPARE(rgbAt(staves, 2, TrebleTopLineY), QStringLiteral("0,0,0"));
+    QCOMPARE(rgbAt(staves, 2, BassTopLineY + 40), QStringLiteral("0,0,0"));
+    QCOMPARE(rgbAt(staves, StavesLayout::Width - 1, TrebleTopLineY + 5), QStringLiteral("0,0,0"));
+}
+
+void TestProgress::colouredGuitar() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    const std::vector<NoteTally> tallies = m_record->noteTallies(QuizFilter{});
+    const QImage board = service().notePicture(NotePicture::Fingerboard, tallies);
+    QCOMPARE(board.size(), QSize(FingerboardLayout::Width, FingerboardLayout::Height));
+    // String 1 at fret 1 right, string 2 open out of time, string 3 open never
+    // asked: each mark's centre and its black rim.
+    const struct {
+        int string, fret;
+        QRgb colour;
+    } marks[] = {{1, 1, AccuracyBands[0].colour}, {2, 0, AccuracyBands[3].colour}, {3, 0, NotAskedColour}};
+    for (const auto& mark : marks) {
+        const QRect rect = PositionMarkRect(mark.string, mark.fret, board.width());
+        QCOMPARE(rgbAt(board, rect.center().x(), rect.center().y()), rgb(QColor(mark.colour)));
+        QCOMPARE(rgbAt(board, rect.left(), rect.center().y()), QStringLiteral("0,0,0"));
+    }
+    // Every position of the levels carries a mark; the board around them is
+    // the fingerboard's own: the black left of the nut, a fret cell.
+    QCOMPARE(rgbAt(board, 3, 40), QStringLiteral("0,0,0"));
+    QCOMPARE(rgbAt(board, FretX(2) - 3, 31), QStringLiteral("96,32,32"));
+    int marked = 0;
+    for (int entry = 0; entry < 30; ++entry) {
+        int string = 0;
+        int fret = 0;
+        GuitarPositionOf(entry, string, fret);
+        const QRect rect = PositionMarkRect(string, fret, board.width());
+        marked += rgbAt(board, rect.center().x(), rect.center().y()) != QStringLiteral("96,32,32") ? 1 : 0;
+    }
+    QCOMPARE(marked, 30);
+
+    // The guitar's staff: F5 right, B4 out of time, E3 never asked.
+    const ImageList notes = LoadNotes();
+    const QImage staff = service().notePicture(NotePicture::GuitarStaff, tallies);
+    TNoteTable table{};
+    BuildNoteTable(table, TInputType::itGuitar);
+    for (const auto& [entry, colour] : std::map<int, QRgb>{
+             {6, AccuracyBands[0].colour}, {1, AccuracyBands[3].colour}, {5, NotAskedColour}}) {
+        const TNoteEntry& note = table[entry];
+        const std::vector<int> ink = HeadRowInk(notes, note.Glyph);
+        QVERIFY(!ink.empty());
+        const int x = GuitarStaffNoteLeft(note.Step) + ink.front();
+        QCOMPARE(rgbAt(staff, x, note.Top + GlyphHeadOffset(note.Glyph)), rgb(QColor(colour)));
+    }
+}
+
+namespace {
+// The pointer resting at a point of a widget, as mouse tracking reports it.
+void RestPointer(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+} // namespace
+
+void TestProgress::hoverNamesTheNote() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    QVERIFY(openWindow());
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(1);
+    auto* staves = child<QWidget>("pbxStaves");
+    auto* board = child<QWidget>("pbxFingerboard");
+    auto* status = child<QLabel>("lblStatus");
+    RestPointer(staves, QPoint(StavesNoteLeft(0) + 5, 70));
+    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average"));
+    RestPointer(staves, QPoint(StavesNoteLeft(2) + 5, 120));
+    QCOMPARE(status->text(), QStringLiteral("A3 on the bass staff: not asked yet"));
+    const QRect open2 = PositionMarkRect(2, 0, board->width());
+    RestPointer(board, open2.center());
+    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average"));
+
+    // A window with room shows the pictures twice as large; the pointer still
+    // finds the same notes.
+    m_service->window()->resize(1500, 900);
+    QCOMPARE(staves->size(), QSize(2 * StavesLayout::Width, 2 * StavesLayout::Height));
+    RestPointer(staves, 2 * QPoint(StavesNoteLeft(0) + 5, 70));
+    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average"));
+    RestPointer(board, 2 * open2.center());
+    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average"));
+}
+
+void TestProgress::weakChoice_data() {
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("staff");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("missed");
+    QTest::addColumn<int>("known");
+    QTest::newRow("letters, treble, level 4") << 0 << 0 << 4 << 6 << 2;
+    QTest::newRow("piano, both staves, level 2") << 1 << 2 << 2 << 3 << 4;
+    QTest::newRow("guitar, level 3") << 2 << 0 << 3 << 7 << 0;
+}
+
+void TestProgress::weakChoice() {
+    QFETCH(int, input);
+    QFETCH(int, staff);
+    QFETCH(int, level);
+    QFETCH(int, missed);
+    QFETCH(int, known);
+    const auto type = static_cast<TInputType>(input);
+    const auto choice = static_cast<TStaffChoice>(staff);
+    NoteTally miss{type, missed, 0, 0, -1, 4, 1, 7000};
+    NoteTally right{type, known, 0, 0, -1, 4, 4, 2000};
+    // A tally beyond the table is ignored, not written past it.
+    NoteTally stray{type, 40, 0, 0, -1, 9, 0, 9000};
+    const NoteWeights weights = WeakNoteWeights({miss, right, stray});
+
+    const int pool = PoolSizeFor(level, type);
+    RandomSource random;
+    random.seed(7);
+    std::map<int, int> drawn;
+    int last = -1;
+    for (int n = 0; n < 20000; ++n) {
+        const int entry = ChooseWeightedEntry(random, weights, pool, type, choice, last);
+        QVERIFY(entry >= 0 && entry < pool);
+        QVERIFY(AdmissibleEntry(entry, type, choice));
+        QVERIFY(entry != last);
+        ++drawn[entry];
+        last = entry;
+    }
+    for (int entry = 0; entry < pool; ++entry)
+        if (AdmissibleEntry(entry, type, choice))
+            QVERIFY2(drawn[entry] > 0, qPrintable(QStringLiteral("entry %1 never drawn").arg(entry)));
+    // The missed note is never drawn twice in a row, which caps how often it
+    // can come up; twice as often as a known note is still far beyond chance.
+    QVERIFY2(drawn[missed] > 2 * drawn[known],
+             qPrintable(QStringLiteral("missed %1, known %2").arg(drawn[missed]).arg(drawn[known])));
+}
+
+void TestProgress::weakChoiceOffKeepsTheOldSequence() {
+    // The program's choice as it has always been: a uniform draw from the
+    // pool, drawn again while it is not admissible or repeats the last note.
+    auto oldSequence = [](std::uint64_t seed, int pool, TInputType type, TStaffChoice choice, int count) {
+        RandomSource random;
+        random.seed(seed);
+        std::vector<int> sequence;
+        int last = -1;
+        while (static_cast<int>(sequence.size()) < count) {
+            const int entry = random.next(pool);
+            if (!AdmissibleEntry(entry, type, choice) || entry == last)
+                continue;
+            sequence.push_back(entry);
+            last = entry;
+        }
+        return sequence;
+    };
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
+    form.SetLevel(6);
+    form.SetStaffChoice(TStaffChoice::scAll);
+    random.seed(99);
+    form.actBeginClick();
+    QVERIFY(!form.FWeakNotes);
+    std::vector<int> asked;
+    while (form.Session.running()) {
+        asked.push_back(form.Session.state().NoteIndex);
+        form.CheckAnswer(AnswerCode::ForLetter(form.Session.currentNote().Letter - 'A'));
+    }
+    QCOMPARE(asked, oldSequence(99, PoolSizeFor(6, TInputType::itNoteButtons), TInputType::itNoteButtons,
+                                TStaffChoice::scAll, NotesPerQuiz));
+}
+
+void TestProgress::weakChoiceOnDrawsFromTheRecord() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    PracticeWeakNotes = true;
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
+    form.SetLevel(3);
+    random.seed(5);
+    form.actBeginClick();
+    QVERIFY(form.FWeakNotes);
+    const NoteWeights weights = WeakNoteWeights(
+        m_record->recentTallies(TInputType::itNoteButtons, RecentAnswersForPractice));
+    QCOMPARE(*form.FWeakNotes, weights);
+    // Entry 2 was missed with the letters: it weighs more than entry 0.
+    QVERIFY(weights[2] > weights[0]);
+    RandomSource reference;
+    reference.seed(5);
+    const int pool = PoolSizeFor(3, TInputType::itNoteButtons);
+    int last = -1;
+    for (int n = 0; n < NotesPerQuiz && form.Session.running(); ++n) {
+        last = ChooseWeightedEntry(reference, weights, pool, TInputType::itNoteButtons, TStaffChoice::scTreble, last);
+        QCOMPARE(form.Session.state().NoteIndex, last);
+        form.CheckAnswer(AnswerCode::ForLetter(form.Session.currentNote().Letter - 'A'));
+    }
+}
+
+void TestProgress::windowWithEmptyHistory() {
+    openRecord();
+    QWidget* window = openWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    auto* empty = child<QLabel>("lblEmpty");
+    QVERIFY(empty->isVisible());
+    QVERIFY(empty->text().startsWith(QStringLiteral("No quizzes have been played yet.")));
+    QVERIFY(!child<QChartView>("chartScores")->isVisible());
+    QVERIFY(!child<QWidget>("cmdExport")->isEnabled());
+    QVERIFY(!child<QWidget>("cmdClear")->isEnabled());
+    QVERIFY(!child<QWidget>("cbxLevel")->isEnabled());
+    child<QComboBox>("cbxLevel")->setCurrentIndex(3);
+    QVERIFY(empty->isVisible());
+    // F1 opens the window's own help page.
+    QTest::keyClick(window, Qt::Key_F1);
+    QCOMPARE(m_help->calls.size(), 1);
+    QCOMPARE(m_help->calls.front().second, ProgressHelpTopic);
+    window->close();
+    QVERIFY(!window->isVisible());
+    // The place is remembered for the next run.
+    QVERIFY(!service().windowGeometry().isEmpty());
+}
+
+void TestProgress::windowWithLargeHistory() {
+    openRecord();
+    const std::vector<KnownQuiz> history = LargeHistory(600);
+    Fill(*m_record, history);
+    QWidget* window = openWindow();
+    QVERIFY(window);
+    auto* chart = child<QChartView>("chartScores");
+    QVERIFY(chart->isVisible());
+    auto seriesPoints = [chart](int index) {
+        return static_cast<QXYSeries*>(chart->chart()->series().at(index))->points();
+    };
+    QCOMPARE(seriesPoints(0).size(), 600);
+    // Level 5 on the guitar: the quizzes of that kind, and one best marked.
+    child<QComboBox>("cbxInput")->setCurrentIndex(3);
+    child<QComboBox>("cbxLevel")->setCurrentIndex(5);
+    int expected = 0;
+    int best = 0;
+    for (const KnownQuiz& quiz : history) {
+        if (quiz.input == TInputType::itGuitar && quiz.level == 5) {
+            ++expected;
+            best = std::max(best, quiz.score);
+        }
+    }
+    QVERIFY(expected > 0);
+    QCOMPARE(seriesPoints(0).size(), expected);
+    QCOMPARE(seriesPoints(1).size(), 1);
+    QCOMPARE(seriesPoints(1).front().y(), double(best));
+
+    // The option is remembered in the settings.
+    child<QCheckBox>("chkPractice")->click();
+    QVERIFY(PracticeWeakNotes);
+    PracticeWeakNotes = false;
+    LoadSettings();
+    QVERIFY(PracticeWeakNotes);
+
+    // Clearing asks first; No keeps everything, Yes empties the window.
+    m_boxes->answerYes = false;
+    QTest::mouseClick(child<QWidget>("cmdClear"), Qt::LeftButton);
+    QCOMPARE(m_record->totals(QuizFilter{}).quizzes, 600);
+    m_boxes->answerYes = true;
+    QTest::mouseClick(child<QWidget>("cmdClear"), Qt::LeftButton);
+    QCOMPARE(m_boxes->confirmations.size(), 2);
+    QCOMPARE(m_record->totals(QuizFilter{}).quizzes, 0);
+    QVERIFY(child<QLabel>("lblEmpty")->isVisible());
+    window->close();
+}
+
+void TestProgress::menuOpensOneWindow() {
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
+    const QList<QAction*> entries = form.mnuGame->actions();
+    QCOMPARE(entries.last(), form.miProgress);
+    QVERIFY(entries.at(entries.size() - 2)->isSeparator());
+    QCOMPARE(form.miProgress->text(), QStringLiteral("&Progress..."));
+    QCOMPARE(HelpTopicOf(form.miProgress), ProgressHelpTopic);
+    QVERIFY(!form.Progress());
+    form.miProgress->trigger();
+    QVERIFY(form.Progress());
+    QWidget* window = form.Progress()->window();
+    QVERIFY(window && window->isVisible());
+    window->close();
+    form.miProgress->trigger();
+    QCOMPARE(form.Progress()->window(), window);
+    QVERIFY(window->isVisible());
+    QVERIFY(m_boxes->informations.isEmpty());
+}
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"
