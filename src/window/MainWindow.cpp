@@ -74,7 +74,11 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
       ilTBDisabled(LoadCommandsDisabled()), m_boxes(services.boxes), m_help(services.help) {
     setObjectName(QStringLiteral("FormQuavelet"));
     setWindowTitle(QStringLiteral("Quavelet"));
-    setWindowIcon(ProgramIcon());
+    // The module start gives the application the program's icon, which a
+    // window without one of its own shows: sharing it decodes the eight
+    // pictures once. A window made without the module start gets its own.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(ProgramIcon());
     setFont(WindowFont());
     SetHelpTopic(this, HelpTopic::Window);
     tmrCount = new CountdownTimer(CountdownIntervalMs, this);
