@@ -402,10 +402,10 @@ void TestRecord::damagedFileIsKeptAside() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(damage);
     }
-    QFile original(dbPath());
-    QVERIFY(original.open(QIODevice::ReadOnly));
-    const QByteArray bytes = original.readAll();
-    original.close();
+    QFile written(dbPath());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    written.close();
 
     useRecorder(m_folder->path());
     playQuiz();
