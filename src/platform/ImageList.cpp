@@ -2,34 +2,43 @@
 
 #include <QPixmap>
 
-ImageList::ImageList(const QString& stripPath, QSize cell) : m_cell(cell) {
-    QImage strip(stripPath);
-    if (strip.isNull() || cell.isEmpty() || strip.height() != cell.height() || strip.width() % cell.width() != 0)
-        return;
-    m_strip = strip.convertToFormat(QImage::Format_ARGB32);
+ImageList::ImageList(const QString& stripPath, QSize cell) : m_path(stripPath), m_cell(cell), m_read(false) {}
+
+const ImageList::Strip& ImageList::strip() const {
+    if (m_read)
+        return m_strip;
+    m_read = true;
+    QImage image(m_path);
+    if (image.isNull() || m_cell.isEmpty() || image.height() != m_cell.height() || image.width() % m_cell.width() != 0)
+        return m_strip;
+    image = image.convertToFormat(QImage::Format_ARGB32);
     // Masks are 1-bit: any partly transparent pixel counts as masked.
-    for (int y = 0; y < m_strip.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(m_strip.scanLine(y));
-        for (int x = 0; x < m_strip.width(); ++x)
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
             row[x] = qAlpha(row[x]) == 255 ? row[x] : qRgba(0, 0, 0, 0);
     }
-    m_count = m_strip.width() / cell.width();
+    m_strip = {image, image.width() / m_cell.width()};
+    return m_strip;
 }
 
 QImage ImageList::picture(int index) const {
-    if (index < 0 || index >= m_count)
+    const Strip& cells = strip();
+    if (index < 0 || index >= cells.count)
         return {};
-    return m_strip.copy(index * m_cell.width(), 0, m_cell.width(), m_cell.height());
+    return cells.image.copy(index * m_cell.width(), 0, m_cell.width(), m_cell.height());
 }
 
 bool ImageList::isMasked(int index, int x, int y) const {
-    if (index < 0 || index >= m_count || x < 0 || y < 0 || x >= m_cell.width() || y >= m_cell.height())
+    const Strip& cells = strip();
+    if (index < 0 || index >= cells.count || x < 0 || y < 0 || x >= m_cell.width() || y >= m_cell.height())
         return true;
-    return qAlpha(m_strip.pixel(index * m_cell.width() + x, y)) == 0;
+    return qAlpha(cells.image.pixel(index * m_cell.width() + x, y)) == 0;
 }
 
 void ImageList::draw(QImage& target, int x, int y, int index) const {
-    if (index < 0 || index >= m_count)
+    const Strip& cells = strip();
+    if (index < 0 || index >= cells.count)
         return;
     // The part of the cell that falls on the target, a scan line at a time;
     // masked pixels (alpha 0) leave the target as it was.
@@ -40,7 +49,7 @@ void ImageList::draw(QImage& target, int x, int y, int index) const {
         return;
     const int left = index * m_cell.width() + (visible.left() - x);
     for (int ty = visible.top(); ty <= visible.bottom(); ++ty) {
-        const auto* from = reinterpret_cast<const QRgb*>(m_strip.constScanLine(ty - y)) + left;
+        const auto* from = reinterpret_cast<const QRgb*>(cells.image.constScanLine(ty - y)) + left;
         auto* to = reinterpret_cast<QRgb*>(target.scanLine(ty)) + visible.left();
         for (int i = 0; i < visible.width(); ++i)
             if (qAlpha(from[i]) != 0)

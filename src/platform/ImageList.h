@@ -12,13 +12,15 @@
 class ImageList {
 public:
     ImageList() = default;
-    // The strip is read from a file or resource; its width is a multiple of
-    // the cell width. An unreadable strip leaves the list empty.
+    // The strip is read from a file or resource when the list is first used,
+    // so a list that start-up does not draw costs nothing until it does; its
+    // width is a multiple of the cell width. An unreadable strip leaves the
+    // list empty.
     ImageList(const QString& stripPath, QSize cell);
 
     QSize cellSize() const { return m_cell; }
-    int count() const { return m_count; }
-    bool isNull() const { return m_count == 0; }
+    int count() const { return strip().count; }
+    bool isNull() const { return count() == 0; }
 
     // Picture i with its mask as alpha (0 or 255); a null image for a bad index.
     QImage picture(int index) const;
@@ -31,7 +33,14 @@ public:
     QIcon icon(int index, const ImageList* disabled = nullptr) const;
 
 private:
-    QImage m_strip;
+    struct Strip {
+        QImage image; // ARGB32, every pixel opaque or fully transparent
+        int count = 0;
+    };
+    const Strip& strip() const;
+
+    QString m_path;
     QSize m_cell;
-    int m_count = 0;
+    mutable bool m_read = true; // an empty list has nothing to read
+    mutable Strip m_strip;
 };
