@@ -20,7 +20,6 @@ public:
 
     // The folder resources come from; none at all while it is empty.
     void setResourceFolder(const QString& folder);
-    const QString& resourceFolder() const { return m_folder; }
 
     QVariant loadResource(int type, const QUrl& name) override;
 

@@ -79,8 +79,6 @@ QString ProgressService::exportAnswers(const QString& path) {
 }
 
 QString ProgressService::askExportFile(QWidget* parent, const QString& suggested) {
-    if (m_chooseFile)
-        return m_chooseFile(parent, suggested);
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Answers"), suggested,
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
 }

@@ -20,8 +20,6 @@ public:
     // Gives the record, opening it when first asked for; nullptr with the
     // reason when it cannot be opened.
     using RecordSource = std::function<QuizRecord*(QString* whyNot)>;
-    // Asks the player for a file to export into; empty when cancelled.
-    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
 
     ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes, HelpEngine& help);
     ~ProgressService() override;
@@ -36,7 +34,6 @@ public:
     static QString modulePath();
     static void setModulePath(const QString& path);
 
-    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
     // --- ProgressHost ----------------------------------------------------
@@ -60,7 +57,6 @@ private:
     HelpEngine& m_help;
     ImageList m_clefs;
     ImageList m_notes;
-    FileChooser m_chooseFile;
     std::function<QDateTime()> m_clock;
     QPointer<QWidget> m_window;
 };

@@ -48,6 +48,3 @@ using CommandStates = std::array<CommandState, CommandCount>;
 // - Begin Quiz is checked while a quiz runs, End Quiz while none does.
 CommandStates CommandStatesFor(const CommandInputs& inputs);
 
-constexpr const CommandState& StateOf(const CommandStates& states, Command command) {
-    return states[static_cast<std::size_t>(command)];
-}

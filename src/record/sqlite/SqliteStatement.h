@@ -22,10 +22,6 @@ public:
         sqlite3_bind_int64(m_stmt, index, value);
         return *this;
     }
-    SqliteStatement& bindNull(int index) {
-        sqlite3_bind_null(m_stmt, index);
-        return *this;
-    }
 
     // SQLITE_ROW while rows come, SQLITE_DONE at the end, else the error.
     int step() { return m_stmt ? sqlite3_step(m_stmt) : m_rc; }
