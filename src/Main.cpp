@@ -19,6 +19,7 @@
 std::optional<SettingsStore> Registry;
 bool ShowSplash = true;
 bool PracticeWeakNotes = false;
+bool SoundOn = false;
 
 namespace {
 
@@ -98,13 +99,23 @@ void LocateInstallDir(const QString& ownFolder) {
 void LoadSettings() {
     ShowSplash = true;
     PracticeWeakNotes = false;
+    SoundOn = false;
     if (!Registry)
         return;
     if (const std::optional<SettingsKey> program = Registry->openProgramKey()) {
         if (const std::optional<int> stored = program->readInteger(SettingsValue::SplashScreen))
             ShowSplash = *stored != 0;
         PracticeWeakNotes = program->readInteger(SettingsValue::PracticeWeakNotes).value_or(0) != 0;
+        SoundOn = program->readInteger(SettingsValue::Sound).value_or(0) != 0;
     }
+}
+
+void SetSoundOn(bool on) {
+    SoundOn = on;
+    if (!Registry)
+        return;
+    if (std::optional<SettingsKey> program = Registry->openProgramKey())
+        program->writeInteger(SettingsValue::Sound, on ? 1 : 0);
 }
 
 void SetPracticeWeakNotes(bool on) {

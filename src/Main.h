@@ -35,6 +35,7 @@ class HelpEngine;
 class MessageBoxes;
 class ProgressService;
 class QuizRecorder;
+class SoundService;
 
 // The main window. The handlers named after a control and an event are
 // public so that the start-up sequence and the tests can call them the way
@@ -80,6 +81,13 @@ public:
     void actProgressClick();
     // The progress window's service once the window was first opened.
     ProgressService* Progress() const;
+    // Options -> Sound: turns the sound on or off and remembers the choice.
+    void actSoundClick();
+    // The sound, made when first turned on (or after the first paint when
+    // it was left on); a test or benchmark may put in its own before that.
+    SoundService& EnsureSound();
+    // Plays the note of an answer's verdict when sound is on.
+    void SoundNote(const TNoteEntry& note);
     void tmrCountTimer();
     // Returns false when the window must stay open.
     bool FormClose();
@@ -134,6 +142,7 @@ public:
     // The record of quizzes, made when the first quiz begins; a test may put
     // in its own before that. It records what the session's results say.
     std::unique_ptr<QuizRecorder> Recorder;
+    std::unique_ptr<SoundService> Sound;
 
     // The instrument's option fields.
     std::uint8_t FLayout = 0;
@@ -191,6 +200,7 @@ public:
     QAction* actEndQuiz = nullptr;
     QAction* actGuitar = nullptr;
     QAction* actProgress = nullptr;
+    QAction* actSound = nullptr;
 
     // The main menu; each entry is its own action linked one way to its
     // command, so that it can carry a mark of its own.
@@ -208,6 +218,7 @@ public:
     QAction* miAllNotes = nullptr;
     QAction* miSingleOctave = nullptr;
     QAction* miFullRange = nullptr;
+    QAction* miSound = nullptr;
     QAction* miHelpContents = nullptr;
     QAction* miHelpKeyboard = nullptr;
     QAction* miUsingHelp = nullptr;
@@ -259,6 +270,8 @@ private:
     HelpEngine& m_help;
     // The progress window's side in the program, made when first opened.
     std::unique_ptr<ProgressService> m_progress;
+    // Turns a remembered sound on once the window has painted its first frame.
+    void SoundAfterFirstPaint();
     bool m_shownBefore = false;
 };
 
@@ -270,6 +283,8 @@ extern bool ShowSplash;
 // Whether quizzes favour the notes missed or answered slowly of late
 // ("PracticeWeakNotes"), set in the progress window.
 extern bool PracticeWeakNotes;
+// Whether the note is played after each answer ("Sound"), Options -> Sound.
+extern bool SoundOn;
 
 // The data folder of the program's own installation, ending in "/": the
 // folder the build installs the help file into, found from the folder of the
@@ -283,13 +298,16 @@ void LocateInstallDir();
 // The same with the own installation folder given (ending in "/").
 void LocateInstallDir(const QString& ownFolder);
 // ShowSplash from "SplashScreen", true unless a stored integer says 0, and
-// PracticeWeakNotes from "PracticeWeakNotes", false unless one says other than 0.
+// PracticeWeakNotes from "PracticeWeakNotes" and SoundOn from "Sound", false
+// unless one says other than 0.
 void LoadSettings();
 // Writes ShowSplash as "SplashScreen"; never fails.
 void SaveSettings();
 // Sets PracticeWeakNotes and writes it at once, so the choice outlasts a
 // crash; never fails.
 void SetPracticeWeakNotes(bool on);
+// Sets SoundOn and writes it at once; never fails.
+void SetSoundOn(bool on);
 // The module's start steps: the random source seeded from the clock, the
 // settings read, and the help engine pointed at the help file in the
 // installation folder. Catches its own errors, shows them in a plain message

@@ -73,6 +73,9 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
     const QuizVerdict verdict = Session.answer(answerCode);
     if (!verdict.judged)
         return;
+    // The note is heard as its verdict is shown: a right answer's at once, a
+    // wrong one's as the box naming the right note opens.
+    SoundNote(verdict.note);
     // Recorded before a verdict box opens: the player may end the program
     // from there.
     Recorder->answered(verdict.noteIndex, verdict.note, verdict.answerCode, verdict.secondsLeft);
@@ -89,6 +92,7 @@ void TFormQuavelet::tmrCountTimer() {
     const TickOutcome tick = Session.tick();
     if (tick.timeoutMessage) {
         tmrCount->setEnabled(false);
+        SoundNote(tick.note);
         Recorder->answered(tick.noteIndex, tick.note, -1, tick.secondsLeft);
         m_boxes.information(this, *tick.timeoutMessage);
         NextNote();

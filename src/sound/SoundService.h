@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class ToneOutput;
+
+// The program's side of the sound: it loads the audio module when sound is
+// first turned on and plays the note of an answer. Whatever goes wrong with
+// the module or the device, the quiz goes on in silence and the player is
+// told once, for each turning on, why.
+class SoundService {
+public:
+    // Shows a line in the status bar.
+    using Teller = std::function<void(const QString&)>;
+
+    explicit SoundService(Teller tell);
+    ~SoundService();
+    SoundService(const SoundService&) = delete;
+    SoundService& operator=(const SoundService&) = delete;
+
+    // Loads the module when needed and opens the sound device. Returns at
+    // once: the device is opened on the module's audio thread.
+    void turnOn();
+    // Lets go of the device; the module stays loaded.
+    void turnOff();
+    bool isOn() const { return m_on; }
+    // Starts the tone of the note of this Step when sound is on.
+    void playStep(int step);
+
+    // Told on the audio thread each time a tone's first buffer reached the
+    // device, with the device's buffer in microseconds; set before the
+    // first turnOn (a benchmark times the way from an answer to the device).
+    void setToneWritten(std::function<void(int)> written) { m_toneWritten = std::move(written); }
+
+    // The module's file (tests point at the one they built).
+    static QString modulePath();
+    static void setModulePath(const QString& path);
+
+private:
+    void tellOnce(const QString& line);
+
+    Teller m_tell;
+    // Lines from the audio thread are handed to this thread through it.
+    QObject m_receiver;
+    std::unique_ptr<ToneOutput> m_output;
+    std::function<void(int)> m_toneWritten;
+    bool m_on = false;
+    bool m_told = false;
+};
