@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -202,6 +203,13 @@ void TestSound::answerIsHeard() {
         MeasurePitch(samples, onset + MonitorRecording::SampleRate / 20, 4096, MonitorRecording::SampleRate);
     QVERIFY2(std::fabs(measured - pitch) <= 0.003 * pitch,
              qPrintable(QStringLiteral("measured %1 Hz for %2 Hz").arg(measured).arg(pitch)));
+    // Heard whole: a device starved between two feeds would drop to silence
+    // within the tone's loud first half second.
+    constexpr std::size_t Block = MonitorRecording::SampleRate / 200;
+    for (std::size_t start = onset; start + Block <= onset + MonitorRecording::SampleRate / 2; start += Block) {
+        const auto [low, high] = std::minmax_element(samples.begin() + start, samples.begin() + start + Block);
+        QVERIFY2(*high - *low > 0.002f, qPrintable(QStringLiteral("silent at %1 ms").arg((start - onset) / 48.0)));
+    }
 }
 
 void TestSound::serverGoingAwayIsToldOnce() {

@@ -16,6 +16,7 @@ namespace {
 // soon after the answer.
 constexpr qint64 DeviceBufferMicroseconds = 40000;
 constexpr int FeedIntervalMs = 10;
+constexpr qint64 HeadroomMicroseconds = 5000;
 
 const QString NoDevice = QStringLiteral("Sound is off: no sound device was found");
 const QString FormatRefused = QStringLiteral("Sound is off: the sound device refused the sound format");
@@ -129,36 +130,50 @@ void ToneWorker::play(double frequency) {
         return;
     m_mixer->start(frequency);
     m_silentFrames = 0;
+    m_toneUnwritten = true;
     if (m_sink->state() == QAudio::SuspendedState)
         m_sink->resume();
-    if (!m_sink)
-        return;
-    if (feed() && m_events.toneWritten)
-        m_events.toneWritten(int(m_format.durationForBytes(int(m_sink->bufferSize()))));
+    // Written at once when the device has room, else with the next feed.
+    feed();
     if (m_sink)
         m_feedTimer->start();
 }
 
-bool ToneWorker::feed() {
+void ToneWorker::feed() {
     if (!m_sink)
-        return false;
-    const qint64 frames = m_sink->bytesFree() / m_format.bytesPerFrame();
+        return;
+    // As much as the device has room for, so that the write never waits;
+    // but a tone already under way leaves a few milliseconds free, where the
+    // next tone's first samples go in at once rather than waiting for the
+    // device to make room.
+    const qint64 room = m_sink->bytesFree() / m_format.bytesPerFrame();
+    const qint64 frames = m_toneUnwritten ? room : room - m_format.framesForDuration(HeadroomMicroseconds);
+    const qint64 bufferFrames = m_format.framesForBytes(int(m_sink->bufferSize()));
+    if (!m_mixer->sounding() && m_silentFrames >= bufferFrames) {
+        // The tone's end is followed by a buffer of silence: nothing more is
+        // written, and once the device has played out what it holds, it is
+        // corked until the next tone, which then finds it empty and is
+        // heard without waiting behind old silence.
+        if (room >= bufferFrames - m_format.framesForDuration(FeedIntervalMs * 1000)) {
+            m_feedTimer->stop();
+            m_sink->suspend();
+        }
+        return;
+    }
     if (frames <= 0)
-        return false;
+        return;
     m_mono.resize(std::size_t(frames));
     const bool sounded = m_mixer->sounding();
     m_mixer->render(m_mono.data(), m_mono.size());
     Encode(m_mono, m_mono.size(), m_format, m_bytes);
-    if (m_device->write(m_bytes) < m_bytes.size()) {
+    if (m_device->write(m_bytes) < 0 || m_sink->error() == QAudio::IOError) {
         fail(WentAway);
-        return false;
+        return;
     }
-    // Once the device holds only silence after the tone, it is corked until
-    // the next one.
+    if (m_toneUnwritten) {
+        m_toneUnwritten = false;
+        if (m_events.toneWritten)
+            m_events.toneWritten(int(m_format.durationForBytes(int(m_sink->bufferSize()))));
+    }
     m_silentFrames = sounded ? 0 : m_silentFrames + frames;
-    if (m_silentFrames >= 2 * m_format.framesForBytes(int(m_sink->bufferSize()))) {
-        m_feedTimer->stop();
-        m_sink->suspend();
-    }
-    return true;
 }

@@ -29,8 +29,8 @@ public:
     void play(double frequency);
 
 private:
-    // Writes as much as the device takes; false when it took nothing.
-    bool feed();
+    // Writes as much of the tones as the device has room for.
+    void feed();
     // Gives up on the device until the next open() and tells why.
     void fail(const QString& why);
     void sinkStateChanged();
@@ -45,4 +45,6 @@ private:
     QByteArray m_bytes;
     // Frames of silence written since the last tone ended.
     qint64 m_silentFrames = 0;
+    // A tone was started whose first samples have not reached the device yet.
+    bool m_toneUnwritten = false;
 };
