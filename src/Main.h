@@ -83,8 +83,7 @@ public:
     ProgressService* Progress() const;
     // Options -> Sound: turns the sound on or off and remembers the choice.
     void actSoundClick();
-    // The sound, made when first turned on (or after the first paint when
-    // it was left on); a test or benchmark may put in its own before that.
+    // The sound, made when first needed.
     SoundService& EnsureSound();
     // Plays the note of an answer's verdict when sound is on.
     void SoundNote(const TNoteEntry& note);
@@ -142,6 +141,8 @@ public:
     // The record of quizzes, made when the first quiz begins; a test may put
     // in its own before that. It records what the session's results say.
     std::unique_ptr<QuizRecorder> Recorder;
+    // The sound, made when first turned on; a test or benchmark may put in
+    // its own before that.
     std::unique_ptr<SoundService> Sound;
 
     // The instrument's option fields.
@@ -260,6 +261,9 @@ private:
     void ShowHintOf(const QObject* control);
     // The hint of the control under the pointer, none outside the window.
     void ShowHintAtPointer();
+    // Ticks Sound when it was left on and turns it on once the window has
+    // painted its first frame.
+    void SoundAfterFirstPaint();
 
     struct MenuLink {
         QAction* entry;
@@ -270,8 +274,6 @@ private:
     HelpEngine& m_help;
     // The progress window's side in the program, made when first opened.
     std::unique_ptr<ProgressService> m_progress;
-    // Turns a remembered sound on once the window has painted its first frame.
-    void SoundAfterFirstPaint();
     bool m_shownBefore = false;
 };
 

@@ -27,7 +27,6 @@ public:
     void turnOn();
     // Lets go of the device; the module stays loaded.
     void turnOff();
-    bool isOn() const { return m_on; }
     // Starts the tone of the note of this Step when sound is on.
     void playStep(int step);
 

@@ -38,7 +38,7 @@ void ToneMixer::start(double frequency) {
     *free = Voice{frequency, 0, -1, true};
 }
 
-float ToneMixer::sample(Voice& voice) const {
+float ToneMixer::sample(const Voice& voice) const {
     const double t = static_cast<double>(voice.position) / m_sampleRate;
     double envelope = RaisedCosine(t / ToneShape::AttackSeconds) *
                       RaisedCosine((ToneShape::LengthSeconds - t) / ToneShape::ReleaseSeconds);

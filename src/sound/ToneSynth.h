@@ -49,7 +49,7 @@ private:
         std::int64_t cutAt = -1;   // where its cut-off fade began; -1 while not cut off
         bool active = false;
     };
-    float sample(Voice& voice) const;
+    float sample(const Voice& voice) const;
 
     int m_sampleRate;
     std::int64_t m_length;

@@ -90,7 +90,8 @@ void ToneWorker::open() {
     m_device = m_sink->start();
     if (!m_device || m_sink->error() != QAudio::NoError)
         return fail(NotOpened);
-    connect(m_sink.get(), &QAudioSink::stateChanged, this, [this] { sinkStateChanged(); });
+    // Queued: the sink is let go of outside its own signal.
+    connect(m_sink.get(), &QAudioSink::stateChanged, this, [this] { sinkStateChanged(); }, Qt::QueuedConnection);
     m_format = format;
     m_mixer.emplace(format.sampleRate());
     m_silentFrames = 0;
