@@ -176,9 +176,9 @@ QString ExportAnswersCsv(const QuizRecord& record, const QString& path, const Cs
     const QString folder = QFileInfo(path).absolutePath();
     const auto failure = [&](const QString& error) {
         const QStorageInfo disk(folder);
-        const QString why = disk.isValid() && disk.bytesAvailable() < FullDiskBytes
-                                ? QStringLiteral("the disk holding \"%1\" is full.").arg(QDir::toNativeSeparators(folder))
-                                : error;
+        const bool full = disk.isValid() && disk.bytesAvailable() < FullDiskBytes;
+        const QString why =
+            full ? QStringLiteral("the disk holding \"%1\" is full.").arg(QDir::toNativeSeparators(folder)) : error;
         file.cancelWriting();
         return why;
     };

@@ -151,7 +151,8 @@ int Migrate(sqlite3* db, int version) {
     if (version > 0) {
         const QByteArray createQuizzesV3 = QByteArray(CreateQuizzes).replace("TABLE quizzes", "TABLE quizzes_v3");
         if ((rc = Execute(db, RemoveStrayAnswers)) != SQLITE_OK ||
-            (rc = Execute(db, createQuizzesV3.constData())) != SQLITE_OK || (rc = Execute(db, CopyQuizzes)) != SQLITE_OK)
+            (rc = Execute(db, createQuizzesV3.constData())) != SQLITE_OK ||
+            (rc = Execute(db, CopyQuizzes)) != SQLITE_OK)
             return rc;
     }
     if ((rc = Execute(db, CreateIndexes)) != SQLITE_OK)

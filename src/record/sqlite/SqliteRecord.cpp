@@ -260,7 +260,9 @@ QString MoveAside(const QString& path) {
 std::int64_t Ms(const QDateTime& time) { return time.toMSecsSinceEpoch(); }
 // Times the file holds are kept between the epoch and the end of year 9999.
 constexpr std::int64_t LatestMs = 253402300799999;
-QDateTime Time(std::int64_t ms) { return QDateTime::fromMSecsSinceEpoch(std::clamp<std::int64_t>(ms, 0, LatestMs), Qt::UTC); }
+QDateTime Time(std::int64_t ms) {
+    return QDateTime::fromMSecsSinceEpoch(std::clamp<std::int64_t>(ms, 0, LatestMs), Qt::UTC);
+}
 
 // A count summed by SQLite as a real, within what an int holds.
 int Count(const SqliteStatement& row, int column) { return static_cast<int>(row.boundedReal(column, INT_MAX)); }
