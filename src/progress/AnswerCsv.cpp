@@ -34,8 +34,9 @@ QString Time(const std::optional<QDateTime>& time) {
 }
 
 // How often the writing stops to tell its progress: often enough that a
-// window showing it never looks stuck.
-constexpr qint64 ProgressEveryMs = 20;
+// window showing it never looks stuck, whatever the speed of the machine.
+constexpr qint64 ProgressEveryMs = 10;
+constexpr qint64 ProgressEveryRows = 1024;
 // Below this much room a write that failed is put down to a full disk.
 constexpr qint64 FullDiskBytes = 64 * 1024;
 
@@ -117,7 +118,7 @@ bool WriteAnswersCsv(const QuizRecord& record, QIODevice& out, QString* error, c
     const bool read = written && record.forEachAnswer([&](const AnswerWithQuiz& row) {
         written = write(CsvLine(AnswerFields(row)));
         ++rows;
-        if (written && progress && sinceTold.elapsed() >= ProgressEveryMs) {
+        if (written && progress && (rows % ProgressEveryRows == 0 || sinceTold.elapsed() >= ProgressEveryMs)) {
             stopped = !progress(rows);
             sinceTold.restart();
         }

@@ -17,8 +17,8 @@ QString CsvLine(const QStringList& fields);
 // The header line of the export, naming its columns.
 QStringList AnswerCsvColumns();
 
-// Told the answers written so far, every few milliseconds of writing;
-// returns false to stop.
+// Told the answers written so far, every thousand answers or few
+// milliseconds of writing, whichever comes first; returns false to stop.
 using CsvProgress = std::function<bool(qint64 written)>;
 
 // Writes the header and then every answer of the record with its quiz, one
