@@ -26,6 +26,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -60,10 +61,10 @@ private Q_SLOTS:
     void exportRefusesTheRecordsFiles_data();
     void exportRefusesTheRecordsFiles();
     void stoppedExportLeavesTheTarget();
+    void cancelInTheWindowLeavesTheTarget();
     void exportToAFullDisk();
     void hostileNumbersInTheFile();
     void readErrorIsNotAnEmptyHistory();
-    void clearTakesOnlyAnExplicitYes_data();
     void clearTakesOnlyAnExplicitYes();
     void clearingInMidQuizEndsItsRecord();
     void totalsOfKnownHistory_data();
@@ -98,7 +99,15 @@ private:
     std::unique_ptr<QTemporaryDir> m_config;
     QString m_mounted;
     std::unique_ptr<QuizRecord> m_record;
-    std::unique_ptr<ProgressService> m_service;
+    // The program's side of the window with the export's file chooser
+    // answered at once.
+    class ChosenFileService : public ProgressService {
+    public:
+        using ProgressService::ProgressService;
+        QString askExportFile(QWidget*, const QString&) override { return exportPath; }
+        QString exportPath;
+    };
+    std::unique_ptr<ChosenFileService> m_service;
     RecordingMessageBoxes* m_boxes = nullptr;
     RecordingHelp* m_help = nullptr;
 };
@@ -225,6 +234,9 @@ void TestProgress::init() {
 
 void TestProgress::cleanup() {
     m_service.reset();
+    // What the window's parts left for deletion goes now, not in a later
+    // test's event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_record.reset();
     if (!m_mounted.isEmpty()) {
         QProcess::execute(QStringLiteral("umount"), {m_mounted});
@@ -243,8 +255,8 @@ void TestProgress::openRecord() {
 
 ProgressService& TestProgress::service() {
     if (!m_service) {
-        m_service = std::make_unique<ProgressService>([this](QString*) { return m_record.get(); }, LoadClefs(),
-                                                      LoadNotes(), *m_boxes, *m_help);
+        m_service = std::make_unique<ChosenFileService>([this](QString*) { return m_record.get(); }, LoadClefs(),
+                                                        LoadNotes(), *m_boxes, *m_help);
         m_service->setClock([] { return Now; });
     }
     return *m_service;
@@ -410,6 +422,49 @@ void TestProgress::stoppedExportLeavesTheTarget() {
     QCOMPARE(old.readAll().count('\n'), 150 * NotesPerQuiz + 1);
 }
 
+// The window's Export: its progress box's Cancel, pressed while the answers
+// are written, stops the export with the chosen file as it was; let be, the
+// export ends with every answer and says where.
+void TestProgress::cancelInTheWindowLeavesTheTarget() {
+    openRecord();
+    Fill(*m_record, LargeHistory(150));
+    QWidget* window = openWindow();
+    QVERIFY(window);
+    QTemporaryDir elsewhere;
+    m_service->exportPath = elsewhere.filePath(QStringLiteral("answers.csv"));
+    QFile old(m_service->exportPath);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the player's own notes\n");
+    old.close();
+    bool cancelled = false;
+    QTimer::singleShot(0, window, [&] {
+        if (auto* progress = window->findChild<QProgressDialog*>(QStringLiteral("dlgExportProgress"))) {
+            progress->cancel();
+            cancelled = true;
+        }
+    });
+    QTest::mouseClick(child<QWidget>("cmdExport"), Qt::LeftButton);
+    QVERIFY(cancelled);
+    QCOMPARE(child<QLabel>("lblStatus")->text(), QStringLiteral("Export cancelled: nothing was written"));
+    QVERIFY(m_boxes->informations.isEmpty());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the player's own notes\n"));
+    old.close();
+
+    QTest::mouseClick(child<QWidget>("cmdExport"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>("lblStatus")->text(),
+             QStringLiteral("Every answer was exported to ") + QDir::toNativeSeparators(m_service->exportPath));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll().count('\n'), 150 * NotesPerQuiz + 1);
+    // The record's own folder is refused with the reason.
+    m_service->exportPath = m_folder->filePath(QStringLiteral("answers.csv"));
+    QTest::mouseClick(child<QWidget>("cmdExport"), Qt::LeftButton);
+    QCOMPARE(m_boxes->informations.size(), 1);
+    QVERIFY2(m_boxes->informations.front().startsWith(QStringLiteral("The answers could not be exported: the folder")),
+             qPrintable(m_boxes->informations.front()));
+    QVERIFY(!QFileInfo::exists(m_service->exportPath));
+}
+
 void TestProgress::exportToAFullDisk() {
     openRecord();
     Fill(*m_record, LargeHistory(100));
@@ -475,54 +530,58 @@ void TestProgress::readErrorIsNotAnEmptyHistory() {
     QVERIFY(!child<QWidget>("cmdExport")->isEnabled());
 }
 
-void TestProgress::clearTakesOnlyAnExplicitYes_data() {
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("clears");
-    QTest::newRow("Yes button") << "yes" << true;
-    QTest::newRow("No button") << "no" << false;
-    QTest::newRow("Return: No is the default") << "return" << false;
-    QTest::newRow("Escape") << "escape" << false;
-    QTest::newRow("closed by the window system (title bar, Alt+F4)") << "close" << false;
-}
-
-// The real question box over the real window, ended the ways a player can
-// end it: only its Yes button clears.
+// The real question box over the real window, ended each way a player can
+// end it: only its Yes button clears. One window takes every answer in turn,
+// the one that clears last.
 void TestProgress::clearTakesOnlyAnExplicitYes() {
-    QFETCH(QString, answer);
-    QFETCH(bool, clears);
     openRecord();
     Fill(*m_record, KnownHistory);
     m_boxes->useRealBoxes();
     QWidget* window = openWindow();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QString text;
-    QTimer::singleShot(0, window, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        text = box->text();
-        if (answer == QLatin1String("yes")) {
-            box->button(QMessageBox::Yes)->click();
-        } else if (answer == QLatin1String("no")) {
-            box->button(QMessageBox::No)->click();
-        } else if (answer == QLatin1String("return")) {
-            QTest::keyClick(box, Qt::Key_Return);
-        } else if (answer == QLatin1String("escape")) {
-            QTest::keyClick(box, Qt::Key_Escape);
-        } else {
-            // What the window system sends for the title bar's close
-            // button and for Alt+F4.
-            QCloseEvent request;
-            QApplication::sendEvent(box->windowHandle(), &request);
-        }
-        // Whatever happened, the box must not stay open.
-        if (box->isVisible())
-            box->done(QMessageBox::No);
-    });
-    QTest::mouseClick(child<QWidget>("cmdClear"), Qt::LeftButton);
-    QCOMPARE(text, QStringLiteral("Clear the whole history of quizzes and answers? This cannot be undone."));
-    QCOMPARE(m_record->totals(QuizFilter{}).quizzes, clears ? 0 : int(KnownHistory.size()));
+    // On the totals page, which shows what the clearing did.
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(2);
+    const struct {
+        const char* way;
+        bool clears;
+    } answers[] = {
+        {"No button", false},
+        {"Return: No is the default", false},
+        {"Escape", false},
+        {"closed by the window system (title bar, Alt+F4)", false},
+        {"Yes button", true},
+    };
+    for (const auto& answer : answers) {
+        const QLatin1String way(answer.way);
+        QString text;
+        QTimer::singleShot(0, window, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            if (way == QLatin1String("Yes button")) {
+                box->button(QMessageBox::Yes)->click();
+            } else if (way == QLatin1String("No button")) {
+                box->button(QMessageBox::No)->click();
+            } else if (way.startsWith(QLatin1String("Return"))) {
+                QTest::keyClick(box, Qt::Key_Return);
+            } else if (way == QLatin1String("Escape")) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                // What the window system sends for the title bar's close
+                // button and for Alt+F4.
+                QCloseEvent request;
+                QApplication::sendEvent(box->windowHandle(), &request);
+            }
+            // Whatever happened, the box must not stay open.
+            if (box->isVisible())
+                box->done(QMessageBox::No);
+        });
+        QTest::mouseClick(child<QWidget>("cmdClear"), Qt::LeftButton);
+        QVERIFY2(text == QStringLiteral("Clear the whole history of quizzes and answers? This cannot be undone."),
+                 answer.way);
+        QVERIFY2(m_record->totals(QuizFilter{}).quizzes == (answer.clears ? 0 : int(KnownHistory.size())), answer.way);
+    }
     window->close();
 }
 

@@ -343,7 +343,8 @@ void ProgressWindow::exportAnswers() {
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     });
-    const bool cancelled = progress.wasCanceled();
+    // Cancel pressed as the last answer went out stops nothing.
+    const bool cancelled = progress.wasCanceled() && !error.isEmpty();
     progress.close();
     if (cancelled) {
         showStatus(QStringLiteral("Export cancelled: nothing was written"));
