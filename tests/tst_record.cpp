@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 // The record of quizzes: what a quiz played through the real window leaves
@@ -37,6 +38,8 @@ private Q_SLOTS:
 
     void quizReadBackRowByRow_data();
     void quizReadBackRowByRow();
+    void sessionVerdictsReadBack_data();
+    void sessionVerdictsReadBack();
     void summaryOfAKnownQuiz();
     void faultsLetTheQuizGoOn_data();
     void faultsLetTheQuizGoOn();
@@ -238,6 +241,99 @@ void TestRecord::quizReadBackRowByRow() {
         for (const AnswerRow& row : rows)
             QCOMPARE(int(FretSteps[std::size_t(row.string - 1)][std::size_t(row.fret)]), row.step);
     }
+}
+
+void TestRecord::sessionVerdictsReadBack_data() {
+    QTest::addColumn<int>("inputType");
+    QTest::addColumn<int>("level");
+    QTest::newRow("letters") << int(TInputType::itNoteButtons) << 12;
+    QTest::newRow("guitar") << int(TInputType::itGuitar) << 12;
+}
+
+// A quiz of known answers played on the session alone: the record keeps
+// exactly the verdicts the session gave, kind, code, seconds and points, and
+// the recorder's own count of right answers agrees with them.
+void TestRecord::sessionVerdictsReadBack() {
+    QFETCH(int, inputType);
+    QFETCH(int, level);
+    RandomSource random;
+    random.seed(11);
+    QuizSession session(random);
+    session.setInputType(TInputType(inputType));
+    session.buildNoteTable();
+    QVERIFY(session.setLevel(level));
+    QuizRecorder recorder([this](const QString& line) { told << line; }, m_folder->path(), SqliteRecord::open);
+    recorder.quizBegun(session.inputType(), session.staffChoice(), true, level);
+    session.begin();
+
+    enum Plan { RightStep, RightLetter, WrongLetter, WrongOctave, OutOfTime, NoAnswer };
+    const Plan plans[] = {RightStep, WrongLetter, RightLetter, WrongOctave, OutOfTime, NoAnswer};
+    std::vector<QuizVerdict> given;
+    int right = 0;
+    for (int n = 0; n < NotesPerQuiz; ++n) {
+        QVERIFY(session.next());
+        recorder.noteShown();
+        const TNoteEntry note = session.currentNote();
+        const Plan plan = plans[std::size_t(n) % std::size(plans)];
+        for (int t = 0; t < n % 5; ++t)
+            QVERIFY(!session.tick().timeout);
+        QuizVerdict verdict;
+        switch (plan) {
+        case RightStep: verdict = session.answer(note.Step); break;
+        case RightLetter: verdict = session.answer(AnswerCode::ForLetter(note.Letter - 'A')); break;
+        case WrongLetter: verdict = session.answer(AnswerCode::ForLetter((note.Letter - 'A' + 3) % 7)); break;
+        case WrongOctave: verdict = session.answer(note.Step + 7 <= 25 ? note.Step + 7 : note.Step - 7); break;
+        case NoAnswer:
+            // A code that is no answer leaves the note asked; it then runs
+            // out of time.
+            QVERIFY(!session.answer(AnswerCode::LastLetter + 1).judged);
+            Q_FALLTHROUGH();
+        case OutOfTime: {
+            std::optional<QuizVerdict> timeout;
+            while (!timeout)
+                timeout = session.tick().timeout;
+            verdict = *timeout;
+            break;
+        }
+        }
+        QVERIFY(verdict.judged);
+        right += verdict.right() ? 1 : 0;
+        recorder.answered(verdict);
+        given.push_back(verdict);
+    }
+    QVERIFY(!session.next());
+    const QString summary = recorder.quizEnded(session.state().Score);
+    QCOMPARE(summary, QuizSummary(right, NotesPerQuiz, session.state().Score, session.state().Score));
+    QVERIFY(told.isEmpty());
+
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    std::vector<AnswerRow> rows;
+    opening.record->forEachAnswer([&](const AnswerWithQuiz& row) {
+        rows.push_back(row.answer);
+        return true;
+    });
+    QCOMPARE(rows.size(), given.size());
+    int points = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const AnswerRow& got = rows[i];
+        const QuizVerdict& want = given[i];
+        const QByteArray where = "answer " + QByteArray::number(int(i) + 1);
+        QVERIFY2(got.position == int(i) + 1 && got.noteIndex == want.noteIndex && got.step == want.note.Step, where);
+        QVERIFY2(got.verdict == want.kind && got.answerCode == want.answerCode, where);
+        QVERIFY2(got.secondsLeft == want.secondsLeft && got.points == want.points, where);
+        points += got.points;
+    }
+    // Every kind of verdict was given at least once.
+    for (AnswerVerdict kind :
+         {AnswerVerdict::Right, AnswerVerdict::WrongLetter, AnswerVerdict::WrongOctave, AnswerVerdict::OutOfTime})
+        QVERIFY(std::any_of(given.begin(), given.end(), [kind](const QuizVerdict& v) { return v.kind == kind; }));
+    const std::vector<QuizRow> quizzes = opening.record->quizzes({});
+    QCOMPARE(quizzes.size(), std::size_t(1));
+    QCOMPARE(quizzes.front().score, session.state().Score);
+    QCOMPARE(points, session.state().Score);
+    QCOMPARE(quizzes.front().right, right);
+    QVERIFY(quizzes.front().completed);
 }
 
 void TestRecord::summaryOfAKnownQuiz() {

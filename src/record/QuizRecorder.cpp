@@ -58,18 +58,19 @@ QuizRecord* QuizRecorder::openRecord(QString* whyNot) {
 
 void QuizRecorder::noteShown() { m_noteClock.start(); }
 
-void QuizRecorder::answered(int noteIndex, const TNoteEntry& note, int answerCode, int secondsLeft) {
-    const bool timedOut = answerCode < 0;
+void QuizRecorder::answered(const QuizVerdict& verdict) {
+    if (!verdict.judged)
+        return;
     AnswerRow row;
     row.position = ++m_answered;
-    row.noteIndex = noteIndex;
-    row.step = note.Step;
+    row.noteIndex = verdict.noteIndex;
+    row.step = verdict.note.Step;
     if (m_setup.inputType == TInputType::itGuitar)
-        GuitarPositionOf(noteIndex, row.string, row.fret);
-    row.answerCode = timedOut ? -1 : answerCode;
-    row.verdict = timedOut ? AnswerVerdict::OutOfTime : JudgeAnswer(answerCode, note);
-    row.secondsLeft = secondsLeft;
-    row.points = row.verdict == AnswerVerdict::Right ? PointsFor(secondsLeft) : 0;
+        GuitarPositionOf(verdict.noteIndex, row.string, row.fret);
+    row.answerCode = verdict.kind == AnswerVerdict::OutOfTime ? -1 : verdict.answerCode;
+    row.verdict = verdict.kind;
+    row.secondsLeft = verdict.secondsLeft;
+    row.points = verdict.points;
     row.answerMs = m_noteClock.isValid() ? static_cast<int>(std::min<qint64>(m_noteClock.elapsed(), INT_MAX)) : 0;
     row.answeredAt = QDateTime::currentDateTimeUtc();
     if (row.verdict == AnswerVerdict::Right)

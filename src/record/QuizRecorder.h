@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/QuizSession.h"
 #include "record/QuizRecord.h"
 
 #include <QElapsedTimer>
@@ -25,9 +26,9 @@ public:
 
     void quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level);
     void noteShown();
-    // The answer given for note table entry noteIndex; answerCode -1 when
-    // the time ran out.
-    void answered(int noteIndex, const TNoteEntry& note, int answerCode, int secondsLeft);
+    // Keeps the session's verdict on an answer or a time-out as it was
+    // given: its kind, answer code, note and points.
+    void answered(const QuizVerdict& verdict);
     // The summary line when all the quiz's notes were answered, else empty.
     QString quizEnded(int score);
 

@@ -75,8 +75,8 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
         return;
     // Recorded before a verdict box opens: the player may end the program
     // from there.
-    Recorder->answered(verdict.noteIndex, verdict.note, verdict.answerCode, verdict.secondsLeft);
-    if (verdict.message) {
+    Recorder->answered(verdict);
+    if (!verdict.right()) {
         tmrCount->setEnabled(false);
         m_boxes.information(this, *verdict.message);
     } else {
@@ -87,10 +87,10 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
 
 void TFormQuavelet::tmrCountTimer() {
     const TickOutcome tick = Session.tick();
-    if (tick.timeoutMessage) {
+    if (tick.timeout) {
         tmrCount->setEnabled(false);
-        Recorder->answered(tick.noteIndex, tick.note, -1, tick.secondsLeft);
-        m_boxes.information(this, *tick.timeoutMessage);
+        Recorder->answered(*tick.timeout);
+        m_boxes.information(this, tick.timeout->message.value_or(QString()));
         NextNote();
         return;
     }
