@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "quiz/CommandStates.h"
 #include "quiz/NoteTable.h"
+#include "quiz/AnswerSource.h"
 #include "quiz/QuizSession.h"
 #include "quiz/WeakNotes.h"
 
@@ -40,7 +41,7 @@ class QuizRecorder;
 // public so that the start-up sequence and the tests can call them the way
 // Qt's events do. The rules live in the quiz session and the drawing
 // functions; each method asks them, then shows the answer.
-class TFormQuavelet : public QMainWindow {
+class TFormQuavelet : public QMainWindow, public AnswerSink {
     Q_OBJECT
 public:
     explicit TFormQuavelet(const Services& services = RealServices(), QWidget* parent = nullptr);
@@ -67,7 +68,13 @@ public:
     void BeginQuiz();
     void NextNote();
     void ChooseNote();
+    // The one way an answer reaches the quiz: judged, shown, recorded.
     void CheckAnswer(int answerCode);
+    // Every answer source (letter buttons, typed letters, the pointer on the
+    // instruments, and any other source started with this window as its
+    // sink) hands its answer here; it is checked while a quiz runs and
+    // dropped otherwise.
+    void giveAnswer(const Answer& answer) override;
     void EndQuiz();
     void actBeginClick();
     void actEndClick();
@@ -243,6 +250,14 @@ private:
     // The position under a point of the instrument shown; the piano reports
     // only its Step.
     GuitarHit InstrumentHitTest(int x, int y) const;
+    // The position under a point that answers (a white key, a fret cell or
+    // an open string on a string's band), its fret 0 when open; nothing
+    // anywhere else. The pointer's move and release both select through it.
+    std::optional<GuitarHit> AnsweringHitAt(int x, int y) const;
+    bool IsSelected(const GuitarHit& hit) const;
+    // Makes the position the selection: its Step, and on the guitar its
+    // string and fret.
+    void Select(const GuitarHit& hit);
     bool InThisWindow(const QObject* object) const;
     // The hint of a control or of its nearest enclosing control that has
     // one; none for no control.

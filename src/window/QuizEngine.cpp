@@ -69,6 +69,11 @@ void TFormQuavelet::NextNote() {
 
 void TFormQuavelet::ChooseNote() { Session.chooseNote(); }
 
+void TFormQuavelet::giveAnswer(const Answer& answer) {
+    if (Session.running())
+        CheckAnswer(answer.code());
+}
+
 void TFormQuavelet::CheckAnswer(int answerCode) {
     const QuizVerdict verdict = Session.answer(answerCode);
     if (!verdict.judged)
