@@ -34,6 +34,7 @@ class QToolButton;
 class QWidget;
 class HelpEngine;
 class MessageBoxes;
+class ModuleLoader;
 class ProgressService;
 class QuizRecorder;
 
@@ -272,6 +273,7 @@ private:
     std::vector<MenuLink> m_menuLinks;
     MessageBoxes& m_boxes;
     HelpEngine& m_help;
+    ModuleLoader& m_modules;
     // The progress window's side in the program, made when first opened.
     std::unique_ptr<ProgressService> m_progress;
     bool m_shownBefore = false;

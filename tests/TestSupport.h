@@ -3,12 +3,14 @@
 #include "Colours.h"
 
 #include "Main.h"
+#include "modules/ModuleLoader.h"
 #include "platform/HelpEngine.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -65,10 +67,12 @@ QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part);
 struct WindowFixture {
     WindowFixture() : form(std::make_unique<TFormQuavelet>(services())) {}
 
-    Services services() { return {boxes, help, random}; }
+    Services services() { return {boxes, help, random, modules}; }
 
     RecordingMessageBoxes boxes;
     RecordingHelp help;
     RandomSource random;
+    // Finds the modules beside the test program, where there are none.
+    ModuleLoader modules{QCoreApplication::applicationDirPath()};
     std::unique_ptr<TFormQuavelet> form;
 };

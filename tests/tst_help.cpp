@@ -453,7 +453,8 @@ void TestHelp::windowCarriesProgramIcon() {
         RecordingMessageBoxes boxes;
         RecordingHelp help;
         RandomSource random;
-        MainModuleStart({boxes, help, random});
+        ModuleLoader modules{QString()};
+        MainModuleStart({boxes, help, random, modules});
         MainModuleEnd();
         StartupFailed = false;
     }

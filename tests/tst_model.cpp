@@ -460,6 +460,7 @@ private:
     RecordingMessageBoxes m_boxes;
     RecordingHelp m_help;
     RandomSource m_random; // the window's notes
+    ModuleLoader m_modules{QCoreApplication::applicationDirPath()};
     TFormQuavelet* m_form = nullptr;
     Model m_model;
     int m_event = 0;
@@ -491,7 +492,7 @@ QString ModelRun::report() const {
 
 void ModelRun::openNewWindow() {
     delete m_form; // and DlgAbout, its child
-    m_form = new TFormQuavelet({m_boxes, m_help, m_random});
+    m_form = new TFormQuavelet({m_boxes, m_help, m_random, m_modules});
     DlgAbout = new TDlgAbout(m_form, m_boxes);
     DlgAbout->installEventFilter(&m_aboutWatcher);
     // Each window's quizzes draw their notes from a source seeded for it, so

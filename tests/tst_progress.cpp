@@ -79,6 +79,7 @@ private:
     std::unique_ptr<ProgressService> m_service;
     RecordingMessageBoxes* m_boxes = nullptr;
     RecordingHelp* m_help = nullptr;
+    ModuleLoader m_modules{QCoreApplication::applicationDirPath()};
 };
 
 namespace {
@@ -188,7 +189,7 @@ std::vector<int> HeadRowInk(const ImageList& notes, int glyph) {
 } // namespace
 
 void TestProgress::initTestCase() {
-    ProgressService::setModulePath(QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
+    m_modules.setPath(ProgressService::moduleFile(), QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
 }
 
 void TestProgress::init() {
@@ -218,7 +219,7 @@ void TestProgress::openRecord() {
 ProgressService& TestProgress::service() {
     if (!m_service) {
         m_service = std::make_unique<ProgressService>([this](QString*) { return m_record.get(); }, LoadClefs(),
-                                                      LoadNotes(), *m_boxes, *m_help);
+                                                      LoadNotes(), *m_boxes, *m_help, m_modules);
         m_service->setClock([] { return Now; });
     }
     return *m_service;
@@ -508,7 +509,7 @@ void TestProgress::weakChoiceOffKeepsTheOldSequence() {
     openRecord();
     Fill(*m_record, KnownHistory);
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.SetLevel(6);
     form.SetStaffChoice(TStaffChoice::scAll);
@@ -529,7 +530,7 @@ void TestProgress::weakChoiceOnDrawsFromTheRecord() {
     Fill(*m_record, KnownHistory);
     PracticeWeakNotes = true;
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.SetLevel(3);
     random.seed(5);
@@ -624,7 +625,7 @@ void TestProgress::windowWithLargeHistory() {
 
 void TestProgress::menuOpensOneWindow() {
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     const QList<QAction*> entries = form.mnuGame->actions();
     QCOMPARE(entries.last(), form.miProgress);

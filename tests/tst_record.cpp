@@ -43,6 +43,8 @@ private Q_SLOTS:
     void summaryOfAKnownQuiz();
     void faultsLetTheQuizGoOn_data();
     void faultsLetTheQuizGoOn();
+    void modulesAreCheckedBeforeUse_data();
+    void modulesAreCheckedBeforeUse();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void noticeOutlastsTheClosedMenu();
@@ -384,6 +386,8 @@ void TestRecord::faultsLetTheQuizGoOn_data() {
     QTest::newRow("a pipe in the file's place") << "pipe" << "Progress not saved: not a regular file";
     QTest::newRow("written by a newer version") << "newer" << "Progress not saved: file from a newer version";
     QTest::newRow("module missing") << "module" << "Progress not saved: database module missing";
+    QTest::newRow("module of another version")
+        << "other version" << "Progress not saved: wrong database module";
 }
 
 void TestRecord::faultsLetTheQuizGoOn() {
@@ -422,10 +426,15 @@ void TestRecord::faultsLetTheQuizGoOn() {
         QCOMPARE(sqlite3_exec(holder, "PRAGMA user_version = 99", nullptr, nullptr, nullptr), SQLITE_OK);
     } else if (fault == QLatin1String("module")) {
         opener = [](const RecordOptions& options) {
-            SetRecordModulePath(QStringLiteral("/nonexistent/libquavelet_record.so"));
-            RecordOpening opening = OpenQuizRecord(options);
-            SetRecordModulePath(QString());
-            return opening;
+            ModuleLoader modules(QCoreApplication::applicationDirPath());
+            modules.setPath(RecordModuleFile(), QStringLiteral("/nonexistent/libquavelet_record.so"));
+            return OpenQuizRecord(modules, options);
+        };
+    } else if (fault == QLatin1String("other version")) {
+        opener = [](const RecordOptions& options) {
+            ModuleLoader modules(QCoreApplication::applicationDirPath());
+            modules.setPath(RecordModuleFile(), QStringLiteral(QUAVELET_OTHER_VERSION_MODULE_FILE));
+            return OpenQuizRecord(modules, options);
         };
     }
     useRecorder(folder, opener);
@@ -463,6 +472,48 @@ void TestRecord::faultsLetTheQuizGoOn() {
             &version, nullptr);
         QCOMPARE(version, 99);
     }
+}
+
+void TestRecord::modulesAreCheckedBeforeUse_data() {
+    QTest::addColumn<QString>("file"); // "@" stands for the test's folder
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("why"); // a part of the reason given
+    QTest::newRow("the record module") << QStringLiteral(QUAVELET_RECORD_MODULE_FILE)
+                                       << int(ModuleEntry::Failure::None) << QString();
+    QTest::newRow("a module of another version")
+        << QStringLiteral(QUAVELET_OTHER_VERSION_MODULE_FILE) << int(ModuleEntry::Failure::OtherVersion)
+        << QStringLiteral("is built for quavelet.record/0; this program needs ") + QLatin1String(RecordInterface);
+    QTest::newRow("no such file") << QStringLiteral("@/missing.so") << int(ModuleEntry::Failure::Missing)
+                                  << QStringLiteral("is missing");
+    QTest::newRow("a pipe in the module's place")
+        << QStringLiteral("@/pipe.so") << int(ModuleEntry::Failure::Missing) << QStringLiteral("is missing");
+    QTest::newRow("a file that is no library")
+        << QStringLiteral("@/text.so") << int(ModuleEntry::Failure::NotLoadable) << QStringLiteral("text.so");
+}
+
+// The loader reads a module's interface before anything else of it; the
+// module of another version would end the test if it were called.
+void TestRecord::modulesAreCheckedBeforeUse() {
+    QFETCH(QString, file);
+    QFETCH(int, failure);
+    QFETCH(QString, why);
+    QCOMPARE(::mkfifo(QFile::encodeName(m_folder->filePath(QStringLiteral("pipe.so"))).constData(), 0600), 0);
+    QFile text(m_folder->filePath(QStringLiteral("text.so")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a library\n");
+    text.close();
+    ModuleLoader modules(QCoreApplication::applicationDirPath());
+    modules.setPath(RecordModuleFile(), file.replace(u'@', m_folder->path()));
+    const ModuleEntry loaded = modules.load(RecordModuleFile(), RecordInterface, RecordEntryPoint);
+    QCOMPARE(int(loaded.failure), failure);
+    QCOMPARE(bool(loaded), failure == int(ModuleEntry::Failure::None));
+    QVERIFY2(loaded.whyNot.contains(why), qPrintable(loaded.whyNot));
+    if (!loaded)
+        return;
+    RecordOpening opening;
+    const RecordOptions options{m_folder->path(), 0, false};
+    reinterpret_cast<RecordOpenFunction>(loaded.entry)(&options, &opening);
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
 }
 
 void TestRecord::damagedFileIsKeptAside_data() {

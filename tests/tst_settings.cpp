@@ -52,11 +52,12 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QTemporaryDir> m_scratch;
-    Services services() { return {*m_boxes, m_help, m_random}; }
+    Services services() { return {*m_boxes, m_help, m_random, m_modules}; }
 
     std::unique_ptr<RecordingMessageBoxes> m_boxes;
     RecordingHelp m_help;
     RandomSource m_random;
+    ModuleLoader m_modules{QString()};
 };
 
 namespace {

@@ -3,10 +3,14 @@
 #include "platform/HelpEngine.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
+#include "modules/ModuleLoader.h"
+
+#include <QCoreApplication>
 
 Services RealServices() {
     static QtMessageBoxes boxes;
     static QtHelpEngine help;
     static RandomSource random;
-    return {boxes, help, random};
+    static ModuleLoader modules(QCoreApplication::applicationDirPath());
+    return {boxes, help, random, modules};
 }

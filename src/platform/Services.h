@@ -2,6 +2,7 @@
 
 class HelpEngine;
 class MessageBoxes;
+class ModuleLoader;
 class RandomSource;
 
 // The services a window works with, handed to it when it is made so that
@@ -11,6 +12,7 @@ struct Services {
     MessageBoxes& boxes;
     HelpEngine& help;
     RandomSource& random;
+    ModuleLoader& modules;
 };
 
 // The program's own: Qt's message boxes, the help window and one random

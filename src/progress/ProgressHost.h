@@ -55,6 +55,10 @@ public:
 // The help topic of the progress window.
 inline constexpr int ProgressHelpTopic = int(HelpTopic::Progress);
 
+// The interface the progress module is built against: its name and version,
+// raised whenever the host interface or the entry point changes.
+inline constexpr char ProgressInterface[] = "quavelet.progress/1";
+
 // The entry point the progress module exports, by this name, with C
 // linkage: a new, hidden progress window over the host, a top-level window
 // owned by parent.

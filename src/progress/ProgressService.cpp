@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "platform/HelpEngine.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ModuleLoader.h"
+#include "modules/ModuleLoader.h"
 #include "platform/SettingsStore.h"
 #include "platform/SystemColors.h"
 #include "progress/AnswerCsv.h"
@@ -11,9 +11,6 @@
 #include <QFileDialog>
 
 namespace {
-
-
-const QString ModuleFile = QStringLiteral(QUAVELET_PROGRESS_MODULE);
 
 QString ProgramKeyString(const QString& name) {
     if (!Registry)
@@ -26,20 +23,19 @@ QString ProgramKeyString(const QString& name) {
 } // namespace
 
 ProgressService::ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes,
-                                 HelpEngine& help)
-    : m_record(std::move(record)), m_boxes(boxes), m_help(help), m_clefs(std::move(clefs)), m_notes(std::move(notes)) {}
+                                 HelpEngine& help, ModuleLoader& modules)
+    : m_record(std::move(record)), m_boxes(boxes), m_help(help), m_modules(modules), m_clefs(std::move(clefs)),
+      m_notes(std::move(notes)) {}
 
 ProgressService::~ProgressService() { delete m_window; }
 
-QString ProgressService::modulePath() { return ProgramModulePath(ModuleFile); }
-
-void ProgressService::setModulePath(const QString& path) { SetProgramModulePath(ModuleFile, path); }
+QString ProgressService::moduleFile() { return QStringLiteral(QUAVELET_PROGRESS_MODULE); }
 
 bool ProgressService::open(QWidget* owner) {
     if (!m_window) {
-        QString whyNot;
-        const auto create = reinterpret_cast<ProgressCreateFunction>(
-            LoadModuleEntry(modulePath(), ProgressEntryPoint, &whyNot));
+        const ModuleEntry loaded = m_modules.load(moduleFile(), ProgressInterface, ProgressEntryPoint);
+        QString whyNot = loaded.whyNot;
+        const auto create = reinterpret_cast<ProgressCreateFunction>(loaded.entry);
         QWidget* window = create ? create(this, owner) : nullptr;
         if (!window) {
             if (create)

@@ -10,6 +10,7 @@
 
 class HelpEngine;
 class MessageBoxes;
+class ModuleLoader;
 
 // The program's side of the progress window: the record, the pictures drawn
 // with the program's own staff and fingerboard drawing, the settings, the
@@ -21,7 +22,9 @@ public:
     // reason when it cannot be opened.
     using RecordSource = std::function<QuizRecord*(QString* whyNot)>;
 
-    ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes, HelpEngine& help);
+    // The window's module is loaded through modules when first opened.
+    ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes, HelpEngine& help,
+                    ModuleLoader& modules);
     ~ProgressService() override;
 
     // Shows the window, creating it on the first call; brings it forward
@@ -30,9 +33,8 @@ public:
     bool open(QWidget* owner);
     QWidget* window() const { return m_window; }
 
-    // The module's file (tests point at the one they built).
-    static QString modulePath();
-    static void setModulePath(const QString& path);
+    // The module's file name, under which the loader finds it.
+    static QString moduleFile();
 
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
@@ -55,6 +57,7 @@ private:
     RecordSource m_record;
     MessageBoxes& m_boxes;
     HelpEngine& m_help;
+    ModuleLoader& m_modules;
     ImageList m_clefs;
     ImageList m_notes;
     std::function<QDateTime()> m_clock;

@@ -157,6 +157,11 @@ struct RecordOptions {
 // The database file's name in its folder.
 inline constexpr char RecordFileName[] = "record.sqlite";
 
+// The interface the record module is built against: its name and version,
+// raised whenever a type or call above changes, so that the program never
+// calls a record module built for another layout.
+inline constexpr char RecordInterface[] = "quavelet.record/1";
+
 // The entry point the record module exports, by this name, with C linkage:
 // fills opening from options.
 inline constexpr char RecordEntryPoint[] = "quavelet_open_record";

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 QuizRecorder::QuizRecorder(Teller tell, QString folder, Opener open)
-    : m_tell(std::move(tell)), m_folder(std::move(folder)), m_open(open ? std::move(open) : Opener(OpenQuizRecord)) {}
+    : m_tell(std::move(tell)), m_folder(std::move(folder)), m_open(std::move(open)) {}
 
 QuizRecorder::~QuizRecorder() = default;
 
@@ -40,8 +40,9 @@ void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, boo
 QuizRecord* QuizRecorder::openRecord(QString* whyNot) {
     if (m_record)
         return m_record.get();
-    RecordOpening opening =
-        m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0, m_checkEveryPage});
+    RecordOpening opening = m_open ? m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0,
+                                                           m_checkEveryPage})
+                                   : RecordOpening{nullptr, QStringLiteral("database module missing"), QString()};
     if (!opening.record) {
         if (whyNot)
             *whyNot = opening.whyNot;

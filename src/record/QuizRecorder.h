@@ -19,9 +19,9 @@ public:
     // Shows a line in the status bar.
     using Teller = std::function<void(const QString&)>;
 
-    // An empty folder means the user's data folder; the default opener loads
-    // the record module.
-    explicit QuizRecorder(Teller tell, QString folder = QString(), Opener open = Opener());
+    // An empty folder means the user's data folder; open opens the record
+    // there (the program's loads the record module).
+    QuizRecorder(Teller tell, QString folder, Opener open);
     ~QuizRecorder();
 
     void quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level);

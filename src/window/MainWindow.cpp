@@ -71,7 +71,8 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       Session(services.random), ilClefs(LoadClefs()), ilNotes(LoadNotes()), ilLettersEnabled(LoadLettersEnabled()),
       ilLettersDisabled(LoadLettersDisabled()), ilTBEnabled(LoadCommandsEnabled()),
-      ilTBDisabled(LoadCommandsDisabled()), m_boxes(services.boxes), m_help(services.help) {
+      ilTBDisabled(LoadCommandsDisabled()), m_boxes(services.boxes), m_help(services.help),
+      m_modules(services.modules) {
     setObjectName(QStringLiteral("FormQuavelet"));
     setWindowTitle(QStringLiteral("Quavelet"));
     // The module start gives the application the program's icon, which a

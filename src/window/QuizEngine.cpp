@@ -4,6 +4,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "record/QuizRecorder.h"
+#include "record/RecordModule.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -28,9 +29,11 @@ QuizRecorder& TFormQuavelet::EnsureRecorder() {
     if (!Recorder) {
         // Queued: a quiz begun from the Game menu would otherwise have its
         // notice replaced at once by the hint the closed menu leaves behind.
-        Recorder = std::make_unique<QuizRecorder>([this](const QString& line) {
-            QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
-        });
+        Recorder = std::make_unique<QuizRecorder>(
+            [this](const QString& line) {
+                QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
+            },
+            QString(), [this](const RecordOptions& options) { return OpenQuizRecord(m_modules, options); });
     }
     return *Recorder;
 }
