@@ -6,6 +6,7 @@
 // a comparison alike.
 #include "BenchSummary.h"
 
+#include "Header.h"
 #include "Main.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"
@@ -411,7 +412,9 @@ int main(int argc, char** argv) {
     quizRandom = &random;
     ModuleLoader modules(QCoreApplication::applicationDirPath());
     recordModules = &modules;
-    const Services services{boxes, help, random, modules};
+    ProgramSettings settings;
+    StartupState startup;
+    const Services services{boxes, help, random, modules, settings, startup};
     TFormQuavelet shown(services);
     TFormQuavelet hidden(services);
     shownForm = &shown;

@@ -8,6 +8,7 @@
 #include "modules/ModuleLoader.h"
 #include "platform/HelpEngine.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProgramSettings.h"
 #include "progress/ProgressService.h"
 #include "quiz/QuizRules.h"
 #include "record/sqlite/SqliteRecord.h"
@@ -155,8 +156,9 @@ std::vector<double> pageTurns;
 
 double OpenOnce(QuizRecord* record, MessageBoxes& boxes, ModuleLoader& modules, FirstPaint& watcher) {
     QtHelpEngine help;
+    ProgramSettings settings;
     auto service = std::make_unique<ProgressService>([record](QString*) { return record; }, LoadClefs(), LoadNotes(),
-                                                     boxes, help, modules);
+                                                     boxes, help, modules, settings);
     watcher.painted = false;
     QElapsedTimer clock;
     clock.start();

@@ -3,7 +3,6 @@
 #include "TestSupport.h"
 #include "platform/HelpBrowser.h"
 #include "platform/HelpEngine.h"
-#include "platform/Services.h"
 #include "window/HelpTopics.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpWindow.h"
@@ -431,8 +430,9 @@ void TestHelp::installedEngineReceivesCalls() {
                                                                    {HelpCommand::Finder, 0}};
         QVERIFY(recorder.calls == expected);
     }
-    // The program's own engine; its window lives on until the application ends.
-    auto* real = dynamic_cast<QtHelpEngine*>(&RealServices().help);
+    // The program's own engine, as the program makes it.
+    QtHelpEngine realEngine;
+    auto* real = &realEngine;
     QVERIFY(real);
     QVERIFY(!real->window());
     real->setHelpFile(HelpPath);
@@ -454,9 +454,10 @@ void TestHelp::windowCarriesProgramIcon() {
         RecordingHelp help;
         RandomSource random;
         ModuleLoader modules{QString()};
-        MainModuleStart({boxes, help, random, modules});
-        MainModuleEnd();
-        StartupFailed = false;
+        ProgramSettings settings;
+        StartupState startup;
+        MainModuleStart({boxes, help, random, modules, settings, startup});
+        MainModuleEnd(settings);
     }
     QtHelpEngine engine;
     engine.setHelpFile(HelpPath);

@@ -80,6 +80,8 @@ private:
     RecordingMessageBoxes* m_boxes = nullptr;
     RecordingHelp* m_help = nullptr;
     ModuleLoader m_modules{QCoreApplication::applicationDirPath()};
+    ProgramSettings m_settings;
+    StartupState m_startup;
 };
 
 namespace {
@@ -198,14 +200,14 @@ void TestProgress::init() {
     m_folder = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-    Registry.emplace();
-    PracticeWeakNotes = false;
+    m_settings.Registry.emplace();
+    m_settings.PracticeWeakNotes = false;
 }
 
 void TestProgress::cleanup() {
     m_service.reset();
     m_record.reset();
-    Registry.reset();
+    m_settings.Registry.reset();
     delete m_help;
     delete m_boxes;
 }
@@ -219,7 +221,7 @@ void TestProgress::openRecord() {
 ProgressService& TestProgress::service() {
     if (!m_service) {
         m_service = std::make_unique<ProgressService>([this](QString*) { return m_record.get(); }, LoadClefs(),
-                                                      LoadNotes(), *m_boxes, *m_help, m_modules);
+                                                      LoadNotes(), *m_boxes, *m_help, m_modules, m_settings);
         m_service->setClock([] { return Now; });
     }
     return *m_service;
@@ -509,7 +511,7 @@ void TestProgress::weakChoiceOffKeepsTheOldSequence() {
     openRecord();
     Fill(*m_record, KnownHistory);
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.SetLevel(6);
     form.SetStaffChoice(TStaffChoice::scAll);
@@ -528,9 +530,9 @@ void TestProgress::weakChoiceOffKeepsTheOldSequence() {
 void TestProgress::weakChoiceOnDrawsFromTheRecord() {
     openRecord();
     Fill(*m_record, KnownHistory);
-    PracticeWeakNotes = true;
+    m_settings.PracticeWeakNotes = true;
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.SetLevel(3);
     random.seed(5);
@@ -606,10 +608,10 @@ void TestProgress::windowWithLargeHistory() {
 
     // The option is remembered in the settings.
     child<QCheckBox>("chkPractice")->click();
-    QVERIFY(PracticeWeakNotes);
-    PracticeWeakNotes = false;
-    LoadSettings();
-    QVERIFY(PracticeWeakNotes);
+    QVERIFY(m_settings.PracticeWeakNotes);
+    m_settings.PracticeWeakNotes = false;
+    LoadSettings(m_settings);
+    QVERIFY(m_settings.PracticeWeakNotes);
 
     // Clearing asks first; No keeps everything, Yes empties the window.
     m_boxes->answerYes = false;
@@ -625,7 +627,7 @@ void TestProgress::windowWithLargeHistory() {
 
 void TestProgress::menuOpensOneWindow() {
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     const QList<QAction*> entries = form.mnuGame->actions();
     QCOMPARE(entries.last(), form.miProgress);

@@ -35,9 +35,10 @@ const char* const MessageStyle =
     "h2 { color: #1f4e79; font-size: x-large; margin-bottom: 10px; }"
     "p { margin-top: 0px; margin-bottom: 8px; }";
 
-// Help windows are top-level widgets owned by no widget. They must go before
-// the application object does, which tears down what widgets rely on; a
-// static engine would otherwise delete its window too late.
+// Help windows are top-level widgets owned by no widget; the engine that made
+// one deletes it. One still open when the application object ends (a window
+// made without an engine, or an engine that outlives the application) goes
+// first, since the application tears down what widgets rely on.
 void deleteHelpWindows() {
     // Picked out first: deleting one window takes windows of its own along.
     QList<QPointer<HelpWindow>> helpWindows;

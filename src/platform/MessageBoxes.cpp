@@ -1,15 +1,10 @@
 #include "platform/MessageBoxes.h"
 
+#include "platform/ApplicationTitle.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
-
-namespace {
-QString applicationTitle() {
-    const QString title = QApplication::applicationDisplayName();
-    return title.isEmpty() ? QApplication::applicationName() : title;
-}
-} // namespace
 
 void QtMessageBoxes::information(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, parent);
@@ -49,6 +44,6 @@ bool QtMessageBoxes::confirm(QWidget* parent, const QString& text) {
 }
 
 void QtMessageBoxes::plain(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle, text, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -4,17 +4,18 @@ class HelpEngine;
 class MessageBoxes;
 class ModuleLoader;
 class RandomSource;
+struct ProgramSettings;
+struct StartupState;
 
-// The services a window works with, handed to it when it is made so that
-// nothing reaches for a process-wide instance: a test gives its own
-// recorders and a seeded random source, and two tests never share them.
+// What the program's start-up steps and windows work with, made once by
+// main and handed to each when it is made, so that nothing reaches for a
+// process-wide instance: a test gives its own recorders, a seeded random
+// source and settings of its own, and two tests never share them.
 struct Services {
     MessageBoxes& boxes;
     HelpEngine& help;
     RandomSource& random;
     ModuleLoader& modules;
+    ProgramSettings& settings;
+    StartupState& startup;
 };
-
-// The program's own: Qt's message boxes, the help window and one random
-// source, the same instances for the whole run.
-Services RealServices();

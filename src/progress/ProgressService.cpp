@@ -10,21 +10,10 @@
 
 #include <QFileDialog>
 
-namespace {
-
-QString ProgramKeyString(const QString& name) {
-    if (!Registry)
-        return QString();
-    if (const std::optional<SettingsKey> program = Registry->openProgramKey())
-        return program->readString(name).value_or(QString());
-    return QString();
-}
-
-} // namespace
-
 ProgressService::ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes,
-                                 HelpEngine& help, ModuleLoader& modules)
-    : m_record(std::move(record)), m_boxes(boxes), m_help(help), m_modules(modules), m_clefs(std::move(clefs)),
+                                 HelpEngine& help, ModuleLoader& modules, ProgramSettings& settings)
+    : m_record(std::move(record)), m_boxes(boxes), m_help(help), m_modules(modules), m_settings(settings),
+      m_clefs(std::move(clefs)),
       m_notes(std::move(notes)) {}
 
 ProgressService::~ProgressService() { delete m_window; }
@@ -89,19 +78,16 @@ void ProgressService::information(QWidget* parent, const QString& text) {
 
 void ProgressService::showHelp(int topic) { m_help.call(HelpCommand::Context, topic); }
 
-bool ProgressService::practiseWeakNotes() const { return PracticeWeakNotes; }
+bool ProgressService::practiseWeakNotes() const { return m_settings.PracticeWeakNotes; }
 
-void ProgressService::setPractiseWeakNotes(bool on) { SetPracticeWeakNotes(on); }
+void ProgressService::setPractiseWeakNotes(bool on) { SetPracticeWeakNotes(m_settings, on); }
 
 QByteArray ProgressService::windowGeometry() const {
-    return QByteArray::fromBase64(ProgramKeyString(SettingsValue::ProgressWindow).toLatin1());
+    return QByteArray::fromBase64(m_settings.programString(SettingsValue::ProgressWindow).toLatin1());
 }
 
 void ProgressService::setWindowGeometry(const QByteArray& geometry) {
-    if (!Registry)
-        return;
-    if (std::optional<SettingsKey> program = Registry->openProgramKey())
-        program->writeString(SettingsValue::ProgressWindow, QString::fromLatin1(geometry.toBase64()));
+    m_settings.setProgramString(SettingsValue::ProgressWindow, QString::fromLatin1(geometry.toBase64()));
 }
 
 QDateTime ProgressService::now() const { return m_clock ? m_clock() : QDateTime::currentDateTimeUtc(); }

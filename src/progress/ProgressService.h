@@ -11,6 +11,7 @@
 class HelpEngine;
 class MessageBoxes;
 class ModuleLoader;
+struct ProgramSettings;
 
 // The program's side of the progress window: the record, the pictures drawn
 // with the program's own staff and fingerboard drawing, the settings, the
@@ -24,7 +25,7 @@ public:
 
     // The window's module is loaded through modules when first opened.
     ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes, HelpEngine& help,
-                    ModuleLoader& modules);
+                    ModuleLoader& modules, ProgramSettings& settings);
     ~ProgressService() override;
 
     // Shows the window, creating it on the first call; brings it forward
@@ -58,6 +59,7 @@ private:
     MessageBoxes& m_boxes;
     HelpEngine& m_help;
     ModuleLoader& m_modules;
+    ProgramSettings& m_settings;
     ImageList m_clefs;
     ImageList m_notes;
     std::function<QDateTime()> m_clock;

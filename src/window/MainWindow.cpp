@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "platform/ApplicationTitle.h"
 #include "platform/ScreenCentring.h"
 #include "platform/SystemColors.h"
 #include "progress/ProgressService.h"
@@ -72,9 +73,9 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
       Session(services.random), ilClefs(LoadClefs()), ilNotes(LoadNotes()), ilLettersEnabled(LoadLettersEnabled()),
       ilLettersDisabled(LoadLettersDisabled()), ilTBEnabled(LoadCommandsEnabled()),
       ilTBDisabled(LoadCommandsDisabled()), m_boxes(services.boxes), m_help(services.help),
-      m_modules(services.modules) {
+      m_modules(services.modules), m_settings(services.settings), m_startup(services.startup) {
     setObjectName(QStringLiteral("FormQuavelet"));
-    setWindowTitle(QStringLiteral("Quavelet"));
+    setWindowTitle(ApplicationTitle);
     // The module start gives the application the program's icon, which a
     // window without one of its own shows: sharing it decodes the eight
     // pictures once. A window made without the module start gets its own.

@@ -43,7 +43,7 @@ void TFormQuavelet::ChooseWeakNotes() {
     // the quiz began; without practice or a record the session keeps its
     // even choice, draw for draw.
     FWeakNotes.reset();
-    if (PracticeWeakNotes && Recorder->record())
+    if (m_settings.PracticeWeakNotes && Recorder->record())
         FWeakNotes =
             WeakNoteWeights(Recorder->record()->recentTallies(Session.inputType(), RecentAnswersForPractice));
     if (!FWeakNotes) {
