@@ -5,14 +5,14 @@
 // and building the window cost alone.
 #include "BenchSummary.h"
 
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ProgramSettings.h"
-#include "progress/ProgressService.h"
 #include "quiz/QuizRules.h"
 #include "record/sqlite/SqliteRecord.h"
+#include "settings/ProgramSettings.h"
 #include "staff/Artwork.h"
+#include "window/ProgressService.h"
 
 #include <QApplication>
 #include <QDateTime>

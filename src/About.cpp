@@ -1,13 +1,13 @@
 #include "About.h"
 
-#include "platform/ApplicationTitle.h"
-#include "platform/CountdownTimer.h"
-#include "platform/Cursors.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ProgramSettings.h"
-#include "platform/RandomSource.h"
-#include "platform/RoundedShape.h"
-#include "platform/ScreenCentring.h"
+#include "controls/CountdownTimer.h"
+#include "controls/Cursors.h"
+#include "controls/MessageBoxes.h"
+#include "controls/RoundedShape.h"
+#include "controls/ScreenCentring.h"
+#include "quiz/RandomSource.h"
+#include "settings/ProgramSettings.h"
+#include "shell/ApplicationTitle.h"
 #include "staff/Artwork.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "Header.h"
 #include "StartupError.h"
-#include "platform/Cursors.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RandomSource.h"
-#include "platform/SettingsStore.h"
+#include "controls/Cursors.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
+#include "quiz/RandomSource.h"
+#include "settings/SettingsStore.h"
 #include "staff/Artwork.h"
 
 #include <QCoreApplication>

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "canvas/ImageList.h"
+#include "canvas/PaintBox.h"
+#include "controls/CountdownTimer.h"
 #include "instruments/GuitarFingerboard.h"
-#include "platform/CountdownTimer.h"
-#include "platform/ImageList.h"
-#include "platform/PaintBox.h"
-#include "platform/ProgramSettings.h"
-#include "platform/Services.h"
+#include "quiz/AnswerSource.h"
 #include "quiz/CommandStates.h"
 #include "quiz/NoteTable.h"
-#include "quiz/AnswerSource.h"
 #include "quiz/QuizSession.h"
 #include "quiz/WeakNotes.h"
+#include "settings/ProgramSettings.h"
+#include "shell/Services.h"
 
 #include <QMainWindow>
 

@@ -2,15 +2,15 @@
 // end of the message loop.
 #include "Header.h"
 #include "Main.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ProgramSettings.h"
-#include "platform/RandomSource.h"
-#include "platform/SingleInstance.h"
-#include "platform/StartupTrace.h"
-#include "platform/TerminationSignals.h"
+#include "quiz/RandomSource.h"
+#include "settings/ProgramSettings.h"
+#include "shell/ApplicationTitle.h"
+#include "shell/SingleInstance.h"
+#include "shell/StartupTrace.h"
+#include "shell/TerminationSignals.h"
 
 #include <QApplication>
 #include <QScopeGuard>

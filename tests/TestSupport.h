@@ -4,11 +4,11 @@
 
 #include "Header.h"
 #include "Main.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RandomSource.h"
-#include "platform/Services.h"
+#include "quiz/RandomSource.h"
+#include "shell/Services.h"
 
 #include <QColor>
 #include <QCoreApplication>

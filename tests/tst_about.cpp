@@ -1,11 +1,11 @@
 #include "About.h"
 #include "Main.h"
 #include "TestSupport.h"
-#include "platform/CountdownTimer.h"
-#include "platform/Cursors.h"
-#include "platform/RandomSource.h"
-#include "platform/RoundedShape.h"
-#include "platform/SettingsStore.h"
+#include "controls/CountdownTimer.h"
+#include "controls/Cursors.h"
+#include "controls/RoundedShape.h"
+#include "quiz/RandomSource.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QCheckBox>

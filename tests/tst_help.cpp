@@ -1,12 +1,12 @@
 #include "Header.h"
 #include "Main.h"
 #include "TestSupport.h"
-#include "platform/HelpBrowser.h"
-#include "platform/HelpEngine.h"
-#include "window/HelpTopics.h"
-#include "platform/HelpFile.h"
-#include "platform/HelpWindow.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpEngine.h"
+#include "help/HelpFile.h"
+#include "help/HelpWindow.h"
 #include "staff/Artwork.h"
+#include "window/HelpTopics.h"
 
 #include <QAction>
 #include <QApplication>

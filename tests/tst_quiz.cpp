@@ -1,7 +1,7 @@
 #include "Main.h"
 #include "TestSupport.h"
-#include "platform/RandomSource.h"
 #include "quiz/AnswerSource.h"
+#include "quiz/RandomSource.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "XServer.h"
 #include "instruments/GuitarFingerboard.h"
-#include "platform/RandomSource.h"
+#include "quiz/RandomSource.h"
 #include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
 #include "record/sqlite/SqliteRecord.h"

@@ -1,6 +1,6 @@
-#include "platform/RandomSource.h"
 #include "quiz/Answer.h"
 #include "quiz/QuizSession.h"
+#include "quiz/RandomSource.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 #include "Main.h"
 #include "StartupError.h"
 #include "TestSupport.h"
-#include "platform/HelpEngine.h"
-#include "platform/SettingsStore.h"
+#include "help/HelpEngine.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

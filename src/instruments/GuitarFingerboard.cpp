@@ -1,6 +1,6 @@
 #include "instruments/GuitarFingerboard.h"
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 #include <QColor>
 
@@ -146,4 +146,19 @@ GuitarHit GuitarHitTest(int x, int y) {
     if (fret >= 0)
         hit.step = FretSteps[static_cast<std::size_t>(string - 1)][static_cast<std::size_t>(fret)];
     return hit;
+}
+
+void GuitarPositionOf(int noteIndex, int& string, int& fret) {
+    string = noteIndex % StringCount + 1;
+    fret = -1;
+    int naturals = noteIndex / StringCount;
+    const auto& steps = FretSteps[static_cast<std::size_t>(string - 1)];
+    for (int f = 0; f < static_cast<int>(steps.size()); ++f) {
+        if (steps[static_cast<std::size_t>(f)] < 0)
+            continue;
+        if (naturals-- == 0) {
+            fret = f;
+            return;
+        }
+    }
 }

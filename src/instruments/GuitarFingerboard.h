@@ -79,3 +79,8 @@ struct GuitarHit {
 };
 
 GuitarHit GuitarHitTest(int x, int y);
+
+// The string (1 to 6) and fret (0 = open) of a guitar note table entry: the
+// entries run string 1 to 6 across, each row the next natural note up every
+// string.
+void GuitarPositionOf(int noteIndex, int& string, int& fret);

@@ -1,6 +1,6 @@
 #include "quiz/QuizSession.h"
 
-#include "platform/RandomSource.h"
+#include "quiz/RandomSource.h"
 
 QuizSession::QuizSession(RandomSource& random) : m_random(&random) {}
 

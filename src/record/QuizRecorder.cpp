@@ -102,20 +102,3 @@ QString QuizSummary(int right, int asked, int score, std::optional<int> best) {
         line += QStringLiteral(", best %1").arg(*best);
     return line;
 }
-
-void GuitarPositionOf(int noteIndex, int& string, int& fret) {
-    // The guitar's entries run string 1 to 6 across, each row the next
-    // natural note up every string.
-    string = noteIndex % StringCount + 1;
-    fret = -1;
-    int naturals = noteIndex / StringCount;
-    const auto& steps = FretSteps[static_cast<std::size_t>(string - 1)];
-    for (int f = 0; f < static_cast<int>(steps.size()); ++f) {
-        if (steps[static_cast<std::size_t>(f)] < 0)
-            continue;
-        if (naturals-- == 0) {
-            fret = f;
-            return;
-        }
-    }
-}

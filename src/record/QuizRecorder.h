@@ -59,5 +59,3 @@ private:
 // "17 of 20 right: 164 points, best 184"; without a best when none is known.
 QString QuizSummary(int right, int asked, int score, std::optional<int> best);
 
-// The string (1 to 6) and fret (0 = open) of a guitar note table entry.
-void GuitarPositionOf(int noteIndex, int& string, int& fret);

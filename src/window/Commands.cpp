@@ -2,9 +2,9 @@
 
 #include "About.h"
 #include "Header.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
+#include "shell/ApplicationTitle.h"
 #include "window/WindowParts.h"
 
 #include <QAction>

@@ -1,13 +1,13 @@
 #include "Main.h"
 
-#include "platform/ApplicationTitle.h"
-#include "platform/ScreenCentring.h"
-#include "platform/SystemColors.h"
-#include "progress/ProgressService.h"
+#include "canvas/SystemColors.h"
+#include "controls/ScreenCentring.h"
 #include "record/QuizRecorder.h"
+#include "shell/ApplicationTitle.h"
 #include "staff/Artwork.h"
 #include "window/HintBar.h"
 #include "window/MenuStyle.h"
+#include "window/ProgressService.h"
 #include "window/ScrollBarStyle.h"
 #include "window/WindowParts.h"
 

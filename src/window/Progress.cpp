@@ -1,7 +1,7 @@
 #include "Main.h"
 
-#include "progress/ProgressService.h"
 #include "record/QuizRecorder.h"
+#include "window/ProgressService.h"
 
 void TFormQuavelet::actProgressClick() {
     if (!m_progress) {

@@ -2,7 +2,7 @@
 // draws what it says.
 #include "Main.h"
 
-#include "platform/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
 

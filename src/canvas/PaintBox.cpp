@@ -1,6 +1,6 @@
-#include "platform/PaintBox.h"
+#include "canvas/PaintBox.h"
 
-#include "platform/SystemColors.h"
+#include "canvas/SystemColors.h"
 
 #include <QEvent>
 #include <QMouseEvent>

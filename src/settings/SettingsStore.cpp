@@ -1,7 +1,7 @@
-#include "platform/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "platform/IniValueEdit.h"
-#include "platform/RegularFile.h"
+#include "settings/IniValueEdit.h"
+#include "shell/RegularFile.h"
 
 #include <QDir>
 #include <QFile>

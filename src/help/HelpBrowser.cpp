@@ -1,6 +1,6 @@
-#include "platform/HelpBrowser.h"
+#include "help/HelpBrowser.h"
 
-#include "platform/RegularFile.h"
+#include "shell/RegularFile.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/RoundedShape.h"
+#include "controls/RoundedShape.h"
 
 #include <QPainter>
 

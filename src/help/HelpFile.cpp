@@ -1,6 +1,6 @@
-#include "platform/HelpFile.h"
+#include "help/HelpFile.h"
 
-#include "platform/RegularFile.h"
+#include "shell/RegularFile.h"
 
 #include <QFileInfo>
 #include <QXmlStreamReader>

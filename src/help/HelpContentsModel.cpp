@@ -1,6 +1,6 @@
-#include "platform/HelpContentsModel.h"
+#include "help/HelpContentsModel.h"
 
-#include "platform/HelpFile.h"
+#include "help/HelpFile.h"
 
 HelpContentsModel::HelpContentsModel(QObject* parent) : QAbstractListModel(parent) {}
 

@@ -1,4 +1,4 @@
-#include "platform/ImageList.h"
+#include "canvas/ImageList.h"
 
 #include <QPixmap>
 

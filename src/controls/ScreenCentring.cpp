@@ -1,4 +1,4 @@
-#include "platform/ScreenCentring.h"
+#include "controls/ScreenCentring.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "platform/HelpIndexModel.h"
+#include "help/HelpIndexModel.h"
 
-#include "platform/HelpFile.h"
+#include "help/HelpFile.h"
 
 #include <QChar>
 #include <QHash>

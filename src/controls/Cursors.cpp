@@ -1,4 +1,4 @@
-#include "platform/Cursors.h"
+#include "controls/Cursors.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
-#include "platform/IniValueEdit.h"
+#include "settings/IniValueEdit.h"
 
-#include "platform/RegularFile.h"
+#include "shell/RegularFile.h"
 
 #include <QSaveFile>
 

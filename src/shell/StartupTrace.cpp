@@ -1,4 +1,4 @@
-#include "platform/StartupTrace.h"
+#include "shell/StartupTrace.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "platform/RegularFile.h"
+#include "shell/RegularFile.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "platform/HelpWindow.h"
+#include "help/HelpWindow.h"
 
-#include "platform/HelpBrowser.h"
-#include "platform/HelpContentsModel.h"
-#include "platform/HelpIndexModel.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpContentsModel.h"
+#include "help/HelpIndexModel.h"
 
 #include <QAction>
 #include <QApplication>

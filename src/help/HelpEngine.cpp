@@ -1,6 +1,6 @@
-#include "platform/HelpEngine.h"
+#include "help/HelpEngine.h"
 
-#include "platform/HelpWindow.h"
+#include "help/HelpWindow.h"
 
 QtHelpEngine::~QtHelpEngine() {
     // Null once the application has taken its help windows down with it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 #include <QImage>
 #include <QRegion>

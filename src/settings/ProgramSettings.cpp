@@ -1,4 +1,4 @@
-#include "platform/ProgramSettings.h"
+#include "settings/ProgramSettings.h"
 
 QString ProgramSettings::programString(const QString& name) const {
     if (!Registry)

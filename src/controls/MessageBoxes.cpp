@@ -1,6 +1,6 @@
-#include "platform/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 
-#include "platform/ApplicationTitle.h"
+#include "shell/ApplicationTitle.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "platform/CountdownTimer.h"
+#include "controls/CountdownTimer.h"
 
 CountdownTimer::CountdownTimer(int intervalMs, QObject* parent) : QObject(parent) {
     m_timer.setInterval(intervalMs);

@@ -1,20 +1,22 @@
-#include "progress/ProgressService.h"
+#include "window/ProgressService.h"
 
 #include "Main.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
+#include "canvas/SystemColors.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"
-#include "platform/SettingsStore.h"
-#include "platform/SystemColors.h"
 #include "progress/AnswerCsv.h"
+#include "settings/SettingsStore.h"
+#include "window/HelpTopics.h"
 
 #include <QFileDialog>
+
+static_assert(ProgressHelpTopic == int(HelpTopic::Progress), "the progress window opens its own help topic");
 
 ProgressService::ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes,
                                  HelpEngine& help, ModuleLoader& modules, ProgramSettings& settings)
     : m_record(std::move(record)), m_boxes(boxes), m_help(help), m_modules(modules), m_settings(settings),
-      m_clefs(std::move(clefs)),
-      m_notes(std::move(notes)) {}
+      m_clefs(std::move(clefs)), m_notes(std::move(notes)) {}
 
 ProgressService::~ProgressService() { delete m_window; }
 

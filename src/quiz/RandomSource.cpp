@@ -1,4 +1,4 @@
-#include "platform/RandomSource.h"
+#include "quiz/RandomSource.h"
 
 #include <chrono>
 
