@@ -60,7 +60,6 @@ std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNo
     return std::nullopt;
 }
 
-
 QString TimeoutMessage(const TNoteEntry& note) {
     return QStringLiteral("Sorry, out of time. The note was ") + QChar(note.Letter);
 }
