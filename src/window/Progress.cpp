@@ -8,8 +8,9 @@ void TFormQuavelet::actProgressClick() {
         // The window reads the record the quizzes write; before the first quiz
         // it opens it here.
         auto record = [this](QString* whyNot) { return EnsureRecorder().openRecord(whyNot); };
+        auto clear = [this] { return EnsureRecorder().clearHistory(); };
         m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help, m_modules,
-                                                        m_settings);
+                                                        m_settings, clear);
     }
     m_progress->open(this);
 }
