@@ -8,6 +8,7 @@
 #include "record/sqlite/SqliteRecord.h"
 #include "window/HintBar.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -985,7 +986,15 @@ void TestRecord::killedInMidQuizKeepsEveryAnswer() {
             return !path.isEmpty();
         }(),
         20000);
-    RecordOpening opening = SqliteRecord::open(RecordOptions{QFileInfo(path).absolutePath(), 0});
+    // The file appears while the program may still be writing its tables in
+    // one transaction; on a busy machine that outlasts the record's short
+    // wait for a lock, so it is asked again until the program lets go.
+    const auto openRecord = [&] { return SqliteRecord::open(RecordOptions{QFileInfo(path).absolutePath(), 0}); };
+    RecordOpening opening = openRecord();
+    for (QDeadlineTimer deadline(10000); !opening.record && opening.setAside.isEmpty() && !deadline.hasExpired();) {
+        QTest::qWait(50);
+        opening = openRecord();
+    }
     QVERIFY2(opening.record, qPrintable(opening.whyNot));
     const auto answered = [&] {
         const std::vector<QuizRow> quizzes = opening.record->quizzes({});
