@@ -12,10 +12,12 @@
 #include "BenchSummary.h"
 #include "PulseServer.h"
 
+#include "Header.h"
 #include "Main.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RandomSource.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
+#include "modules/ModuleLoader.h"
+#include "quiz/RandomSource.h"
 #include "record/QuizRecorder.h"
 #include "sound/SoundService.h"
 
@@ -118,13 +120,16 @@ int main(int argc, char** argv) {
     SilentMessageBoxes boxes;
     QtHelpEngine help;
     RandomSource random;
-    TFormQuavelet window(Services{boxes, help, random});
+    ModuleLoader modules(QCoreApplication::applicationDirPath());
+    ProgramSettings settings;
+    StartupState startup;
+    TFormQuavelet window(Services{boxes, help, random, modules, settings, startup});
     form = &window;
     // The answers go into no record: the figure is the sound's way alone.
     window.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, QString(),
                                                      [](const RecordOptions&) { return RecordOpening{}; });
-    SoundService::setModulePath(QStringLiteral(QUAVELET_AUDIO_MODULE_PATH));
-    window.Sound = std::make_unique<SoundService>([](const QString& line) { told << line; });
+    modules.setPath(SoundService::moduleFile(), QStringLiteral(QUAVELET_AUDIO_MODULE_PATH));
+    window.Sound = std::make_unique<SoundService>(modules, [](const QString& line) { told << line; });
     window.Sound->setToneWritten([](int bufferMicroseconds) {
         deviceBufferMicroseconds = bufferMicroseconds;
         writtenAt = Clock::now().time_since_epoch().count();

@@ -67,21 +67,20 @@ private:
 void TestSound::initTestCase() {
     const QString unavailable = PulseServer::unavailable();
     QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
-    SoundService::setModulePath(QStringLiteral(QUAVELET_AUDIO_MODULE_FILE));
     // The settings the option is remembered in, in a folder of the test's own.
     config = std::make_unique<QTemporaryDir>();
     QVERIFY(config->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config->path()));
-    Registry.emplace();
-    SoundOn = false;
 
     fixture = std::make_unique<WindowFixture>();
+    fixture->settings.Registry.emplace();
+    fixture->modules.setPath(SoundService::moduleFile(), QStringLiteral(QUAVELET_AUDIO_MODULE_FILE));
     form = fixture->form.get();
     fixture->random.seed(23);
     // Answers go into no record: the sound is under test here.
     form->Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, QString(),
                                                     [](const RecordOptions&) { return RecordOpening{}; });
-    form->Sound = std::make_unique<SoundService>([this](const QString& line) {
+    form->Sound = std::make_unique<SoundService>(fixture->modules, [this](const QString& line) {
         told << line;
         form->ShowHint(line);
     });
@@ -94,7 +93,6 @@ void TestSound::initTestCase() {
 void TestSound::cleanupTestCase() {
     fixture.reset();
     server.reset();
-    Registry.reset();
 }
 
 void TestSound::cleanup() {
@@ -139,7 +137,7 @@ void TestSound::offByDefaultLoadsNothing() {
     QCOMPARE(HelpTopicOf(form->miSound), int(HelpTopic::Sound));
     QVERIFY(form->miSound->isCheckable());
     QVERIFY(!form->miSound->isChecked());
-    QVERIFY(!SoundOn);
+    QVERIFY(!fixture->settings.SoundOn);
 
     // A whole quiz with sound off loads neither the module nor what it links.
     answerFirstNote(Answer::WrongLetter);
@@ -153,17 +151,17 @@ void TestSound::optionIsRemembered() {
     form->miSound->trigger();
     QVERIFY(form->actSound->isChecked());
     QVERIFY(form->miSound->isChecked());
-    QVERIFY(SoundOn);
+    QVERIFY(fixture->settings.SoundOn);
     QVERIFY(loaded("libquavelet_audio"));
-    SoundOn = false;
-    LoadSettings();
-    QVERIFY(SoundOn);
+    fixture->settings.SoundOn = false;
+    LoadSettings(fixture->settings);
+    QVERIFY(fixture->settings.SoundOn);
 
     form->miSound->trigger();
     QVERIFY(!form->actSound->isChecked());
     QVERIFY(!form->miSound->isChecked());
-    LoadSettings();
-    QVERIFY(!SoundOn);
+    LoadSettings(fixture->settings);
+    QVERIFY(!fixture->settings.SoundOn);
 }
 
 void TestSound::answerIsHeard_data() {
@@ -176,7 +174,7 @@ void TestSound::answerIsHeard_data() {
 void TestSound::answerIsHeard() {
     QFETCH(int, answer);
     form->actSoundClick();
-    QVERIFY(SoundOn);
+    QVERIFY(fixture->settings.SoundOn);
     MonitorRecording recording(*server);
     const QString failure = recording.start();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));

@@ -1,6 +1,6 @@
 #include "sound/SoundService.h"
 
-#include "platform/ModuleLoader.h"
+#include "modules/ModuleLoader.h"
 #include "sound/NotePitch.h"
 #include "sound/ToneOutput.h"
 
@@ -8,27 +8,24 @@ namespace {
 const QString ModuleFile = QStringLiteral(QUAVELET_AUDIO_MODULE);
 } // namespace
 
-SoundService::SoundService(Teller tell) : m_tell(std::move(tell)) {}
+SoundService::SoundService(ModuleLoader& modules, Teller tell) : m_modules(modules), m_tell(std::move(tell)) {}
 
 SoundService::~SoundService() = default;
 
-QString SoundService::modulePath() { return ProgramModulePath(ModuleFile); }
-
-void SoundService::setModulePath(const QString& path) { SetProgramModulePath(ModuleFile, path); }
+QString SoundService::moduleFile() { return ModuleFile; }
 
 void SoundService::turnOn() {
     m_on = true;
     m_told = false;
     if (!m_output) {
-        QString whyNot;
-        const auto create =
-            reinterpret_cast<ToneOutputCreateFunction>(LoadModuleEntry(modulePath(), ToneOutputEntryPoint, &whyNot));
+        const ModuleEntry entry = m_modules.load(ModuleFile, ToneOutputInterface, ToneOutputEntryPoint);
+        const auto create = reinterpret_cast<ToneOutputCreateFunction>(entry.entry);
         ToneOutputEvents events;
         events.failed = [this](const QString& why) {
             QMetaObject::invokeMethod(&m_receiver, [this, why] { tellOnce(why); }, Qt::QueuedConnection);
         };
         events.toneWritten = m_toneWritten;
-        m_output.reset(create ? create(ToneOutputInterfaceVersion, &events) : nullptr);
+        m_output.reset(create ? create(&events) : nullptr);
         if (!m_output) {
             tellOnce(QStringLiteral("Sound is off: sound module missing"));
             return;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class ModuleLoader;
 class ToneOutput;
 
 // The program's side of the sound: it loads the audio module when sound is
@@ -17,7 +18,9 @@ public:
     // Shows a line in the status bar.
     using Teller = std::function<void(const QString&)>;
 
-    explicit SoundService(Teller tell);
+    // The module is loaded through modules; the file is found as the
+    // loader finds it (a test names the one it built).
+    SoundService(ModuleLoader& modules, Teller tell);
     ~SoundService();
     SoundService(const SoundService&) = delete;
     SoundService& operator=(const SoundService&) = delete;
@@ -35,13 +38,13 @@ public:
     // first turnOn (a benchmark times the way from an answer to the device).
     void setToneWritten(std::function<void(int)> written) { m_toneWritten = std::move(written); }
 
-    // The module's file (tests point at the one they built).
-    static QString modulePath();
-    static void setModulePath(const QString& path);
+    // The module's file name, for the loader.
+    static QString moduleFile();
 
 private:
     void tellOnce(const QString& line);
 
+    ModuleLoader& m_modules;
     Teller m_tell;
     // Lines from the audio thread are handed to this thread through it.
     QObject m_receiver;

@@ -34,12 +34,10 @@ public:
     virtual void play(double frequency) = 0;
 };
 
-// The version of this interface. The module makes no output for a program
-// built against another.
-inline constexpr int ToneOutputInterfaceVersion = 1;
+// The interface the audio module is built against (modules/ModuleInterface.h).
+inline constexpr char ToneOutputInterface[] = "quavelet.tone-output/1";
 
 // The entry point the audio module exports, by this name, with C linkage: a
-// new output, not open yet, or nullptr when the versions differ. The caller
-// owns it.
+// new output, not open yet. The caller owns it.
 inline constexpr char ToneOutputEntryPoint[] = "quavelet_create_tone_output";
-using ToneOutputCreateFunction = ToneOutput* (*)(int interfaceVersion, const ToneOutputEvents* events);
+using ToneOutputCreateFunction = ToneOutput* (*)(const ToneOutputEvents* events);

@@ -39,7 +39,7 @@ private:
 void TFormQuavelet::actSoundClick() {
     const bool on = !actSound->isChecked();
     actSound->setChecked(on);
-    SetSoundOn(on);
+    SetSoundOn(m_settings, on);
     if (on)
         EnsureSound().turnOn();
     else if (Sound)
@@ -50,7 +50,7 @@ SoundService& TFormQuavelet::EnsureSound() {
     if (!Sound) {
         // Queued, as the record's notices are: a line told while a menu
         // closes would be replaced at once by the hint it leaves behind.
-        Sound = std::make_unique<SoundService>([this](const QString& line) {
+        Sound = std::make_unique<SoundService>(m_modules, [this](const QString& line) {
             QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
         });
     }
@@ -58,15 +58,15 @@ SoundService& TFormQuavelet::EnsureSound() {
 }
 
 void TFormQuavelet::SoundNote(const TNoteEntry& note) {
-    if (SoundOn && Sound)
+    if (m_settings.SoundOn && Sound)
         Sound->playStep(note.Step);
 }
 
 void TFormQuavelet::SoundAfterFirstPaint() {
-    actSound->setChecked(SoundOn);
-    if (SoundOn)
+    actSound->setChecked(m_settings.SoundOn);
+    if (m_settings.SoundOn)
         new FirstPaintAction(this, [this] {
-            if (SoundOn)
+            if (m_settings.SoundOn)
                 EnsureSound().turnOn();
         });
 }
