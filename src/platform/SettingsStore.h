@@ -64,6 +64,9 @@ inline const QString Directory = QStringLiteral("Directory");
 inline const QString SplashScreen = QStringLiteral("SplashScreen");
 // Under the program's key: whether quizzes favour the notes missed of late.
 inline const QString PracticeWeakNotes = QStringLiteral("PracticeWeakNotes");
+// Under the program's key: the MIDI input answers come from, by its name;
+// none when missing or empty.
+inline const QString MidiInput = QStringLiteral("MidiInput");
 // Under the program's key: the progress window's size and place.
 inline const QString ProgressWindow = QStringLiteral("ProgressWindow");
 } // namespace SettingsValue

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "midi/MidiKeyboard.h"
 #include "platform/ScreenCentring.h"
 #include "platform/SystemColors.h"
 #include "progress/ProgressService.h"
@@ -350,6 +351,12 @@ void TFormQuavelet::CreateMenu() {
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N3"));
     miSingleOctave = bound(mnuOptions, "miSingleOctave", actSingleOctave, rangeGroup);
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
+    miMidiKeyboard = mnuOptions->addAction(QStringLiteral("&MIDI Keyboard..."));
+    miMidiKeyboard->setObjectName(QStringLiteral("miMidiKeyboard"));
+    miMidiKeyboard->setStatusTip(QStringLiteral("Answer on the keys of a MIDI keyboard"));
+    SetHint(miMidiKeyboard, miMidiKeyboard->statusTip());
+    SetHelpTopic(miMidiKeyboard, HelpTopic::MidiKeyboard);
 
     auto help = [this](const char* name, const char* caption, int tag) {
         auto* entry = mnuHelp->addAction(QString::fromLatin1(caption));
