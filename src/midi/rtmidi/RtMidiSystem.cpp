@@ -39,6 +39,9 @@ public:
     virtual ~InputLister() = default;
     // The inputs now; nothing when the system cannot be asked at present.
     virtual std::vector<std::string> list() = 0;
+    // How many times the system has ended so far. A client made before the
+    // last ending belongs to a server that is gone.
+    virtual int endings() const { return 0; }
 };
 
 // The sequencer's inputs, through an RtMidi client of their own.
@@ -72,7 +75,14 @@ public:
         if (!m_client)
             return false;
         m_ended = false;
-        jack_on_shutdown(m_client, [](void* self) { static_cast<JackLister*>(self)->m_ended = true; }, this);
+        jack_on_shutdown(
+            m_client,
+            [](void* self) {
+                auto* lister = static_cast<JackLister*>(self);
+                lister->m_ended = true;
+                ++lister->m_endings;
+            },
+            this);
         if (jack_activate(m_client) != 0) {
             drop();
             return false;
@@ -90,19 +100,29 @@ public:
             jack_free(ports);
         return inputs;
     }
+    int endings() const override { return m_endings; }
 
 private:
     void drop() {
-        // A client whose server ended is closed all the same: that frees
-        // what the library holds for it.
-        if (m_client)
+        // Closing a client whose server ended crashes inside JACK's library:
+        // it is left as it is, stopped, until the program ends.
+        if (m_client && !m_ended)
             jack_client_close(m_client);
         m_client = nullptr;
     }
 
     jack_client_t* m_client = nullptr;
     std::atomic<bool> m_ended = false;
+    std::atomic<int> m_endings = 0;
 };
+
+// RtMidi clients of a JACK server that ended. Closing one unregisters its
+// port with a server that is gone, which crashes inside JACK's library; so
+// they are kept, stopped, until the program ends. One per server ending.
+std::vector<RtMidiIn*>& AbandonedClients() {
+    static auto* clients = new std::vector<RtMidiIn*>;
+    return *clients;
+}
 
 class RtMidiSystem final : public MidiSystem {
 public:
@@ -160,6 +180,7 @@ public:
                 return false;
             }
             m_input = std::move(client);
+            m_inputEndings = m_lister->endings();
             return true;
         } catch (const RtMidiError& error) {
             if (whyNot)
@@ -169,6 +190,11 @@ public:
     }
 
     void close() override {
+        if (m_input && m_lister->endings() != m_inputEndings) {
+            // Its server ended: nothing reaches the callback any more.
+            AbandonedClients().push_back(m_input.release());
+            return;
+        }
         // Destroying the client stops its thread before the callback's
         // receiver could go away.
         m_input.reset();
@@ -202,6 +228,7 @@ private:
     std::unique_ptr<InputLister> m_lister;
     MidiListener* m_listener;
     std::unique_ptr<RtMidiIn> m_input;
+    int m_inputEndings = 0; // the lister's endings when the input was opened
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<std::string> m_inputs;
