@@ -37,8 +37,9 @@ private:
 // destruction.
 class Sandbox {
 public:
-    // splashScreen is the stored "SplashScreen" value.
-    explicit Sandbox(int splashScreen);
+    // splashScreen is the stored "SplashScreen" value; midiInput, when not
+    // empty, the MIDI input remembered from the last run.
+    explicit Sandbox(int splashScreen, const QString& midiInput = QString());
 
     bool ok() const { return m_ok; }
     // The current environment with the display, the platform, the two

@@ -32,9 +32,10 @@ struct Start {
     double cpuMs = 0; // the program's own, user and system, to its end
 };
 
-Start StartOnce(const std::string& program) {
+// midiInput: the MIDI input the start finds remembered, none when empty.
+Start StartOnce(const std::string& program, const QString& midiInput = QString()) {
     Start result;
-    Sandbox sandbox(0);
+    Sandbox sandbox(0, midiInput);
     if (!sandbox.ok()) {
         result.error = "could not prepare the settings and runtime folders";
         return result;
@@ -67,9 +68,9 @@ Start StartOnce(const std::string& program) {
     return result;
 }
 
-void StartUp(benchmark::State& state, const std::string& program) {
+void StartUp(benchmark::State& state, const std::string& program, const QString& midiInput) {
     for (auto _ : state) {
-        const Start start = StartOnce(program);
+        const Start start = StartOnce(program, midiInput);
         if (!start.ok) {
             state.SkipWithError(start.error.c_str());
             break;
@@ -83,6 +84,10 @@ void StartUp(benchmark::State& state, const std::string& program) {
 constexpr int Repetitions = 21;
 const std::string BareName = "start-up: bare window";
 const std::string ProgramName = "start-up: quavelet";
+const std::string MidiName = "start-up: quavelet, MIDI keyboard remembered";
+// An input that no MIDI system offers: the module is loaded and looks for it
+// after the first paint all the same.
+const QString RememberedInput = QStringLiteral("Bench Keyboard:MIDI 1");
 
 } // namespace
 
@@ -109,9 +114,15 @@ int main(int argc, char** argv) {
         }
     }
 
-    for (const auto& [name, program] : {std::pair{BareName, std::string(QUAVELET_BARE_WINDOW)},
-                                        std::pair{ProgramName, std::string(QUAVELET_PROGRAM)}}) {
-        benchmark::RegisterBenchmark(name.c_str(), StartUp, program)
+    struct Variant {
+        std::string name;
+        std::string program;
+        QString midiInput;
+    };
+    for (const Variant& variant : {Variant{BareName, QUAVELET_BARE_WINDOW, {}},
+                                   Variant{ProgramName, QUAVELET_PROGRAM, {}},
+                                   Variant{MidiName, QUAVELET_PROGRAM, RememberedInput}}) {
+        benchmark::RegisterBenchmark(variant.name.c_str(), StartUp, variant.program, variant.midiInput)
             ->Iterations(1)
             ->Repetitions(Repetitions)
             ->UseManualTime()
@@ -131,5 +142,10 @@ int main(int argc, char** argv) {
                    Fixed(programTime, 1) + " ms / " + Fixed(bareTime, 1) + " ms");
     summary.atMost("peak resident memory, quavelet / bare window", programMemory / bareMemory, 1.15, "x",
                    Fixed(programMemory, 1) + " MiB / " + Fixed(bareMemory, 1) + " MiB");
+    // The MIDI module is loaded after the first paint, so a remembered
+    // keyboard must not delay it; the 5% allow for the spread of medians.
+    const double midiTime = results.realSeconds(MidiName) * 1e3;
+    summary.atMost("start-up to first paint, MIDI keyboard remembered / none", midiTime / programTime, 1.05, "x",
+                   Fixed(midiTime, 1) + " ms / " + Fixed(programTime, 1) + " ms");
     return summary.finish();
 }
