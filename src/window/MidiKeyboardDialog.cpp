@@ -75,6 +75,8 @@ void MidiKeyboardDialog::lookAgain() {
 }
 
 void MidiKeyboardDialog::showSystem() {
+    // Without a MIDI system no key can be received.
+    m_received->setVisible(m_midi.started());
     if (m_midi.started()) {
         m_system->setText(m_midi.systemName() == QLatin1String("ALSA")
                               ? QStringLiteral("MIDI inputs of the ALSA sequencer:")
