@@ -50,21 +50,21 @@ void TestPitch::answers_data() {
                                      << QStringLiteral("You picked D, but the note was really C");
     QTest::newRow("D4 for middle C, letter rule") << 62 << false << 12 << 103 << letter
                                                   << QStringLiteral("You picked D, but the note was really C");
-    QTest::newRow("D2 below E2 for D4") << 38 << true << 13 << 238 << octave << WrongOctave;
-    QTest::newRow("C6 above B5 for middle C") << 84 << true << 12 << 284 << octave << WrongOctave;
-    QTest::newRow("C6 above B5 for D4") << 84 << true << 13 << 284 << letter
+    QTest::newRow("D2 below E2 for D4") << 38 << true << 13 << 100038 << octave << WrongOctave;
+    QTest::newRow("C6 above B5 for middle C") << 84 << true << 12 << 100084 << octave << WrongOctave;
+    QTest::newRow("C6 above B5 for D4") << 84 << true << 13 << 100084 << letter
                                         << QStringLiteral("You picked C, but the note was really D");
     QTest::newRow("C6 for middle C, letter rule") << 84 << false << 12 << 102 << right << QString();
     QTest::newRow("A0 for A4, letter rule") << 21 << false << 17 << 100 << right << QString();
-    QTest::newRow("C-1, the lowest pitch") << 0 << true << 12 << 200 << octave << WrongOctave;
-    QTest::newRow("G9, the highest pitch") << 127 << true << 16 << 327 << octave << WrongOctave;
-    QTest::newRow("F#3 for G4") << 54 << true << 16 << 254 << letter
+    QTest::newRow("C-1, the lowest pitch") << 0 << true << 12 << 100000 << octave << WrongOctave;
+    QTest::newRow("G9, the highest pitch") << 127 << true << 16 << 100127 << octave << WrongOctave;
+    QTest::newRow("F#3 for G4") << 54 << true << 16 << 100054 << letter
                                 << QStringLiteral("You picked F#, but the note was really G");
-    QTest::newRow("F#3 for G4, letter rule") << 54 << false << 16 << 254 << letter
+    QTest::newRow("F#3 for G4, letter rule") << 54 << false << 16 << 100054 << letter
                                              << QStringLiteral("You picked F#, but the note was really G");
-    QTest::newRow("C#4 for middle C") << 61 << true << 12 << 261 << letter
+    QTest::newRow("C#4 for middle C") << 61 << true << 12 << 100061 << letter
                                       << QStringLiteral("You picked C#, but the note was really C");
-    QTest::newRow("A#5 for B5") << 82 << true << 25 << 282 << letter
+    QTest::newRow("A#5 for B5") << 82 << true << 25 << 100082 << letter
                                 << QStringLiteral("You picked A#, but the note was really B");
     QTest::newRow("no pitch below 0") << -1 << true << 12 << -1 << -1 << QString();
     QTest::newRow("no pitch above 127") << 128 << false << 12 << -1 << -1 << QString();

@@ -20,11 +20,12 @@ inline constexpr int FirstStep = 0;    // 0 to 29: an exact note (a Step)
 inline constexpr int LastStep = 29;
 inline constexpr int FirstLetter = 100; // 100 to 106: a letter only, A to G
 inline constexpr int LastLetter = 106;
-// 200 to 327: a pitch played on an instrument, 200 + its MIDI note number
-// (60 = middle C), judged exactly: a black key or a natural outside the
-// Steps is a pitch the note table cannot name as a Step.
-inline constexpr int FirstPitch = 200;
-inline constexpr int LastPitch = 327;
+// 100000 to 100127: a pitch played on an instrument, 100000 + its MIDI note
+// number (60 = middle C), judged exactly: a black key or a natural outside
+// the Steps is a pitch the note table cannot name as a Step. Far beyond the
+// codes a typed character gives (its code + 35), which are ignored.
+inline constexpr int FirstPitch = 100000;
+inline constexpr int LastPitch = 100127;
 constexpr bool IsStep(int code) { return code >= FirstStep && code <= LastStep; }
 constexpr bool IsLetter(int code) { return code >= FirstLetter && code <= LastLetter; }
 constexpr bool IsPitch(int code) { return code >= FirstPitch && code <= LastPitch; }

@@ -23,6 +23,8 @@ void TFormQuavelet::FormKeyPress(QChar& key) {
         // Only a to z change case; "c" and "C" give the same code. Every
         // character but the seven letters gives a code the quiz ignores.
         const int upper = (c >= u'a' && c <= u'z') ? c - (u'a' - u'A') : c;
+        static_assert(0xFFFF - 'A' + AnswerCode::FirstLetter < AnswerCode::FirstPitch,
+                      "no typed character may give the code of a played pitch");
         CheckAnswer(upper - 'A' + AnswerCode::FirstLetter);
     }
     key = QChar(u'\0');
