@@ -40,6 +40,7 @@ private Q_SLOTS:
     void heldKeysAreMarked();
     void dialogListsInputsAndNamesKeys();
     void chosenInputOpensAgainAfterTheFirstPaint();
+    void keyboardUnpluggedAndBack();
     void serverKilledDuringAQuiz();
     void noMidiSystem();
 
@@ -443,6 +444,29 @@ void TestMidi::chosenInputOpensAgainAfterTheFirstPaint() {
     play({Hex("904864")});
     QTRY_COMPARE(form->Session.state().Score, 10);
     QVERIFY(fixture->boxes.informations.isEmpty());
+}
+
+// A keyboard unplugged in a quiz is told in the status bar and the quiz goes
+// on; plugged in again, it is opened again by itself and answers.
+void TestMidi::keyboardUnpluggedAndBack() {
+    connectWindow();
+    useInput(QStringLiteral("full"));
+    beginQuizOn(0);
+    const QString input = m_sender->portName();
+    m_sender->close();
+    QTRY_COMPARE(form->sbHints->currentMessage(), QStringLiteral("MIDI keyboard lost: ") + input);
+    QVERIFY(!form->Midi()->connected());
+    QVERIFY(form->Session.running());
+    QString whyNot;
+    QVERIFY2(m_sender->open(&whyNot), qPrintable(whyNot));
+    QCOMPARE(m_sender->portName(), input);
+    QTRY_COMPARE(form->sbHints->currentMessage(), QStringLiteral("MIDI keyboard connected: ") + input);
+    QVERIFY(form->Midi()->connected());
+    waitForConnection();
+    play({Hex("903c64")});
+    sync();
+    QCOMPARE(form->Session.state().NotesLeft, 18);
+    QCOMPARE(form->Session.state().Score, 10);
 }
 
 // The server ending in a quiz is told once in the status bar; the quiz goes

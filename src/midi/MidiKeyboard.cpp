@@ -32,8 +32,8 @@ bool MidiKeyboard::start() {
     QString whyNot;
     const auto open = reinterpret_cast<MidiOpenFunction>(LoadModuleEntry(modulePath(), MidiEntryPoint, &whyNot));
     if (!open) {
-        m_unavailable = QStringLiteral("The MIDI module of Quavelet could not be loaded (%1). Installing Quavelet "
-                                       "again brings it back.")
+        m_unavailable = QStringLiteral("the MIDI module of Quavelet could not be loaded (%1); installing "
+                                       "Quavelet again brings it back")
                             .arg(whyNot);
         return false;
     }

@@ -30,7 +30,8 @@ public:
     bool started() const { return m_system != nullptr; }
     // "ALSA" or "JACK" once started.
     QString systemName() const;
-    // Why start() found no MIDI system, in the player's words.
+    // Why start() found no MIDI system, in the player's words: a clause
+    // without a capital or a full stop.
     QString unavailableReason() const { return m_unavailable; }
 
     // The inputs found at the last look, as their systems name them.
