@@ -7,14 +7,17 @@
 #include "BenchSummary.h"
 #include "JackSupport.h"
 
+#include "Header.h"
 #include "Main.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
 #include "midi/MidiKeyboard.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RandomSource.h"
+#include "modules/ModuleLoader.h"
 #include "quiz/Pitches.h"
+#include "quiz/RandomSource.h"
 #include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
+#include "settings/ProgramSettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -125,13 +128,20 @@ int main(int argc, char** argv) {
     NoHelp help;
     RandomSource random;
     random.seed(22);
-    TFormQuavelet window({boxes, help, random});
+    ModuleLoader modules(QCoreApplication::applicationDirPath());
+    modules.setPath(RecordModuleFile(), QStringLiteral(QUAVELET_RECORD_MODULE_PATH));
+    modules.setPath(MidiKeyboard::moduleFile(), QStringLiteral(QUAVELET_MIDI_MODULE_PATH));
+    ProgramSettings settings;
+    StartupState startup;
+    TFormQuavelet window({boxes, help, random, modules, settings, startup});
     form = &window;
     window.show();
     QCoreApplication::processEvents();
-    SetRecordModulePath(QStringLiteral(QUAVELET_RECORD_MODULE_PATH));
-    window.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, folder.filePath(QStringLiteral("record")));
-    MidiKeyboard::setModulePath(QStringLiteral(QUAVELET_MIDI_MODULE_PATH));
+    // Every answer is recorded, as in the program.
+    window.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, folder.filePath(QStringLiteral("record")),
+                                                     [&modules](const RecordOptions& options) {
+                                                         return OpenQuizRecord(modules, options);
+                                                     });
     MidiKeyboard& midi = window.EnsureMidi();
     if (!midi.start() || !midi.choose(keys.portName()) || !midi.connected()) {
         summary.error("MIDI key to next note", "the window's MIDI input could not be opened");

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "instruments/PianoKeyboard.h"
 #include "midi/MidiKeyboard.h"
-#include "platform/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "window/MidiKeyboardDialog.h"
 
 #include <QAction>
@@ -58,6 +58,9 @@ private:
     void play(const QList<QByteArray>& messages) { m_sender->send(messages); }
     QString at(int x, int y) const { return rgbAt(form->pbxInstrument->image(), x, y); }
     void rememberInput(const QString& input);
+    QString rememberedInput() const;
+    // A new window with the test's settings and the MIDI module built with it.
+    void newWindow();
 
     QTemporaryDir m_folder;
     JackServer m_server;
@@ -87,8 +90,6 @@ void TestMidi::initTestCase() {
     empty.close();
     qputenv("ALSA_CONFIG_PATH", noAlsa.toUtf8());
     qputenv("XDG_CONFIG_HOME", m_folder.filePath(QStringLiteral("config")).toUtf8());
-    Registry.emplace();
-    MidiKeyboard::setModulePath(QStringLiteral(QUAVELET_MIDI_MODULE_FILE));
 }
 
 void TestMidi::init() {
@@ -106,21 +107,31 @@ void TestMidi::cleanup() {
     m_sender.reset();
 }
 
-void TestMidi::cleanupTestCase() {
-    m_server.stop();
-    Registry.reset();
-}
+void TestMidi::cleanupTestCase() { m_server.stop(); }
 
 void TestMidi::rememberInput(const QString& input) {
-    std::optional<SettingsKey> program = Registry->openProgramKey();
+    std::optional<SettingsKey> program = SettingsStore().openProgramKey();
     QVERIFY(program);
     QVERIFY(program->writeString(SettingsValue::MidiInput, input));
 }
 
-void TestMidi::connectWindow() {
+QString TestMidi::rememberedInput() const {
+    const std::optional<SettingsKey> program = SettingsStore().openProgramKey();
+    return program ? program->readString(SettingsValue::MidiInput).value_or(QString()) : QString();
+}
+
+void TestMidi::newWindow() {
     fixture = std::make_unique<WindowFixture>();
     boxes = &fixture->boxes;
     form = fixture->form.get();
+    // The window's settings are the test's, and its MIDI module the one built
+    // with it.
+    fixture->settings.Registry.emplace();
+    fixture->modules.setPath(MidiKeyboard::moduleFile(), QStringLiteral(QUAVELET_MIDI_MODULE_FILE));
+}
+
+void TestMidi::connectWindow() {
+    newWindow();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     MidiKeyboard& midi = form->EnsureMidi();
@@ -426,10 +437,9 @@ void TestMidi::chosenInputOpensAgainAfterTheFirstPaint() {
         dialog->reject();
     });
     form->miMidiKeyboardClick();
-    QCOMPARE(Registry->openProgramKey()->readString(SettingsValue::MidiInput), std::optional<QString>(input));
+    QCOMPARE(rememberedInput(), input);
 
-    fixture = std::make_unique<WindowFixture>();
-    form = fixture->form.get();
+    newWindow();
     form->show();
     QVERIFY(!form->Midi());
     QTRY_VERIFY(form->Midi() && form->Midi()->connected());
@@ -494,9 +504,7 @@ void TestMidi::serverKilledDuringAQuiz() {
 void TestMidi::noMidiSystem() {
     rememberInput(QStringLiteral("quavelet-keys:out"));
     qputenv("JACK_DEFAULT_SERVER", "quavelet-no-server");
-    fixture = std::make_unique<WindowFixture>();
-    boxes = &fixture->boxes;
-    form = fixture->form.get();
+    newWindow();
     form->show();
     QTRY_COMPARE(form->sbHints->currentMessage(), QStringLiteral("No MIDI system: see Options, MIDI Keyboard"));
     MidiKeyboard& midi = *form->Midi();

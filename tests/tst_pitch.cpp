@@ -77,13 +77,14 @@ void TestPitch::answers() {
     QFETCH(int, code);
     QFETCH(int, verdict);
     QFETCH(QString, message);
-    QCOMPARE(AnswerCodeForPitch(pitch, octaveExact), code);
+    const std::optional<Answer> answer = AnswerForPitch(pitch, octaveExact);
+    QCOMPARE(answer ? answer->code() : -1, code);
     const TNoteEntry note = NoteAt(shownStep);
     QCOMPARE(IsAnswerCode(code), verdict >= 0);
     if (verdict < 0)
         return;
     QCOMPARE(int(JudgeAnswer(code, note)), verdict);
-    QCOMPARE(WrongAnswerMessage(code, note).value_or(QString()), message);
+    QCOMPARE(VerdictMessage(JudgeAnswer(code, note), code, note).value_or(QString()), message);
 }
 
 void TestPitch::names_data() {

@@ -1,10 +1,8 @@
 #include "midi/MidiKeyboard.h"
 
-#include "platform/ModuleLoader.h"
+#include "modules/ModuleLoader.h"
 
 namespace {
-
-const QString ModuleFile = QStringLiteral(QUAVELET_MIDI_MODULE);
 
 QStringList ToStringList(const std::vector<std::string>& names) {
     QStringList list;
@@ -15,30 +13,27 @@ QStringList ToStringList(const std::vector<std::string>& names) {
 
 } // namespace
 
-MidiKeyboard::MidiKeyboard(QObject* parent) : QObject(parent) {}
+MidiKeyboard::MidiKeyboard(ModuleLoader& modules, QObject* parent) : QObject(parent), m_modules(modules) {}
 
 MidiKeyboard::~MidiKeyboard() {
     // The system's threads stop before the listener they call goes.
     m_system.reset();
 }
 
-QString MidiKeyboard::modulePath() { return ProgramModulePath(ModuleFile); }
-
-void MidiKeyboard::setModulePath(const QString& path) { SetProgramModulePath(ModuleFile, path); }
+QString MidiKeyboard::moduleFile() { return QStringLiteral(QUAVELET_MIDI_MODULE); }
 
 bool MidiKeyboard::start() {
     if (m_system)
         return true;
-    QString whyNot;
-    const auto open = reinterpret_cast<MidiOpenFunction>(LoadModuleEntry(modulePath(), MidiEntryPoint, &whyNot));
-    if (!open) {
+    const ModuleEntry loaded = m_modules.load(moduleFile(), MidiInterface, MidiEntryPoint);
+    if (!loaded) {
         m_unavailable = QStringLiteral("the MIDI module of Quavelet could not be loaded (%1); installing "
                                        "Quavelet again brings it back")
-                            .arg(whyNot);
+                            .arg(loaded.whyNot);
         return false;
     }
     std::string reason;
-    m_system.reset(open(MidiInterfaceVersion, this, &reason));
+    m_system.reset(reinterpret_cast<MidiOpenFunction>(loaded.entry)(this, &reason));
     if (!m_system) {
         m_unavailable = QString::fromStdString(reason);
         return false;

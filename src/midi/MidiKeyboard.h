@@ -17,10 +17,13 @@
 // opens it again when it comes back), and brings what the input plays over
 // from the MIDI system's threads to its own, as key events in the order
 // played. Made and used on the user-interface thread.
+class ModuleLoader;
+
 class MidiKeyboard : public QObject, private MidiListener {
     Q_OBJECT
 public:
-    explicit MidiKeyboard(QObject* parent = nullptr);
+    // The module is loaded through `modules`, which must outlive this.
+    explicit MidiKeyboard(ModuleLoader& modules, QObject* parent = nullptr);
     ~MidiKeyboard() override;
 
     // Loads the module and reaches a MIDI system, unless done already; false
@@ -44,9 +47,9 @@ public:
     // told through status().
     bool choose(const QString& input);
 
-    // The module's file (tests point at the one they built).
-    static QString modulePath();
-    static void setModulePath(const QString& path);
+    // The module's file name, which the loader finds (tests point it at the
+    // one they built).
+    static QString moduleFile();
 
 Q_SIGNALS:
     // A key pressed (velocity above 0) or let go on the open input.
@@ -71,6 +74,7 @@ private:
     bool openChosen();
     void closeInput();
 
+    ModuleLoader& m_modules;
     std::unique_ptr<MidiSystem> m_system;
     QString m_unavailable;
     QStringList m_inputs;

@@ -11,9 +11,10 @@
 // loads none of them. Plain C++ on both sides, with no Qt type, so that the
 // module needs nothing of the program.
 
-// Raised whenever the interface changes: a module built for another version
-// refuses to start.
-inline constexpr int MidiInterfaceVersion = 1;
+// The interface the module is built against (modules/ModuleInterface.h),
+// raised whenever it changes: the loader refuses a module of another version
+// before any of its code runs.
+inline constexpr char MidiInterface[] = "quavelet.midi/1";
 
 // What the module tells the program. Both calls come on the MIDI system's own
 // threads, never on the program's: an implementation takes what it is given
@@ -48,8 +49,7 @@ public:
 
 // The module's entry point, exported by this name with C linkage: a new
 // system over the ALSA sequencer when there is one, else over a running JACK
-// server; nullptr, with the reason, when neither can be reached or the
-// module was built for another interface version. The listener must outlive
-// the system.
+// server; nullptr, with the reason, when neither can be reached. The
+// listener must outlive the system.
 inline constexpr char MidiEntryPoint[] = "quavelet_open_midi_system";
-using MidiOpenFunction = MidiSystem* (*)(int interfaceVersion, MidiListener* listener, std::string* whyNot);
+using MidiOpenFunction = MidiSystem* (*)(MidiListener* listener, std::string* whyNot);

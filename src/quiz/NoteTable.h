@@ -22,8 +22,9 @@ inline constexpr int FirstLetter = 100; // 100 to 106: a letter only, A to G
 inline constexpr int LastLetter = 106;
 // 100000 to 100127: a pitch played on an instrument, 100000 + its MIDI note
 // number (60 = middle C), judged exactly: a black key or a natural outside
-// the Steps is a pitch the note table cannot name as a Step. Far beyond the
-// codes a typed character gives (its code + 35), which are ignored.
+// the Steps is a pitch the note table cannot name as a Step. A range well
+// apart from the others, which the codes tests and old records use as
+// "ignored" (50, 107, 290) never reach.
 inline constexpr int FirstPitch = 100000;
 inline constexpr int LastPitch = 100127;
 constexpr bool IsStep(int code) { return code >= FirstStep && code <= LastStep; }

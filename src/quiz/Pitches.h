@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/Answer.h"
 #include "quiz/NoteTable.h"
 
 #include <QString>
@@ -55,23 +56,23 @@ inline QString PitchName(int midiNote) {
     return PitchClassName(midiNote) + QString::number(midiNote / 12 - 1);
 }
 
-// The answer code of a pitch played for the note shown. With the octave rule
+// The answer a pitch played for the note shown gives. With the octave rule
 // (the full-range piano and the guitar) a natural of the note table's range
 // answers with its Step, like a key of the drawn piano; with the letter rule
 // (the letter buttons and the single octave) a natural answers with its
 // letter, like a letter button. A black key, and under the octave rule a
 // natural beyond the table's Steps, answers with the pitch itself, which the
-// quiz judges exactly and names in its verdict. -1 for a number that is no
-// pitch.
-constexpr int AnswerCodeForPitch(int midiNote, bool octaveExact) {
+// quiz judges exactly and names in its verdict. Nothing for a number that is
+// no pitch.
+constexpr std::optional<Answer> AnswerForPitch(int midiNote, bool octaveExact) {
     if (!IsPitch(midiNote))
-        return -1;
+        return std::nullopt;
     const std::optional<int> step = StepOfPitch(midiNote);
     if (!step)
-        return AnswerCode::ForPitch(midiNote);
+        return Answer::pitch(midiNote);
     if (!octaveExact)
-        return AnswerCode::ForLetter(LetterIndexOf(((*step % 7) + 7) % 7));
+        return Answer::letter(LetterIndexOf(((*step % 7) + 7) % 7));
     if (*step >= 0 && *step <= MaxNoteStep)
-        return *step;
-    return AnswerCode::ForPitch(midiNote);
+        return Answer::step(*step);
+    return Answer::pitch(midiNote);
 }

@@ -3,12 +3,13 @@
 // shown, by the rule of the input type in use.
 #include "Main.h"
 
+#include "canvas/Canvas.h"
+#include "help/HelpEngine.h"
 #include "instruments/PianoKeyboard.h"
 #include "midi/MidiKeyboard.h"
-#include "platform/Canvas.h"
-#include "platform/HelpEngine.h"
-#include "platform/SettingsStore.h"
 #include "quiz/Pitches.h"
+#include "settings/ProgramSettings.h"
+#include "settings/SettingsStore.h"
 #include "window/HelpTopics.h"
 #include "window/MidiKeyboardDialog.h"
 
@@ -29,26 +30,11 @@ qint64 SteadyNowNs() {
         .count();
 }
 
-QString RememberedMidiInput() {
-    if (!Registry)
-        return QString();
-    if (const std::optional<SettingsKey> program = Registry->openProgramKey())
-        return program->readString(SettingsValue::MidiInput).value_or(QString());
-    return QString();
-}
-
-void RememberMidiInput(const QString& input) {
-    if (!Registry)
-        return;
-    if (std::optional<SettingsKey> program = Registry->openProgramKey())
-        program->writeString(SettingsValue::MidiInput, input);
-}
-
 } // namespace
 
 MidiKeyboard& TFormQuavelet::EnsureMidi() {
     if (!m_midi) {
-        m_midi = std::make_unique<MidiKeyboard>();
+        m_midi = std::make_unique<MidiKeyboard>(m_modules);
         connect(m_midi.get(), &MidiKeyboard::notePressed, this, &TFormQuavelet::MidiNotePressed);
         connect(m_midi.get(), &MidiKeyboard::noteReleased, this, &TFormQuavelet::MidiNoteReleased);
         connect(m_midi.get(), &MidiKeyboard::status, this, &TFormQuavelet::ShowHint);
@@ -65,7 +51,7 @@ MidiKeyboard& TFormQuavelet::EnsureMidi() {
 }
 
 void TFormQuavelet::ReconnectMidiKeyboard() {
-    const QString input = RememberedMidiInput();
+    const QString input = m_settings.programString(SettingsValue::MidiInput);
     if (input.isEmpty())
         return;
     MidiKeyboard& midi = EnsureMidi();
@@ -80,7 +66,8 @@ void TFormQuavelet::miMidiKeyboardClick() {
     MidiKeyboard& midi = EnsureMidi();
     midi.start();
     MidiKeyboardDialog dialog(midi, [this] { m_help.call(HelpCommand::Context, int(HelpTopic::MidiKeyboard)); }, this);
-    connect(&dialog, &MidiKeyboardDialog::inputChosen, this, [](const QString& input) { RememberMidiInput(input); });
+    connect(&dialog, &MidiKeyboardDialog::inputChosen, this,
+            [this](const QString& input) { m_settings.setProgramString(SettingsValue::MidiInput, input); });
     dialog.exec();
 }
 
@@ -103,7 +90,8 @@ void TFormQuavelet::MidiNotePressed(int note, qint64 arrivalNs) {
     // The full-range piano and the guitar judge the octave; the letter
     // buttons and the single octave the letter alone.
     const bool octaveExact = Session.inputType() != TInputType::itNoteButtons && FFullRange;
-    CheckAnswer(AnswerCodeForPitch(note, octaveExact));
+    if (const std::optional<Answer> answer = AnswerForPitch(note, octaveExact))
+        giveAnswer(*answer);
     m_midiAnswersFromNs = SteadyNowNs();
 }
 

@@ -3,6 +3,7 @@
 // system when the first one fails, so the module tries the sequencer itself
 // and turns to JACK when it cannot be opened.
 #include "midi/MidiSystem.h"
+#include "modules/ModuleInterface.h"
 
 #include <RtMidi.h>
 #include <jack/jack.h>
@@ -249,13 +250,12 @@ std::unique_ptr<InputLister> OpenAlsa(std::string* whyNot) {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) MidiSystem* quavelet_open_midi_system(int interfaceVersion,
-                                                                                        MidiListener* listener,
+QUAVELET_MODULE_INTERFACE(MidiInterface);
+
+extern "C" __attribute__((visibility("default"))) MidiSystem* quavelet_open_midi_system(MidiListener* listener,
                                                                                         std::string* whyNot) {
     std::string reason;
-    if (interfaceVersion != MidiInterfaceVersion) {
-        reason = "the MIDI module was built for another version of the program";
-    } else if (!listener) {
+    if (!listener) {
         reason = "no listener was given";
     } else {
         std::string alsaReason;
