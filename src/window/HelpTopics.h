@@ -18,4 +18,5 @@ enum class HelpTopic : int {
     Keyboard = 20,
     Progress = 21,
     Sound = 22,
+    MidiKeyboard = 23,
 };
