@@ -35,6 +35,7 @@ class QToolButton;
 class QWidget;
 class HelpEngine;
 class MessageBoxes;
+class MicrophoneService;
 class MidiKeyboard;
 class ModuleLoader;
 class ProgressService;
@@ -170,6 +171,20 @@ public:
     // the marks of keys let go.
     void ShowHeldKeys();
 
+    // --- Microphone ---------------------------------------------------------
+    // Opens the microphone dialog, loading the audio module on first use.
+    void miMicrophoneClick();
+    // The microphone, made when first needed, with the tuning and the
+    // sensitivity remembered.
+    MicrophoneService& EnsureMicrophone();
+    // Opens the audio input remembered from the last run, if any. Called
+    // once the window has painted its first frame.
+    void ReopenMicrophone();
+    // A note held on the instrument or sung (counted as held at steadyNs,
+    // steady clock): while a quiz waits for an answer, it answers the note
+    // shown.
+    void MicrophoneHeard(int note, qint64 steadyNs);
+
     // --- State -------------------------------------------------------------
     // The quiz with its note table, input type, staff choice and level.
     QuizSession Session;
@@ -181,6 +196,8 @@ public:
     // The sound, made when first turned on; a test or benchmark may put in
     // its own before that.
     std::unique_ptr<SoundService> Sound;
+    // The microphone, made when first turned on or its dialog first opened.
+    std::unique_ptr<MicrophoneService> Microphone;
 
     // The instrument's option fields.
     std::uint8_t FLayout = 0;
@@ -262,6 +279,7 @@ public:
     QAction* miFullRange = nullptr;
     QAction* miSound = nullptr;
     QAction* miMidiKeyboard = nullptr;
+    QAction* miMicrophone = nullptr;
     QAction* miHelpContents = nullptr;
     QAction* miHelpKeyboard = nullptr;
     QAction* miUsingHelp = nullptr;
@@ -333,6 +351,9 @@ private:
     // last (steady clock, nanoseconds).
     qint64 m_midiAnswersFromNs = 0;
     qint64 m_lastMidiAnswerNs = 0;
+    // A note heard answers only when it was held after the note shown came
+    // up (steady clock, nanoseconds).
+    qint64 m_microphoneAnswersFromNs = 0;
     bool m_shownBefore = false;
     bool m_paintedBefore = false;
 };

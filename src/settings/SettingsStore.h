@@ -69,6 +69,13 @@ inline const QString Sound = QStringLiteral("Sound");
 // Under the program's key: the MIDI input answers come from, by its name;
 // none when missing or empty.
 inline const QString MidiInput = QStringLiteral("MidiInput");
+// Under the program's key: the audio input notes are heard from, by its
+// name; none when missing or empty.
+inline const QString Microphone = QStringLiteral("Microphone");
+// Under the program's key: A4 in Hz for the notes heard, 430 to 450.
+inline const QString MicrophoneTuning = QStringLiteral("MicrophoneTuning");
+// Under the program's key: how faint a note the microphone hears, 0 to 100.
+inline const QString MicrophoneSensitivity = QStringLiteral("MicrophoneSensitivity");
 // Under the program's key: the progress window's size and place.
 inline const QString ProgressWindow = QStringLiteral("ProgressWindow");
 } // namespace SettingsValue

@@ -18,7 +18,7 @@ void SoundService::turnOn() {
     m_on = true;
     m_told = false;
     if (!m_output) {
-        const ModuleEntry entry = m_modules.load(ModuleFile, ToneOutputInterface, ToneOutputEntryPoint);
+        const ModuleEntry entry = m_modules.load(ModuleFile, AudioModuleInterface, ToneOutputEntryPoint);
         const auto create = reinterpret_cast<ToneOutputCreateFunction>(entry.entry);
         ToneOutputEvents events;
         events.failed = [this](const QString& why) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/AudioInterface.h"
+
 #include <QString>
 
 #include <functional>
@@ -33,9 +35,6 @@ public:
     // sounding. Returns without waiting for the device.
     virtual void play(double frequency) = 0;
 };
-
-// The interface the audio module is built against (modules/ModuleInterface.h).
-inline constexpr char ToneOutputInterface[] = "quavelet.tone-output/1";
 
 // The entry point the audio module exports, by this name, with C linkage: a
 // new output, not open yet. The caller owns it.

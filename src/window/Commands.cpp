@@ -69,6 +69,7 @@ void TFormQuavelet::ConnectHandlers() {
     connect(actProgress, &QAction::triggered, this, [this] { actProgressClick(); });
     connect(miProgress, &QAction::triggered, actProgress, &QAction::trigger);
     connect(miMidiKeyboard, &QAction::triggered, this, [this] { miMidiKeyboardClick(); });
+    connect(miMicrophone, &QAction::triggered, this, [this] { miMicrophoneClick(); });
     for (QToolButton* button : tbNote)
         connect(button, &QToolButton::clicked, this, [this, button] { tbNoteClick(button); });
     connect(sbLevel, &QScrollBar::valueChanged, this, [this] { sbLevelChange(); });
@@ -262,11 +263,15 @@ void TFormQuavelet::WatchControls(QObject* control) {
 bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Paint:
-        // The MIDI input remembered is opened once the first frame is
-        // painted: the window never waits for a MIDI system to come up.
+        // The MIDI input and the microphone remembered are opened once the
+        // first frame is painted: the window never waits for a MIDI system
+        // or a sound server to come up.
         if (watched == this && !m_paintedBefore) {
             m_paintedBefore = true;
-            QTimer::singleShot(0, this, [this] { ReconnectMidiKeyboard(); });
+            QTimer::singleShot(0, this, [this] {
+                ReconnectMidiKeyboard();
+                ReopenMicrophone();
+            });
         }
         break;
     case QEvent::ChildAdded:

@@ -19,4 +19,5 @@ enum class HelpTopic : int {
     Progress = 21,
     Sound = 22,
     MidiKeyboard = 23,
+    Microphone = 28,
 };

@@ -5,6 +5,7 @@
 #include "midi/MidiKeyboard.h"
 #include "record/QuizRecorder.h"
 #include "shell/ApplicationTitle.h"
+#include "sound/MicrophoneService.h"
 #include "sound/SoundService.h"
 #include "staff/Artwork.h"
 #include "window/HintBar.h"
@@ -361,6 +362,11 @@ void TFormQuavelet::CreateMenu() {
     miMidiKeyboard->setStatusTip(QStringLiteral("Answer on the keys of a MIDI keyboard"));
     SetHint(miMidiKeyboard, miMidiKeyboard->statusTip());
     SetHelpTopic(miMidiKeyboard, HelpTopic::MidiKeyboard);
+    miMicrophone = mnuOptions->addAction(QStringLiteral("Micro&phone..."));
+    miMicrophone->setObjectName(QStringLiteral("miMicrophone"));
+    miMicrophone->setStatusTip(QStringLiteral("Play or sing the answer into a microphone"));
+    SetHint(miMicrophone, miMicrophone->statusTip());
+    SetHelpTopic(miMicrophone, HelpTopic::Microphone);
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
     miSound = bound(mnuOptions, "miSound", actSound, nullptr);
 

@@ -2,6 +2,8 @@
 // known, never before, so that the quiz stays a test of reading.
 #include "Main.h"
 
+#include "sound/MicrophoneService.h"
+#include "sound/NotePitch.h"
 #include "sound/SoundService.h"
 
 #include <QAction>
@@ -58,8 +60,12 @@ SoundService& TFormQuavelet::EnsureSound() {
 }
 
 void TFormQuavelet::SoundNote(const TNoteEntry& note) {
-    if (m_settings.SoundOn && Sound)
+    if (m_settings.SoundOn && Sound) {
         Sound->playStep(note.Step);
+        // The microphone hears the tone too; it must not answer.
+        if (Microphone)
+            Microphone->ownToneStarted(PitchOfStep(note.Step));
+    }
 }
 
 void TFormQuavelet::SoundAfterFirstPaint() {

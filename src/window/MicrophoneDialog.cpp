@@ -1,0 +1,159 @@
+#include "window/MicrophoneDialog.h"
+
+#include "quiz/Pitches.h"
+#include "sound/MicrophoneService.h"
+#include "window/HelpTopics.h"
+#include "window/WindowParts.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString NoneEntry = QStringLiteral("None");
+// The meter runs from this level (dB of full scale) up to full scale.
+constexpr double MeterFloorDb = -80.0;
+
+} // namespace
+
+QString MicrophoneDialog::HeardText(int midiNote, double cents) {
+    const long whole = std::lround(cents);
+    QString off;
+    if (whole == 0)
+        off = QStringLiteral("in tune");
+    else
+        off = QStringLiteral("%1 %2 %3")
+                  .arg(std::abs(whole))
+                  .arg(std::abs(whole) == 1 ? QStringLiteral("cent") : QStringLiteral("cents"),
+                       whole > 0 ? QStringLiteral("sharp") : QStringLiteral("flat"));
+    return PitchName(midiNote) + QStringLiteral(" heard, ") + off;
+}
+
+MicrophoneDialog::MicrophoneDialog(MicrophoneService& microphone, const Choices& choices,
+                                   std::function<void()> help, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_microphone(microphone), m_chosen(choices.input) {
+    setObjectName(QStringLiteral("DlgMicrophone"));
+    setWindowTitle(QStringLiteral("Microphone"));
+    if (parent)
+        setFont(parent->font());
+    SetHelpTopic(this, HelpTopic::Microphone);
+
+    auto* layout = new QVBoxLayout(this);
+    m_system = new QLabel(this);
+    m_system->setObjectName(QStringLiteral("lblSystem"));
+    m_system->setWordWrap(true);
+    layout->addWidget(m_system);
+    m_inputs = new QListWidget(this);
+    m_inputs->setObjectName(QStringLiteral("lstInputs"));
+    m_inputs->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(m_inputs);
+
+    auto* form = new QFormLayout;
+    m_level = new QProgressBar(this);
+    m_level->setObjectName(QStringLiteral("pbLevel"));
+    m_level->setRange(0, int(-MeterFloorDb));
+    m_level->setValue(0);
+    m_level->setTextVisible(false);
+    m_level->setFixedHeight(12);
+    form->addRow(QStringLiteral("Level:"), m_level);
+    m_reference = new QSpinBox(this);
+    m_reference->setObjectName(QStringLiteral("edReference"));
+    m_reference->setRange(MicrophoneService::LowestReference, MicrophoneService::HighestReference);
+    m_reference->setSuffix(QStringLiteral(" Hz"));
+    m_reference->setPrefix(QStringLiteral("A4 = "));
+    m_reference->setValue(choices.reference);
+    form->addRow(QStringLiteral("&Tuning:"), m_reference);
+    m_sensitivity = new QSlider(Qt::Horizontal, this);
+    m_sensitivity->setObjectName(QStringLiteral("tbSensitivity"));
+    m_sensitivity->setRange(MicrophoneService::LeastSensitivity, MicrophoneService::MostSensitivity);
+    m_sensitivity->setPageStep(10);
+    m_sensitivity->setValue(choices.sensitivity);
+    form->addRow(QStringLiteral("&Sensitivity:"), m_sensitivity);
+    layout->addLayout(form);
+
+    m_heard = new QLabel(QStringLiteral("Play a note to try the microphone"), this);
+    m_heard->setObjectName(QStringLiteral("lblHeard"));
+    layout->addWidget(m_heard);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [help = std::move(help)] {
+        if (help)
+            help();
+    });
+    setFixedWidth(320);
+    resize(320, 340);
+
+    connect(m_inputs, &QListWidget::currentRowChanged, this, &MicrophoneDialog::chooseRow);
+    // Queued: a choice made in the list is not answered by refilling the
+    // list from inside its own signal.
+    connect(&m_microphone, &MicrophoneService::inputsChanged, this, &MicrophoneDialog::fillInputs,
+            Qt::QueuedConnection);
+    connect(&m_microphone, &MicrophoneService::level, this, &MicrophoneDialog::showLevel);
+    connect(&m_microphone, &MicrophoneService::heard, this,
+            [this](int note, double cents) { m_heard->setText(HeardText(note, cents)); });
+    connect(m_reference, &QSpinBox::valueChanged, this, &MicrophoneDialog::referenceChosen);
+    connect(m_sensitivity, &QSlider::valueChanged, this, &MicrophoneDialog::sensitivityChosen);
+
+    fillInputs();
+    m_microphone.listInputs();
+}
+
+void MicrophoneDialog::showLevel(double decibels) {
+    m_level->setValue(int(std::lround(std::clamp(decibels, MeterFloorDb, 0.0) - MeterFloorDb)));
+}
+
+void MicrophoneDialog::fillInputs() {
+    m_filling = true;
+    m_inputs->clear();
+    m_inputs->addItem(NoneEntry);
+    int current = 0;
+    for (const QString& input : m_microphone.inputs()) {
+        m_inputs->addItem(input);
+        if (input == m_chosen)
+            current = m_inputs->count() - 1;
+    }
+    // The input remembered stays on show while it is away.
+    if (!m_chosen.isEmpty() && current == 0) {
+        auto* away = new QListWidgetItem(m_chosen + QStringLiteral(" (not connected)"));
+        away->setData(Qt::UserRole, m_chosen);
+        m_inputs->addItem(away);
+        current = m_inputs->count() - 1;
+    }
+    m_inputs->setCurrentRow(current);
+    if (!m_microphone.loaded())
+        m_system->setText(QStringLiteral("No audio input is available: the audio module is missing. Install "
+                                         "Quavelet again to answer through a microphone."));
+    else if (!m_microphone.inputsKnown())
+        m_system->setText(QStringLiteral("Looking for audio inputs..."));
+    else if (m_microphone.inputs().isEmpty())
+        m_system->setText(QStringLiteral("No audio input is available. Connect a microphone, or turn on the "
+                                         "sound system's input; it appears here while this window is open."));
+    else
+        m_system->setText(QStringLiteral("Audio inputs:"));
+    m_filling = false;
+}
+
+void MicrophoneDialog::chooseRow(int row) {
+    if (m_filling || row < 0)
+        return;
+    const QListWidgetItem* item = m_inputs->item(row);
+    QString input;
+    if (row > 0)
+        input = item->data(Qt::UserRole).isValid() ? item->data(Qt::UserRole).toString() : item->text();
+    m_chosen = input;
+    if (input.isEmpty()) {
+        m_level->setValue(0);
+        m_heard->setText(QStringLiteral("Play a note to try the microphone"));
+    }
+    Q_EMIT inputChosen(input);
+}
