@@ -73,6 +73,7 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::Progress), QStringLiteral("Your progress")},
     {int(HelpTopic::Sound), QStringLiteral("Hearing the note")},
     {int(HelpTopic::MidiKeyboard), QStringLiteral("Answering on a MIDI keyboard")},
+    {int(HelpTopic::Microphone), QStringLiteral("Answering through a microphone")},
 };
 
 // The first line of the page on show: a section's title or a message's heading.
