@@ -2,6 +2,7 @@
 #include "PulseServer.h"
 #include "SoxRender.h"
 #include "TestSupport.h"
+#include "XServer.h"
 #include "record/QuizRecorder.h"
 #include "settings/SettingsStore.h"
 #include "sound/MicrophoneService.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -54,6 +57,8 @@ private Q_SLOTS:
     void heldNoteAnswersOnce();
     void ownToneDoesNotAnswer();
     void inputGoingAwayIsToldOnce();
+    void rememberedMicrophoneOpensAfterFirstPaint_data();
+    void rememberedMicrophoneOpensAfterFirstPaint();
 
 private:
     // Plays a WAV file rendered in initTestCase into the sink and returns
@@ -386,6 +391,81 @@ void TestMicrophone::inputGoingAwayIsToldOnce() {
     QTRY_COMPARE(form->Session.state().NotesLeft, left - 1);
     QCOMPARE(form->Session.state().Score, 20);
     QCOMPARE(microphoneLines().size(), 1);
+}
+
+void TestMicrophone::rememberedMicrophoneOpensAfterFirstPaint_data() {
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<bool>("listens");
+    QTest::newRow("nothing remembered") << QString() << false;
+    QTest::newRow("the microphone remembered") << MicrophoneName << true;
+    QTest::newRow("a microphone that is not there") << QStringLiteral("USB headset") << false;
+}
+
+// The real program under Xvfb: with no microphone remembered it loads
+// nothing of the audio module; with one remembered it listens once its
+// window is up, and with one that is not there it runs on. Either way it
+// closes at once when asked.
+void TestMicrophone::rememberedMicrophoneOpensAfterFirstPaint() {
+    QFETCH(QString, remembered);
+    QFETCH(bool, listens);
+    const QString unavailable = ProgramCopies::unavailable();
+    QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
+    XServer x;
+    const QString failure = x.start();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    PulseServer own;
+    QVERIFY(own.start({QStringLiteral("module-remap-source source_name=mic master=") + PulseServer::SinkName +
+                       QStringLiteral(".monitor source_properties=\"device.description='") + MicrophoneName +
+                       QStringLiteral("'\"")})
+                .isEmpty());
+
+    QTemporaryDir folder;
+    for (const char* sub : {"config/Oblimo Software", "runtime", "install"})
+        QVERIFY(QDir(folder.path()).mkpath(QString::fromLatin1(sub)));
+    QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QFile settings(folder.filePath(QStringLiteral("config/Oblimo Software/Quavelet.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nDirectory=" + folder.path().toUtf8() + "/install\nSplashScreen=0\n");
+    if (!remembered.isEmpty())
+        settings.write("Microphone=" + remembered.toUtf8() + "\n");
+    settings.close();
+
+    QProcessEnvironment variables = own.clientEnvironment();
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath(QStringLiteral("runtime")));
+    ProgramCopies copies(x);
+    QProcess* copy = copies.start(variables);
+    QStringList windows;
+    QTRY_VERIFY_WITH_TIMEOUT(!(windows = x.windowsNamed(QStringLiteral("Quavelet"), copy->processId())).isEmpty(),
+                             30000);
+    // A capture by a client of the server: the virtual microphone's own
+    // capture of the sink's monitor belongs to no client ("-").
+    const auto capturing = [&own] {
+        const QStringList outputs = own.run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
+                                                                      QStringLiteral("source-outputs")})
+                                        .split(u'\n', Qt::SkipEmptyParts);
+        return std::any_of(outputs.begin(), outputs.end(),
+                           [](const QString& line) { return line.split(u'\t').value(2) != QStringLiteral("-"); });
+    };
+    const auto mapped = [copy](const QByteArray& library) {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(copy->processId()));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    };
+    if (listens) {
+        QTRY_VERIFY_WITH_TIMEOUT(capturing(), 15000);
+    } else {
+        QTest::qWait(1000);
+        QVERIFY(!capturing());
+    }
+    QCOMPARE(mapped("libquavelet_audio"), !remembered.isEmpty());
+    QCOMPARE(mapped("libQt6Multimedia"), !remembered.isEmpty());
+    QCOMPARE(copy->state(), QProcess::Running);
+    // Close has the focus at start-up: Enter presses it.
+    x.typeInto(windows.first(), {QStringLiteral("Return")});
+    QVERIFY2(copy->waitForFinished(10000), "the program did not end");
+    QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(copy->exitCode(), 0);
 }
 
 QTEST_MAIN(TestMicrophone)
