@@ -187,7 +187,11 @@ void TestMicrophone::offByDefaultLoadsNothing() {
     // The entry follows the MIDI keyboard's in the Options menu.
     const QList<QAction*> entries = form->mnuOptions->actions();
     QCOMPARE(entries.indexOf(form->miMicrophone), entries.indexOf(form->miMidiKeyboard) + 1);
-    QCOMPARE(form->miMicrophone->text(), QStringLiteral("Micro&phone..."));
+    QCOMPARE(form->miMicrophone->text(), QStringLiteral("Mi&crophone..."));
+    // Its access key is its own: Alt+O, P still chooses the piano.
+    for (const QAction* entry : entries)
+        if (entry != form->miMicrophone)
+            QVERIFY2(!entry->text().contains(QStringLiteral("&c"), Qt::CaseInsensitive), qPrintable(entry->text()));
     QCOMPARE(form->miMicrophone->statusTip(), QStringLiteral("Play or sing the answer into a microphone"));
     QCOMPARE(HelpTopicOf(form->miMicrophone), int(HelpTopic::Microphone));
     // Shown and painted with no microphone remembered: nothing of it is made

@@ -362,7 +362,7 @@ void TFormQuavelet::CreateMenu() {
     miMidiKeyboard->setStatusTip(QStringLiteral("Answer on the keys of a MIDI keyboard"));
     SetHint(miMidiKeyboard, miMidiKeyboard->statusTip());
     SetHelpTopic(miMidiKeyboard, HelpTopic::MidiKeyboard);
-    miMicrophone = mnuOptions->addAction(QStringLiteral("Micro&phone..."));
+    miMicrophone = mnuOptions->addAction(QStringLiteral("Mi&crophone..."));
     miMicrophone->setObjectName(QStringLiteral("miMicrophone"));
     miMicrophone->setStatusTip(QStringLiteral("Play or sing the answer into a microphone"));
     SetHint(miMicrophone, miMicrophone->statusTip());
