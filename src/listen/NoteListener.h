@@ -50,7 +50,7 @@ public:
     // calls heard for each note they complete.
     void feed(const float* samples, std::size_t count, const std::function<void(const HeardNote&)>& heard);
 
-    // The level of the last 20 ms, in dB of full scale (-120 for silence).
+    // The level of the last 15 ms, in dB of full scale (-120 for silence).
     double level() const { return m_level; }
     // Input samples listened to so far.
     std::int64_t position() const { return m_position; }
@@ -87,6 +87,6 @@ private:
     int m_runFrames = 0;
     int m_runMisses = 0;
     double m_runCents = 0;
-    // The note heard last, until a new onset or silence.
+    // The note heard last, until a new onset.
     int m_answeredNote = -1;
 };

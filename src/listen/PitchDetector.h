@@ -5,11 +5,12 @@
 
 // The fundamental of a stretch of sound by the YIN method: the lag at which
 // the sound best repeats itself, found on the difference of the sound with
-// itself shifted, normalised by its running mean. Taking the first lag whose
-// normalised difference falls below a threshold, rather than the deepest
-// one, keeps a strong second harmonic (a guitar's low strings) from being
-// taken for the note an octave up; the deeper dips at two or three periods
-// are never reached.
+// itself shifted, normalised by its running mean. The shortest lag whose
+// normalised difference falls below a threshold is taken. Half the period
+// stays above it even when the second harmonic is far stronger than the
+// fundamental (a guitar's low strings), since the fundamental shifted by
+// half its period is its own opposite; and the dips at two or three periods,
+// often deeper, are never reached, so no note is read an octave down.
 struct PitchEstimate {
     double frequency = 0;
     // The normalised difference at the period found: 0 for a sound that
