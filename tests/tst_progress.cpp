@@ -7,6 +7,7 @@
 #include "progress/NoteAccuracy.h"
 #include "progress/NotePictures.h"
 #include "progress/ProgressService.h"
+#include "progress/QuizKinds.h"
 #include "quiz/WeakNotes.h"
 #include "record/QuizRecorder.h"
 #include "record/sqlite/SqliteRecord.h"
@@ -30,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QValueAxis>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -40,6 +42,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -67,6 +70,9 @@ private Q_SLOTS:
     void readErrorIsNotAnEmptyHistory();
     void clearTakesOnlyAnExplicitYes();
     void clearingInMidQuizEndsItsRecord();
+    void scoresByKind();
+    void quizAxisTicks_data();
+    void quizAxisTicks();
     void totalsOfKnownHistory_data();
     void totalsOfKnownHistory();
     void colouredStaves();
@@ -202,6 +208,36 @@ std::vector<KnownQuiz> LargeHistory(int count) {
         quizzes.push_back(std::move(quiz));
     }
     return quizzes;
+}
+
+// A quiz of one kind with `answers` notes, each right for `points` points,
+// started `minute` minutes into 13 December.
+KnownQuiz QuizOf(int minute, TInputType input, TStaffChoice staff, bool fullRange, int level, int answers,
+                 int points) {
+    static std::vector<QByteArray> times;
+    times.push_back(QStringLiteral("2026-12-13T08:%1:00Z").arg(minute, 2, 10, QLatin1Char('0')).toLatin1());
+    KnownQuiz quiz{times.back().constData(), times.back().constData(), input, staff, fullRange, level, 0, {}};
+    for (int n = 0; n < answers; ++n) {
+        quiz.answers.push_back({0, 12, 0, -1, 12, AnswerVerdict::Right, 8, points, 4000, times.back().constData()});
+        quiz.score += points;
+    }
+    return quiz;
+}
+
+// The score chart's lines, one per kind of quiz, and its marks of the bests.
+QList<QLineSeries*> KindLines(const QChartView* chart) {
+    QList<QLineSeries*> lines;
+    for (QAbstractSeries* series : chart->chart()->series())
+        if (series->type() == QAbstractSeries::SeriesTypeLine)
+            lines.append(static_cast<QLineSeries*>(series));
+    return lines;
+}
+
+QScatterSeries* Bests(const QChartView* chart) {
+    for (QAbstractSeries* series : chart->chart()->series())
+        if (series->objectName() == QLatin1String("bests"))
+            return static_cast<QScatterSeries*>(series);
+    return nullptr;
 }
 
 // The black pixels on a glyph's head row: the ones a tinted glyph shows in
@@ -510,7 +546,7 @@ void TestProgress::hostileNumbersInTheFile() {
     QVERIFY(child<QTabWidget>("tabsProgress")->isVisible());
     child<QTabWidget>("tabsProgress")->setCurrentIndex(1);
     child<QTabWidget>("tabsProgress")->setCurrentIndex(2);
-    QCOMPARE(child<QLabel>("lblTotal20")->text(), QLocale().toString(3));
+    QCOMPARE(child<QLabel>("lblTotal20")->text(), QStringLiteral("3 (3 ended early)"));
     QCOMPARE(child<QLabel>("lblTotal21")->text(), QLocale().toString(INT_MAX));
     QCOMPARE(child<QLabel>("lblTotal22")->text(), QStringLiteral("100%"));
     QVERIFY(child<QLabel>("lblEmpty")->text().startsWith(QStringLiteral("No quizzes")));
@@ -634,17 +670,140 @@ void TestProgress::clearingInMidQuizEndsItsRecord() {
     window->close();
 }
 
+void TestProgress::scoresByKind() {
+    openRecord();
+    constexpr auto Buttons = TInputType::itNoteButtons;
+    constexpr auto Piano = TInputType::itPianoKeys;
+    constexpr auto Treble = TStaffChoice::scTreble;
+    // Quizzes 1 to 7: letters on the treble staff (the third ended early),
+    // the piano's octave and its full range on the same staff and level, one
+    // ended early after five notes.
+    Fill(*m_record, {QuizOf(0, Buttons, Treble, false, 1, 20, 5), QuizOf(1, Piano, Treble, false, 1, 20, 6),
+                     QuizOf(2, Buttons, Treble, false, 1, 4, 10), QuizOf(3, Piano, Treble, true, 1, 20, 9),
+                     QuizOf(4, Buttons, Treble, false, 1, 20, 7), QuizOf(5, Piano, Treble, true, 1, 5, 10),
+                     QuizOf(6, Buttons, Treble, false, 2, 20, 3)});
+    QVERIFY(openWindow());
+    auto* chart = child<QChartView>("chartScores");
+    const QuizKind letters{Buttons, Treble, false};
+    const QuizKind octave{Piano, Treble, false};
+    const QuizKind full{Piano, Treble, true};
+    std::map<QString, QList<QPointF>> lines;
+    for (QLineSeries* line : KindLines(chart)) {
+        lines[line->name()] = line->points();
+        QVERIFY(line->pointsVisible());
+    }
+    const std::map<QString, QList<QPointF>> expectedLines = {
+        {KindName(letters), {{1, 100}, {5, 140}, {7, 60}}},
+        {KindName(octave), {{2, 120}}},
+        {KindName(full), {{4, 180}}},
+    };
+    QCOMPARE(lines, expectedLines);
+    QCOMPARE(KindName(full), QStringLiteral("Piano keys, full range, treble"));
+    // Each kind its own colour; the quizzes ended early are hollow rings at
+    // their number and score, left out of the lines and named apart.
+    std::set<QRgb> colours;
+    std::map<QString, QList<QPointF>> rings;
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series); line && series->type() == QAbstractSeries::SeriesTypeLine)
+            colours.insert(line->pen().color().rgb());
+        auto* scatter = qobject_cast<QScatterSeries*>(series);
+        if (scatter && scatter != Bests(chart) && !scatter->points().isEmpty()) {
+            QCOMPARE(scatter->brush().style(), Qt::NoBrush);
+            rings[scatter->name()] = scatter->points();
+        }
+    }
+    QCOMPARE(colours.size(), std::size_t(3));
+    const std::map<QString, QList<QPointF>> expectedRings = {
+        {KindName(letters) + QStringLiteral(", ended early"), {{3, 40}}},
+        {KindName(full) + QStringLiteral(", ended early"), {{6, 50}}},
+    };
+    QCOMPARE(rings, expectedRings);
+    QVERIFY(chart->chart()->title().startsWith(QStringLiteral("7 quizzes (2 ended early), ")));
+    // The best of each level within each kind: letters' level 1 at quiz 5,
+    // never the full range's higher score; the piano's octave at quiz 2.
+    QCOMPARE(Bests(chart)->points(), (QList<QPointF>{{2, 120}, {4, 180}, {5, 140}, {7, 60}}));
+
+    // Hover tells of the quiz in the window's status line.
+    auto* status = child<QLabel>("lblStatus");
+    QLineSeries* fullLine = nullptr;
+    QScatterSeries* fullRings = nullptr;
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        if (series->name() == KindName(full))
+            fullLine = static_cast<QLineSeries*>(series);
+        if (series->name() == KindName(full) + QStringLiteral(", ended early"))
+            fullRings = static_cast<QScatterSeries*>(series);
+    }
+    QVERIFY(fullLine && fullRings);
+    const QLocale locale;
+    const QString date = locale.toString(Utc("2026-12-13T08:05:00Z").toLocalTime(), QLocale::ShortFormat);
+    Q_EMIT fullRings->hovered(QPointF(6.1, 49), true);
+    QCOMPARE(status->text(), QStringLiteral("Quiz 6, %1: Piano keys, full range, treble, level 1: ended early after "
+                                            "5 of 20 notes, 5 right, 50 points")
+                                 .arg(date));
+    Q_EMIT fullLine->hovered(QPointF(4, 180), true);
+    QVERIFY2(status->text().startsWith(QStringLiteral("Quiz 4, ")), qPrintable(status->text()));
+    QVERIFY(status->text().endsWith(QStringLiteral("level 1: 20 of 20 right, 180 points")));
+    Q_EMIT fullLine->hovered(QPointF(4, 180), false);
+    QCOMPARE(status->text(), QString());
+
+    // The filters narrow the lines: the piano alone has two kinds.
+    child<QComboBox>("cbxInput")->setCurrentIndex(2);
+    QCOMPARE(KindLines(chart).size(), 2);
+    QVERIFY(chart->chart()->title().startsWith(QStringLiteral("3 quizzes (1 ended early), ")));
+    // The totals count the quizzes ended early apart.
+    child<QComboBox>("cbxInput")->setCurrentIndex(0);
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(2);
+    QCOMPARE(child<QLabel>("lblTotal20")->text(), QStringLiteral("7 (2 ended early)"));
+}
+
+void TestProgress::quizAxisTicks_data() {
+    QTest::addColumn<int>("quizzes");
+    QTest::addColumn<QList<int>>("ticks");
+    QTest::newRow("one quiz") << 1 << QList<int>{1};
+    QTest::newRow("two quizzes") << 2 << QList<int>{1, 2};
+    QTest::newRow("three quizzes") << 3 << QList<int>{1, 2, 3};
+    QTest::newRow("fifty quizzes") << 50 << QList<int>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
+}
+
+void TestProgress::quizAxisTicks() {
+    QFETCH(int, quizzes);
+    QFETCH(QList<int>, ticks);
+    // The axis's ticks as it draws them: from its anchor at every interval,
+    // those within its range; each must be a whole quiz number.
+    openRecord();
+    std::vector<KnownQuiz> played;
+    for (int q = 0; q < quizzes; ++q)
+        played.push_back(QuizOf(q, TInputType::itNoteButtons, TStaffChoice::scBass, false, 1, 1, 5));
+    Fill(*m_record, played);
+    QVERIFY(openWindow());
+    const auto axes = child<QChartView>("chartScores")->chart()->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    const auto* axis = static_cast<const QValueAxis*>(axes.front());
+    QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(axis->labelFormat(), QStringLiteral("%d"));
+    QList<int> shown;
+    for (double at = axis->tickAnchor(); at <= axis->max(); at += axis->tickInterval()) {
+        if (at >= axis->min()) {
+            QCOMPARE(at, std::round(at));
+            shown.append(static_cast<int>(at));
+        }
+    }
+    QCOMPARE(shown, ticks);
+}
+
 void TestProgress::totalsOfKnownHistory_data() {
     QTest::addColumn<int>("inputFilter");
     QTest::addColumn<QStringList>("today");
     QTest::addColumn<QStringList>("week");
     QTest::addColumn<QStringList>("overall");
-    QTest::newRow("every input") << 0 << QStringList{"1", "2", "50%", "9.0 s"} << QStringList{"2", "4", "50%", "5.5 s"}
-                                 << QStringList{"3", "6", "50%", "4.7 s"};
+    QTest::newRow("every input") << 0 << QStringList{"1 (1 ended early)", "2", "50%", "9.0 s"}
+                                 << QStringList{"2 (2 ended early)", "4", "50%", "5.5 s"}
+                                 << QStringList{"3 (3 ended early)", "6", "50%", "4.7 s"};
     QTest::newRow("note buttons only") << 1 << QStringList{"0", "0", "-", "-"} << QStringList{"0", "0", "-", "-"}
-                                       << QStringList{"1", "2", "50%", "3.0 s"};
-    QTest::newRow("guitar only") << 3 << QStringList{"1", "2", "50%", "9.0 s"} << QStringList{"1", "2", "50%", "9.0 s"}
-                                 << QStringList{"1", "2", "50%", "9.0 s"};
+                                       << QStringList{"1 (1 ended early)", "2", "50%", "3.0 s"};
+    QTest::newRow("guitar only") << 3 << QStringList{"1 (1 ended early)", "2", "50%", "9.0 s"}
+                                 << QStringList{"1 (1 ended early)", "2", "50%", "9.0 s"}
+                                 << QStringList{"1 (1 ended early)", "2", "50%", "9.0 s"};
 }
 
 void TestProgress::totalsOfKnownHistory() {
@@ -922,25 +1081,38 @@ void TestProgress::windowWithLargeHistory() {
     QVERIFY(window);
     auto* chart = child<QChartView>("chartScores");
     QVERIFY(chart->isVisible());
-    auto seriesPoints = [chart](int index) {
-        return static_cast<QXYSeries*>(chart->chart()->series().at(index))->points();
+    auto linePoints = [chart] {
+        qsizetype points = 0;
+        for (QLineSeries* line : KindLines(chart))
+            points += line->points().size();
+        return points;
     };
-    QCOMPARE(seriesPoints(0).size(), 600);
+    // Three inputs on three staff choices: nine kinds, every quiz on a line.
+    QCOMPARE(KindLines(chart).size(), 9);
+    QCOMPARE(linePoints(), 600);
     // Level 5 on the guitar: the quizzes of that kind, and one best marked.
     child<QComboBox>("cbxInput")->setCurrentIndex(3);
     child<QComboBox>("cbxLevel")->setCurrentIndex(5);
     int expected = 0;
-    int best = 0;
+    std::map<TStaffChoice, int> best;
     for (const KnownQuiz& quiz : history) {
         if (quiz.input == TInputType::itGuitar && quiz.level == 5) {
             ++expected;
-            best = std::max(best, quiz.score);
+            best[quiz.staff] = std::max(best[quiz.staff], quiz.score);
         }
     }
     QVERIFY(expected > 0);
-    QCOMPARE(seriesPoints(0).size(), expected);
-    QCOMPARE(seriesPoints(1).size(), 1);
-    QCOMPARE(seriesPoints(1).front().y(), double(best));
+    QCOMPARE(linePoints(), expected);
+    QCOMPARE(KindLines(chart).size(), qsizetype(best.size()));
+    QList<double> bestScores;
+    for (const QPointF& point : Bests(chart)->points())
+        bestScores.append(point.y());
+    QList<double> expectedBests;
+    for (const auto& [staff, score] : best)
+        expectedBests.append(score);
+    std::sort(bestScores.begin(), bestScores.end());
+    std::sort(expectedBests.begin(), expectedBests.end());
+    QCOMPARE(bestScores, expectedBests);
 
     // The option is remembered in the settings.
     child<QCheckBox>("chkPractice")->click();

@@ -134,6 +134,7 @@ void ProgressWindow::buildControls() {
     m_tabs = new QTabWidget(m_pages);
     m_tabs->setObjectName(QStringLiteral("tabsProgress"));
     m_chart = new ScoreChart(m_tabs);
+    connect(m_chart, &ScoreChart::hoverText, this, &ProgressWindow::showStatus);
     m_tabs->addTab(m_chart, QStringLiteral("&Scores"));
 
     auto* notesPage = new QWidget;
@@ -300,13 +301,25 @@ void ProgressWindow::showPage(int page) {
         today.since = periods.today;
         QuizFilter week = filter;
         week.since = periods.lastWeek;
-        const Totals rows[TotalsRows] = {record->totals(today), record->totals(week), record->totals(filter)};
+        const QuizFilter filters[TotalsRows] = {today, week, filter};
+        Totals rows[TotalsRows];
+        int completed[TotalsRows] = {};
+        for (int r = 0; r < TotalsRows; ++r) {
+            rows[r] = record->totals(filters[r]);
+            QuizFilter finished = filters[r];
+            finished.completedOnly = true;
+            completed[r] = record->totals(finished).quizzes;
+        }
         if (!record->lastError().isEmpty())
             break;
         const QLocale locale;
         for (int r = 0; r < TotalsRows; ++r) {
             const Totals& row = rows[r];
-            m_totals[r][0]->setText(locale.toString(row.quizzes));
+            // A quiz ended early is a quiz played, but not one to compare.
+            const int early = std::max(0, row.quizzes - completed[r]);
+            m_totals[r][0]->setText(early == 0 ? locale.toString(row.quizzes)
+                                               : QStringLiteral("%1 (%2 ended early)")
+                                                     .arg(locale.toString(row.quizzes), locale.toString(early)));
             m_totals[r][1]->setText(locale.toString(row.answers));
             m_totals[r][2]->setText(Percent(row.right, row.answers));
             m_totals[r][3]->setText(Seconds(row.averageMs, row.answers));
