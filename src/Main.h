@@ -146,6 +146,11 @@ public:
     // Weights of weak-note practice for the quiz running, when it is on and
     // the record could be read; without them notes are drawn evenly.
     std::optional<NoteWeights> FWeakNotes;
+    // Where the pointer stood when a quiz's summary was shown: the controls'
+    // hints leave it in place until the pointer moves on, so the Enter a
+    // closing verdict box sends the control under the pointer does not
+    // replace it the moment it appears.
+    std::optional<QPoint> FSummaryPointer;
 
     // --- Controls ---------------------------------------------------------
     QWidget* client = nullptr; // the client area below the menu bar

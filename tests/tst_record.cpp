@@ -7,12 +7,17 @@
 #include "record/RecordModule.h"
 #include "record/sqlite/SqliteRecord.h"
 #include "window/HintBar.h"
+#include "window/WindowParts.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QToolButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -40,6 +45,8 @@ private Q_SLOTS:
     void quizReadBackRowByRow_data();
     void quizReadBackRowByRow();
     void summaryOfAKnownQuiz();
+    void summaryOutlivesTheLastBox_data();
+    void summaryOutlivesTheLastBox();
     void faultsLetTheQuizGoOn_data();
     void faultsLetTheQuizGoOn();
     void damagedFileIsKeptAside_data();
@@ -283,6 +290,64 @@ void TestRecord::summaryOfAKnownQuiz() {
     playQuiz();
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points, best 200"));
     QVERIFY(told.isEmpty());
+}
+
+void TestRecord::summaryOutlivesTheLastBox_data() {
+    QTest::addColumn<bool>("timeOut");
+    QTest::newRow("a wrong letter's verdict box") << false;
+    QTest::newRow("a time-out box") << true;
+}
+
+// The real box on the twentieth note, closed by its OK button with the
+// pointer resting on a note button: what the closing sends the window must
+// not put the button's hint over the summary.
+void TestRecord::summaryOutlivesTheLastBox() {
+    QFETCH(bool, timeOut);
+    useRecorder(m_folder->path());
+    boxes->useRealBoxes();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QWidget* button = form->tbNote[0];
+    QVERIFY(!HintOf(button->parent()).isEmpty());
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    form->actBeginClick();
+    for (int n = 0; n < NotesPerQuiz - 1; ++n)
+        form->CheckAnswer(rightLetterCode());
+    QString boxText;
+    QTimer::singleShot(0, form, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        boxText = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    if (timeOut) {
+        while (boxText.isEmpty() && form->Session.running())
+            form->tmrCountTimer();
+    } else {
+        form->CheckAnswer(wrongLetterCode());
+    }
+    QVERIFY(!boxText.isEmpty());
+    QVERIFY(!form->Session.running());
+    // What the window system sends once the box has gone: the pointer is
+    // over the window again, on the control it rested on.
+    QEnterEvent enter(QPointF(button->rect().center()), QPointF(button->rect().center()),
+                      QPointF(button->mapToGlobal(button->rect().center())));
+    QApplication::sendEvent(button, &enter);
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(form->sbHints->currentMessage(), QuizSummary(19, 20, 190, 190));
+    QCOMPARE(form->sbHints->toolTip(),
+             QuizSummary(19, 20, 190, 190) + QStringLiteral(". Game > Progress shows each note of this quiz."));
+    // The pointer moving on brings the hints back.
+    QWidget* next = form->tbGuitar;
+    QCursor::setPos(next->mapToGlobal(next->rect().center()));
+    QEnterEvent onward(QPointF(next->rect().center()), QPointF(next->rect().center()),
+                       QPointF(next->mapToGlobal(next->rect().center())));
+    QApplication::sendEvent(next, &onward);
+    QVERIFY(!HintOf(next).isEmpty());
+    QCOMPARE(form->sbHints->currentMessage(), HintOf(next));
 }
 
 void TestRecord::faultsLetTheQuizGoOn_data() {

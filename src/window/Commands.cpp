@@ -173,6 +173,8 @@ int TFormQuavelet::HelpTopicFor(const QObject* control) const {
 }
 
 void TFormQuavelet::ShowHintOf(const QObject* control) {
+    if (FSummaryPointer && *FSummaryPointer == QCursor::pos())
+        return;
     QString hint;
     for (const QObject* object = control; object && object != this && hint.isEmpty(); object = object->parent())
         hint = HintOf(object);
@@ -185,6 +187,7 @@ void TFormQuavelet::ShowHintAtPointer() {
 }
 
 void TFormQuavelet::ShowHint(const QString& hint) {
+    FSummaryPointer.reset();
     if (hint.isEmpty())
         sbHints->clearMessage();
     else

@@ -5,8 +5,10 @@
 #include "platform/MessageBoxes.h"
 #include "record/QuizRecorder.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStatusBar>
 
 void TFormQuavelet::BuildNoteTable() { Session.buildNoteTable(); }
 
@@ -18,6 +20,7 @@ void TFormQuavelet::BeginQuiz() {
     else
         pnlInstrument->setEnabled(true);
     pnlScore->setText(QStringLiteral("0"));
+    sbHints->setToolTip(QString());
     sbLevel->setEnabled(false);
     EnsureRecorder().quizBegun(Session.inputType(), Session.staffChoice(), FFullRange, Session.state().Level);
     ChooseWeakNotes();
@@ -109,9 +112,14 @@ void TFormQuavelet::EndQuiz() {
     tmrCount->setEnabled(false);
     sbLevel->setEnabled(true);
     lblCount->setText(QString());
-    // Shown until the pointer brings another hint.
-    if (const QString summary = Recorder ? Recorder->quizEnded(Session.state().Score) : QString(); !summary.isEmpty())
+    // Shown until the pointer moves on to another hint or a menu shows one.
+    if (const QString summary = Recorder ? Recorder->quizEnded(Session.state().Score) : QString(); !summary.isEmpty()) {
         ShowHint(summary);
+        FSummaryPointer = QCursor::pos();
+        // The bar has room for the counts only; where the quiz can be
+        // looked at again note by note is a rest of the pointer away.
+        sbHints->setToolTip(summary + QStringLiteral(". Game > Progress shows each note of this quiz."));
+    }
 }
 
 void TFormQuavelet::actBeginClick() {
