@@ -47,6 +47,9 @@
 #include <memory>
 #include <set>
 
+using ColourVision = std::array<std::array<double, 3>, 3>;
+Q_DECLARE_METATYPE(ColourVision)
+
 // The progress window and what it shows: the export, the totals, the
 // coloured notes, weak-note practice and the window itself over a real
 // record.
@@ -75,6 +78,10 @@ private Q_SLOTS:
     void quizAxisTicks();
     void totalsOfKnownHistory_data();
     void totalsOfKnownHistory();
+    void accuracyColours_data();
+    void accuracyColours();
+    void paletteForColourBlindReaders_data();
+    void paletteForColourBlindReaders();
     void colouredStaves();
     void colouredGuitar();
     void hoverNamesTheNote();
@@ -825,6 +832,144 @@ void TestProgress::totalsOfKnownHistory() {
     }
 }
 
+void TestProgress::accuracyColours_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("never asked") << 0 << 0 << NotAskedColour;
+    QTest::newRow("one miss is too few to judge") << 1 << 0 << TooFewColour;
+    QTest::newRow("two right are too few to judge") << 2 << 2 << TooFewColour;
+    QTest::newRow("three right") << 3 << 3 << AccuracyBands[0].colour;
+    QTest::newRow("9 of 10") << 10 << 9 << AccuracyBands[0].colour;
+    QTest::newRow("899 of 1000 is not 90%") << 1000 << 899 << AccuracyBands[1].colour;
+    QTest::newRow("3 of 4") << 4 << 3 << AccuracyBands[1].colour;
+    QTest::newRow("2 of 3") << 3 << 2 << AccuracyBands[2].colour;
+    QTest::newRow("1 of 3") << 3 << 1 << AccuracyBands[3].colour;
+    QTest::newRow("none of 3") << 3 << 0 << AccuracyBands[3].colour;
+}
+
+void TestProgress::accuracyColours() {
+    QFETCH(int, asked);
+    QFETCH(int, right);
+    QFETCH(QRgb, colour);
+    QCOMPARE(rgb(AccuracyColour(asked, right)), rgb(QColor(colour)));
+}
+
+namespace {
+// Linear light of an sRGB channel, and back.
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+struct Lab {
+    double L, a, b;
+};
+
+// CIE L*a*b* (D65) of a colour given in linear light.
+Lab LabOf(const std::array<double, 3>& rgb) {
+    const double x = (0.4124564 * rgb[0] + 0.3575761 * rgb[1] + 0.1804375 * rgb[2]) / 0.95047;
+    const double y = 0.2126729 * rgb[0] + 0.7151522 * rgb[1] + 0.0721750 * rgb[2];
+    const double z = (0.0193339 * rgb[0] + 0.1191920 * rgb[1] + 0.9503041 * rgb[2]) / 1.08883;
+    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double Degrees(double radians) { return radians * 180 / M_PI; }
+double Radians(double degrees) { return degrees * M_PI / 180; }
+
+// The CIEDE2000 colour difference.
+double Ciede2000(const Lab& one, const Lab& two) {
+    const double c1 = std::hypot(one.a, one.b);
+    const double c2 = std::hypot(two.a, two.b);
+    const double cMean7 = std::pow((c1 + c2) / 2, 7);
+    const double g = 0.5 * (1 - std::sqrt(cMean7 / (cMean7 + std::pow(25.0, 7))));
+    const double a1 = (1 + g) * one.a;
+    const double a2 = (1 + g) * two.a;
+    const double c1p = std::hypot(a1, one.b);
+    const double c2p = std::hypot(a2, two.b);
+    const auto hue = [](double b, double a) {
+        const double h = Degrees(std::atan2(b, a));
+        return h < 0 ? h + 360 : h;
+    };
+    const double h1 = c1p == 0 ? 0 : hue(one.b, a1);
+    const double h2 = c2p == 0 ? 0 : hue(two.b, a2);
+    double dh = 0;
+    if (c1p * c2p != 0) {
+        dh = h2 - h1;
+        if (dh > 180)
+            dh -= 360;
+        else if (dh < -180)
+            dh += 360;
+    }
+    const double dL = two.L - one.L;
+    const double dC = c2p - c1p;
+    const double dH = 2 * std::sqrt(c1p * c2p) * std::sin(Radians(dh / 2));
+    const double lMean = (one.L + two.L) / 2;
+    const double cpMean = (c1p + c2p) / 2;
+    double hMean = h1 + h2;
+    if (c1p * c2p != 0)
+        hMean = std::abs(h1 - h2) <= 180 ? (h1 + h2) / 2 : (h1 + h2 + (h1 + h2 < 360 ? 360 : -360)) / 2;
+    const double t = 1 - 0.17 * std::cos(Radians(hMean - 30)) + 0.24 * std::cos(Radians(2 * hMean)) +
+                     0.32 * std::cos(Radians(3 * hMean + 6)) - 0.20 * std::cos(Radians(4 * hMean - 63));
+    const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
+    const double cpMean7 = std::pow(cpMean, 7);
+    const double rc = 2 * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0, 7)));
+    const double sl = 1 + 0.015 * std::pow(lMean - 50, 2) / std::sqrt(20 + std::pow(lMean - 50, 2));
+    const double sc = 1 + 0.045 * cpMean;
+    const double sh = 1 + 0.015 * cpMean * t;
+    const double rt = -std::sin(Radians(2 * dTheta)) * rc;
+    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) +
+                     rt * (dC / sc) * (dH / sh));
+}
+
+} // namespace
+
+void TestProgress::paletteForColourBlindReaders_data() {
+    // The Machado, Oliveira and Fernandes (2009) matrices at full severity,
+    // applied to linear light.
+    QTest::addColumn<ColourVision>("vision");
+    QTest::newRow("deuteranopia") << ColourVision{{{0.367322, 0.860646, -0.227968},
+                                             {0.280085, 0.672501, 0.047413},
+                                             {-0.011820, 0.042940, 0.968881}}};
+    QTest::newRow("protanopia") << ColourVision{{{0.152286, 1.052583, -0.204868},
+                                           {0.114503, 0.786281, 0.099216},
+                                           {-0.003882, -0.048116, 1.051998}}};
+    QTest::newRow("tritanopia") << ColourVision{{{1.255528, -0.076749, -0.178779},
+                                           {-0.078411, 0.930809, 0.147602},
+                                           {0.004733, 0.691367, 0.303900}}};
+    QTest::newRow("common colour vision") << ColourVision{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+}
+
+// Every pair of the notes' colours, the bands and the two without a band,
+// stays clearly apart (CIEDE2000 above 15) as each reader sees them.
+void TestProgress::paletteForColourBlindReaders() {
+    QFETCH(ColourVision, vision);
+    // The formula against a published pair (Sharma, Wu and Dalal, pair 1).
+    QVERIFY(std::abs(Ciede2000({50, 2.6772, -79.7751}, {50, 0, -82.7485}) - 2.0425) < 0.0001);
+    std::vector<std::pair<QString, QRgb>> colours;
+    for (const AccuracyBand& band : AccuracyBands)
+        colours.emplace_back(QString::fromLatin1(band.name), band.colour);
+    colours.emplace_back(QString::fromLatin1(TooFewName), TooFewColour);
+    colours.emplace_back(QString::fromLatin1(NotAskedName), NotAskedColour);
+    std::vector<Lab> seen;
+    for (const auto& [name, colour] : colours) {
+        const std::array<double, 3> linear = {Linear(qRed(colour)), Linear(qGreen(colour)), Linear(qBlue(colour))};
+        std::array<double, 3> simulated{};
+        for (std::size_t row = 0; row < 3; ++row)
+            simulated[row] = std::clamp(
+                vision[row][0] * linear[0] + vision[row][1] * linear[1] + vision[row][2] * linear[2], 0.0, 1.0);
+        seen.push_back(LabOf(simulated));
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        for (std::size_t j = i + 1; j < seen.size(); ++j) {
+            const double difference = Ciede2000(seen[i], seen[j]);
+            QVERIFY2(difference > 15, qPrintable(QStringLiteral("%1 and %2: %3")
+                                                     .arg(colours[i].first, colours[j].first)
+                                                     .arg(difference)));
+        }
+}
+
 void TestProgress::colouredStaves() {
     openRecord();
     Fill(*m_record, KnownHistory);
@@ -835,11 +980,11 @@ void TestProgress::colouredStaves() {
     TNoteTable table{};
     BuildNoteTable(table, TInputType::itNoteButtons);
     // Entry 0, treble middle C: right twice (letters and piano together);
-    // entry 1, bass middle C: a wrong octave; entry 2: a wrong letter;
-    // entries 3 and 4: never asked.
-    const std::map<int, QColor> expected = {{0, QColor(AccuracyBands[0].colour)},
-                                            {1, QColor(AccuracyBands[3].colour)},
-                                            {2, QColor(AccuracyBands[3].colour)},
+    // entry 1, bass middle C: a wrong octave; entry 2: a wrong letter; all
+    // too few to judge; entries 3 and 4: never asked.
+    const std::map<int, QColor> expected = {{0, QColor(TooFewColour)},
+                                            {1, QColor(TooFewColour)},
+                                            {2, QColor(TooFewColour)},
                                             {3, QColor(NotAskedColour)},
                                             {4, QColor(NotAskedColour)}};
     for (const auto& [entry, colour] : expected) {
@@ -870,7 +1015,7 @@ void TestProgress::colouredGuitar() {
     const struct {
         int string, fret;
         QRgb colour;
-    } marks[] = {{1, 1, AccuracyBands[0].colour}, {2, 0, AccuracyBands[3].colour}, {3, 0, NotAskedColour}};
+    } marks[] = {{1, 1, TooFewColour}, {2, 0, TooFewColour}, {3, 0, NotAskedColour}};
     for (const auto& mark : marks) {
         const QRect rect = PositionMarkRect(mark.string, mark.fret, board.width());
         QCOMPARE(rgbAt(board, rect.center().x(), rect.center().y()), rgb(QColor(mark.colour)));
@@ -896,7 +1041,7 @@ void TestProgress::colouredGuitar() {
     TNoteTable table{};
     BuildNoteTable(table, TInputType::itGuitar);
     for (const auto& [entry, colour] : std::map<int, QRgb>{
-             {6, AccuracyBands[0].colour}, {1, AccuracyBands[3].colour}, {5, NotAskedColour}}) {
+             {6, TooFewColour}, {1, TooFewColour}, {5, NotAskedColour}}) {
         const TNoteEntry& note = table[entry];
         const std::vector<int> ink = HeadRowInk(notes, note.Glyph);
         QVERIFY(!ink.empty());
@@ -922,21 +1067,21 @@ void TestProgress::hoverNamesTheNote() {
     auto* board = child<QWidget>("pbxFingerboard");
     auto* status = child<QLabel>("lblStatus");
     RestPointer(staves, QPoint(StavesNoteLeft(0) + 5, 70));
-    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average"));
+    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average (too few answers yet)"));
     RestPointer(staves, QPoint(StavesNoteLeft(2) + 5, 120));
     QCOMPARE(status->text(), QStringLiteral("A3 on the bass staff: not asked yet"));
     const QRect open2 = PositionMarkRect(2, 0, board->width());
     RestPointer(board, open2.center());
-    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average"));
+    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average (too few answers yet)"));
 
     // A window with room shows the pictures twice as large; the pointer still
     // finds the same notes.
     m_service->window()->resize(1500, 900);
     QCOMPARE(staves->size(), QSize(2 * StavesLayout::Width, 2 * StavesLayout::Height));
     RestPointer(staves, 2 * QPoint(StavesNoteLeft(0) + 5, 70));
-    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average"));
+    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average (too few answers yet)"));
     RestPointer(board, 2 * open2.center());
-    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average"));
+    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average (too few answers yet)"));
 }
 
 void TestProgress::weakChoice_data() {

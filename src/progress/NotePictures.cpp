@@ -54,11 +54,14 @@ QString Summary(const QString& note, const NoteStats& stats) {
     if (stats.asked == 0)
         return note + QStringLiteral(": not asked yet");
     const int percent = WholePercent(stats.right, stats.asked);
-    return note + QStringLiteral(": %1 of %2 right (%3%), %4 s on average")
-                      .arg(stats.right)
-                      .arg(stats.asked)
-                      .arg(percent)
-                      .arg(stats.averageMs() / 1000.0, 0, 'f', 1);
+    QString line = note + QStringLiteral(": %1 of %2 right (%3%), %4 s on average")
+                              .arg(stats.right)
+                              .arg(stats.asked)
+                              .arg(percent)
+                              .arg(stats.averageMs() / 1000.0, 0, 'f', 1);
+    if (stats.asked < FewestAnswersToJudge)
+        line += QStringLiteral(" (too few answers yet)");
+    return line;
 }
 
 } // namespace

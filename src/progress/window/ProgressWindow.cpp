@@ -164,6 +164,7 @@ void ProgressWindow::buildControls() {
     legend->addWidget(new QLabel(QStringLiteral("Answered right:"), notesPage));
     for (const AccuracyBand& band : AccuracyBands)
         legend->addWidget(LegendEntry(QColor(band.colour), QString::fromLatin1(band.name), notesPage));
+    legend->addWidget(LegendEntry(QColor(TooFewColour), QString::fromLatin1(TooFewName), notesPage));
     legend->addWidget(LegendEntry(QColor(NotAskedColour), QString::fromLatin1(NotAskedName), notesPage));
     legend->addStretch();
     notes->addLayout(legend);
