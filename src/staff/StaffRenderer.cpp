@@ -1,7 +1,7 @@
 #include "staff/StaffRenderer.h"
 
-#include "platform/Canvas.h"
-#include "platform/ImageList.h"
+#include "canvas/Canvas.h"
+#include "canvas/ImageList.h"
 
 using namespace StaffGeometry;
 
