@@ -221,6 +221,7 @@ public:
     QAction* miBeginQuiz = nullptr;
     QAction* miEndQuiz = nullptr;
     QAction* miProgress = nullptr;
+    QAction* miPractiseWeakNotes = nullptr;
     QAction* miNoteButtons = nullptr;
     QAction* miPianoKeys = nullptr;
     QAction* miGuitar = nullptr;

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void windowWithEmptyHistory();
     void windowWithLargeHistory();
     void menuOpensOneWindow();
+    void weakNotesInTheOptionsMenu();
 
 private:
     void openRecord();
@@ -1300,6 +1301,48 @@ void TestProgress::menuOpensOneWindow() {
     QCOMPARE(form.Progress()->window(), window);
     QVERIFY(window->isVisible());
     QVERIFY(m_boxes->informations.isEmpty());
+}
+
+// The Options menu's entry and the progress window's tick box are one
+// remembered setting, each showing what the other set.
+void TestProgress::weakNotesInTheOptionsMenu() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
+    const QList<QAction*> entries = form.mnuOptions->actions();
+    QCOMPARE(entries.last(), form.miPractiseWeakNotes);
+    QVERIFY(entries.at(entries.size() - 2)->isSeparator());
+    QCOMPARE(form.miPractiseWeakNotes->text(), QStringLiteral("Practise &Weak Notes"));
+    QVERIFY(form.miPractiseWeakNotes->isCheckable());
+    QCOMPARE(HintOf(form.miPractiseWeakNotes), QStringLiteral("Ask the notes you miss more often"));
+    QCOMPARE(HelpTopicOf(form.miPractiseWeakNotes), int(HelpTopic::WeakNotes));
+
+    Q_EMIT form.mnuOptions->aboutToShow();
+    QVERIFY(!form.miPractiseWeakNotes->isChecked());
+    form.miPractiseWeakNotes->trigger();
+    QVERIFY(m_settings.PracticeWeakNotes);
+    m_settings.PracticeWeakNotes = false;
+    LoadSettings(m_settings);
+    QVERIFY(m_settings.PracticeWeakNotes);
+
+    form.miProgress->trigger();
+    QWidget* window = form.Progress()->window();
+    QVERIFY(window);
+    auto* tick = window->findChild<QCheckBox*>(QStringLiteral("chkPractice"));
+    QVERIFY(tick->isChecked());
+    tick->click();
+    QVERIFY(!m_settings.PracticeWeakNotes);
+    Q_EMIT form.mnuOptions->aboutToShow();
+    QVERIFY(!form.miPractiseWeakNotes->isChecked());
+    // Set from the menu while the window is open: the box follows when the
+    // window is brought forward.
+    form.miPractiseWeakNotes->trigger();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+    QVERIFY(tick->isChecked());
+    window->close();
 }
 
 QTEST_MAIN(TestProgress)

@@ -17,4 +17,5 @@ enum class HelpTopic : int {
     Piano = 19,
     Keyboard = 20,
     Progress = 21,
+    WeakNotes = 22,
 };

@@ -352,6 +352,17 @@ void TFormQuavelet::CreateMenu() {
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N3"));
     miSingleOctave = bound(mnuOptions, "miSingleOctave", actSingleOctave, rangeGroup);
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
+    // The same remembered setting as the progress window's tick box, where
+    // the player choosing options for the next quiz looks for it.
+    miPractiseWeakNotes = mnuOptions->addAction(QStringLiteral("Practise &Weak Notes"));
+    miPractiseWeakNotes->setObjectName(QStringLiteral("miPractiseWeakNotes"));
+    miPractiseWeakNotes->setCheckable(true);
+    miPractiseWeakNotes->setStatusTip(QStringLiteral("Ask the notes you miss more often"));
+    SetHint(miPractiseWeakNotes, miPractiseWeakNotes->statusTip());
+    SetHelpTopic(miPractiseWeakNotes, HelpTopic::WeakNotes);
+    connect(miPractiseWeakNotes, &QAction::triggered, this,
+            [this](bool on) { SetPracticeWeakNotes(m_settings, on); });
 
     auto help = [this](const char* name, const char* caption, int tag) {
         auto* entry = mnuHelp->addAction(QString::fromLatin1(caption));

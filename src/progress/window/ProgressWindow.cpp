@@ -18,6 +18,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QScrollArea>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -443,6 +444,11 @@ void ProgressWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool ProgressWindow::event(QEvent* event) {
+    // The Options menu may have changed weak-note practice meanwhile.
+    if (event->type() == QEvent::WindowActivate) {
+        const QSignalBlocker quiet(m_practice);
+        m_practice->setChecked(m_host.practiseWeakNotes());
+    }
     // Brought forward after quizzes were played: read the record again.
     if (event->type() == QEvent::WindowActivate && m_readSize) {
         QString whyNot;
