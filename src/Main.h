@@ -13,6 +13,7 @@
 #include "shell/Services.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -162,11 +163,15 @@ public:
     // Weights of weak-note practice for the quiz running, when it is on and
     // the record could be read; without them notes are drawn evenly.
     std::optional<NoteWeights> FWeakNotes;
-    // Where the pointer stood when a quiz's summary was shown: the controls'
-    // hints leave it in place until the pointer moves on, so the Enter a
-    // closing verdict box sends the control under the pointer does not
-    // replace it the moment it appears.
-    std::optional<QPoint> FSummaryPointer;
+    // Where the pointer stood when a quiz's summary was shown, and the
+    // control under it: the Enter a closing verdict box sends that control
+    // and its parents leaves the summary in place; another control's hint,
+    // or the pointer moved, replaces it.
+    struct SummaryHold {
+        QPoint pointer;
+        QPointer<QWidget> under;
+    };
+    std::optional<SummaryHold> FSummaryHold;
 
     // --- Controls ---------------------------------------------------------
     QWidget* client = nullptr; // the client area below the menu bar

@@ -170,8 +170,12 @@ int TFormQuavelet::HelpTopicFor(const QObject* control) const {
 }
 
 void TFormQuavelet::ShowHintOf(const QObject* control) {
-    if (FSummaryPointer && *FSummaryPointer == QCursor::pos())
-        return;
+    if (FSummaryHold && FSummaryHold->pointer == QCursor::pos() && FSummaryHold->under && control &&
+        control->isWidgetType()) {
+        const auto* widget = static_cast<const QWidget*>(control);
+        if (widget == FSummaryHold->under || widget->isAncestorOf(FSummaryHold->under))
+            return;
+    }
     QString hint;
     for (const QObject* object = control; object && object != this && hint.isEmpty(); object = object->parent())
         hint = HintOf(object);
@@ -184,7 +188,7 @@ void TFormQuavelet::ShowHintAtPointer() {
 }
 
 void TFormQuavelet::ShowHint(const QString& hint) {
-    FSummaryPointer.reset();
+    FSummaryHold.reset();
     if (hint.isEmpty())
         sbHints->clearMessage();
     else

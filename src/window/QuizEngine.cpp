@@ -6,6 +6,7 @@
 #include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QScrollBar>
@@ -123,7 +124,7 @@ void TFormQuavelet::EndQuiz() {
     // Shown until the pointer moves on to another hint or a menu shows one.
     if (const QString summary = Recorder ? Recorder->quizEnded(Session.state().Score) : QString(); !summary.isEmpty()) {
         ShowHint(summary);
-        FSummaryPointer = QCursor::pos();
+        FSummaryHold = SummaryHold{QCursor::pos(), QApplication::widgetAt(QCursor::pos())};
         // The bar has room for the counts only; where the quiz can be
         // looked at again note by note is a rest of the pointer away.
         sbHints->setToolTip(summary + QStringLiteral(". Game > Progress shows each note of this quiz."));
