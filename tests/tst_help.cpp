@@ -71,6 +71,7 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::Piano), QStringLiteral("Piano keys")},
     {int(HelpTopic::Keyboard), QStringLiteral("Using the keyboard")},
     {int(HelpTopic::Progress), QStringLiteral("Your progress")},
+    {int(HelpTopic::Sound), QStringLiteral("Hearing the note")},
     {int(HelpTopic::WeakNotes), QStringLiteral("Practising weak notes")},
 };
 

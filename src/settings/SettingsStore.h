@@ -64,6 +64,8 @@ inline const QString Directory = QStringLiteral("Directory");
 inline const QString SplashScreen = QStringLiteral("SplashScreen");
 // Under the program's key: whether quizzes favour the notes missed of late.
 inline const QString PracticeWeakNotes = QStringLiteral("PracticeWeakNotes");
+// Under the program's key: whether the note is played after each answer.
+inline const QString Sound = QStringLiteral("Sound");
 // Under the program's key: the progress window's size and place.
 inline const QString ProgressWindow = QStringLiteral("ProgressWindow");
 } // namespace SettingsValue

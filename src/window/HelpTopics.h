@@ -17,5 +17,6 @@ enum class HelpTopic : int {
     Piano = 19,
     Keyboard = 20,
     Progress = 21,
-    WeakNotes = 22,
+    Sound = 22,
+    WeakNotes = 23,
 };

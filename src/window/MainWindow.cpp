@@ -4,6 +4,7 @@
 #include "controls/ScreenCentring.h"
 #include "record/QuizRecorder.h"
 #include "shell/ApplicationTitle.h"
+#include "sound/SoundService.h"
 #include "staff/Artwork.h"
 #include "window/HintBar.h"
 #include "window/MenuStyle.h"
@@ -119,6 +120,7 @@ void TFormQuavelet::CreateActions() {
         {&actEndQuiz, 1, "&End Quiz", "End the current quiz now", 9, HelpTopic::Quiz},
         {&actGuitar, 2, "Use Guitar Frets", "Use the Guitar control", 2, HelpTopic::Guitar},
         {&actProgress, 0, "&Progress...", "See your scores over time and the notes you miss", -1, HelpTopic::Progress},
+        {&actSound, 0, "&Sound", "Play each note after you answer it", -1, HelpTopic::Sound},
     };
     for (const Design& design : designs) {
         auto* action = new QAction(QString::fromLatin1(design.caption), this);
@@ -353,6 +355,8 @@ void TFormQuavelet::CreateMenu() {
     miSingleOctave = bound(mnuOptions, "miSingleOctave", actSingleOctave, rangeGroup);
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
+    miSound = bound(mnuOptions, "miSound", actSound, nullptr);
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
     // The same remembered setting as the progress window's tick box, where
     // the player choosing options for the next quiz looks for it.
     miPractiseWeakNotes = mnuOptions->addAction(QStringLiteral("Practise &Weak Notes"));
