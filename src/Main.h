@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -35,6 +36,7 @@ class QToolButton;
 class QWidget;
 class HelpEngine;
 class MessageBoxes;
+class MidiKeyboard;
 class ModuleLoader;
 class ProgressService;
 class QuizRecorder;
@@ -150,6 +152,25 @@ public:
     void ApplyCommandStates();
     QAction* CommandAction(Command command) const;
 
+    // --- MIDI keyboard -------------------------------------------------------
+    // Opens the MIDI keyboard dialog, starting MIDI input on first use.
+    void miMidiKeyboardClick();
+    // MIDI input, made and started when first needed.
+    MidiKeyboard& EnsureMidi();
+    MidiKeyboard* Midi() const { return m_midi.get(); }
+    // Opens the MIDI input remembered from the last run, if any. Called once
+    // the window has painted its first frame, so that a start never waits
+    // for a MIDI system.
+    void ReconnectMidiKeyboard();
+    // A key pressed on the MIDI keyboard (arriving at arrivalNs, steady
+    // clock): it is marked on the drawn piano and, while a quiz waits for an
+    // answer, answers the note shown.
+    void MidiNotePressed(int note, qint64 arrivalNs);
+    void MidiNoteReleased(int note);
+    // Marks the keys held on the MIDI keyboard on the drawn piano and erases
+    // the marks of keys let go.
+    void ShowHeldKeys();
+
     // --- State -------------------------------------------------------------
     // The quiz with its note table, input type, staff choice and level.
     QuizSession Session;
@@ -170,6 +191,10 @@ public:
     int FSelString = 0;
     int FSelFret = 0;
     int FSelection = 0;
+    // The MIDI note numbers of the keys held on the MIDI keyboard, and the
+    // Steps of the drawn piano's keys marked for them.
+    std::set<int> FHeldPitches;
+    std::vector<int> FHeldKeys;
     // Weights of weak-note practice for the quiz running, when it is on and
     // the record could be read; without them notes are drawn evenly.
     std::optional<NoteWeights> FWeakNotes;
@@ -247,6 +272,7 @@ public:
     QAction* miSingleOctave = nullptr;
     QAction* miFullRange = nullptr;
     QAction* miSound = nullptr;
+    QAction* miMidiKeyboard = nullptr;
     QAction* miHelpContents = nullptr;
     QAction* miHelpKeyboard = nullptr;
     QAction* miUsingHelp = nullptr;
@@ -312,7 +338,14 @@ private:
     StartupState& m_startup;
     // The progress window's side in the program, made when first opened.
     std::unique_ptr<ProgressService> m_progress;
+    std::unique_ptr<MidiKeyboard> m_midi;
+    // A MIDI note-on answers only when it arrived after the note shown came
+    // up, and not within the chord window after the note-on that answered
+    // last (steady clock, nanoseconds).
+    qint64 m_midiAnswersFromNs = 0;
+    qint64 m_lastMidiAnswerNs = 0;
     bool m_shownBefore = false;
+    bool m_paintedBefore = false;
 };
 
 // --- Module start and end steps of the main window's module ---------------

@@ -72,6 +72,7 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::Keyboard), QStringLiteral("Using the keyboard")},
     {int(HelpTopic::Progress), QStringLiteral("Your progress")},
     {int(HelpTopic::Sound), QStringLiteral("Hearing the note")},
+    {int(HelpTopic::MidiKeyboard), QStringLiteral("Answering on a MIDI keyboard")},
     {int(HelpTopic::WeakNotes), QStringLiteral("Practising weak notes")},
 };
 

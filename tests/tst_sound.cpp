@@ -128,13 +128,10 @@ void TestSound::playQuizOut() {
 }
 
 void TestSound::offByDefaultLoadsNothing() {
-    // The entry follows a separator of its own, before weak-note practice
-    // ends the Options menu; unticked.
+    // The entry ends the Options menu after a separator, unticked.
     const QList<QAction*> entries = form->mnuOptions->actions();
-    const qsizetype at = entries.indexOf(form->miSound);
-    QCOMPARE(at, entries.size() - 3);
-    QVERIFY(entries.at(at - 1)->isSeparator());
-    QCOMPARE(entries.last(), form->miPractiseWeakNotes);
+    QCOMPARE(entries.last(), form->miSound);
+    QVERIFY(entries.at(entries.size() - 2)->isSeparator());
     QCOMPARE(form->miSound->text(), QStringLiteral("&Sound"));
     QCOMPARE(form->miSound->statusTip(), QStringLiteral("Play each note after you answer it"));
     QCOMPARE(HelpTopicOf(form->miSound), int(HelpTopic::Sound));

@@ -66,6 +66,9 @@ inline const QString SplashScreen = QStringLiteral("SplashScreen");
 inline const QString PracticeWeakNotes = QStringLiteral("PracticeWeakNotes");
 // Under the program's key: whether the note is played after each answer.
 inline const QString Sound = QStringLiteral("Sound");
+// Under the program's key: the MIDI input answers come from, by its name;
+// none when missing or empty.
+inline const QString MidiInput = QStringLiteral("MidiInput");
 // Under the program's key: the progress window's size and place.
 inline const QString ProgressWindow = QStringLiteral("ProgressWindow");
 } // namespace SettingsValue

@@ -18,5 +18,6 @@ enum class HelpTopic : int {
     Keyboard = 20,
     Progress = 21,
     Sound = 22,
-    WeakNotes = 23,
+    MidiKeyboard = 23,
+    WeakNotes = 24,
 };

@@ -2,6 +2,7 @@
 
 #include "canvas/SystemColors.h"
 #include "controls/ScreenCentring.h"
+#include "midi/MidiKeyboard.h"
 #include "record/QuizRecorder.h"
 #include "shell/ApplicationTitle.h"
 #include "sound/SoundService.h"
@@ -355,7 +356,11 @@ void TFormQuavelet::CreateMenu() {
     miSingleOctave = bound(mnuOptions, "miSingleOctave", actSingleOctave, rangeGroup);
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
-    miSound = bound(mnuOptions, "miSound", actSound, nullptr);
+    miMidiKeyboard = mnuOptions->addAction(QStringLiteral("&MIDI Keyboard..."));
+    miMidiKeyboard->setObjectName(QStringLiteral("miMidiKeyboard"));
+    miMidiKeyboard->setStatusTip(QStringLiteral("Answer on the keys of a MIDI keyboard"));
+    SetHint(miMidiKeyboard, miMidiKeyboard->statusTip());
+    SetHelpTopic(miMidiKeyboard, HelpTopic::MidiKeyboard);
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
     // The same remembered setting as the progress window's tick box, where
     // the player choosing options for the next quiz looks for it.
@@ -367,6 +372,8 @@ void TFormQuavelet::CreateMenu() {
     SetHelpTopic(miPractiseWeakNotes, HelpTopic::WeakNotes);
     connect(miPractiseWeakNotes, &QAction::triggered, this,
             [this](bool on) { SetPracticeWeakNotes(m_settings, on); });
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N7"));
+    miSound = bound(mnuOptions, "miSound", actSound, nullptr);
 
     auto help = [this](const char* name, const char* caption, int tag) {
         auto* entry = mnuHelp->addAction(QString::fromLatin1(caption));
