@@ -198,6 +198,8 @@ public:
     // Weights of weak-note practice for the quiz running, when it is on and
     // the record could be read; without them notes are drawn evenly.
     std::optional<NoteWeights> FWeakNotes;
+    // A quiz ended before the progress window was first opened.
+    bool FLastQuizUnseen = false;
     // Where the pointer stood when a quiz's summary was shown, and the
     // control under it: the Enter a closing verdict box sends that control
     // and its parents leaves the summary in place; another control's hint,

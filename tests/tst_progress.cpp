@@ -986,7 +986,8 @@ void TestProgress::colouredStaves() {
     openRecord();
     Fill(*m_record, KnownHistory);
     const ImageList notes = LoadNotes();
-    const QImage staves = service().notePicture(NotePicture::Staves, m_record->noteTallies(QuizFilter{}));
+    const QImage staves = service().notePicture(NotePicture::Staves, m_record->noteTallies(QuizFilter{})).image;
+    constexpr int Top = StavesLayout::StaffTop;
     QCOMPARE(staves.size(), QSize(StavesLayout::Width, StavesLayout::Height));
 
     TNoteTable table{};
@@ -1005,22 +1006,22 @@ void TestProgress::colouredStaves() {
         QVERIFY(!ink.empty());
         for (int x : ink) {
             const QString where = QStringLiteral("entry %1 at x %2: ").arg(entry).arg(x);
-            QCOMPARE(where + rgbAt(staves, StavesNoteLeft(entry / 2) + x, note.Top + GlyphHeadOffset(note.Glyph)),
+            QCOMPARE(where + rgbAt(staves, StavesNoteLeft(entry / 2) + x, Top + note.Top + GlyphHeadOffset(note.Glyph)),
                      where + rgb(colour));
         }
     }
     // The staves themselves stay black: a line left of the clefs and the
     // bars at both ends.
-    QCOMPARE(rgbAt(staves, 2, TrebleTopLineY), QStringLiteral("0,0,0"));
-    QCOMPARE(rgbAt(staves, 2, BassTopLineY + 40), QStringLiteral("0,0,0"));
-    QCOMPARE(rgbAt(staves, StavesLayout::Width - 1, TrebleTopLineY + 5), QStringLiteral("0,0,0"));
+    QCOMPARE(rgbAt(staves, 2, Top + TrebleTopLineY), QStringLiteral("0,0,0"));
+    QCOMPARE(rgbAt(staves, 2, Top + BassTopLineY + 40), QStringLiteral("0,0,0"));
+    QCOMPARE(rgbAt(staves, StavesLayout::Width - 1, Top + TrebleTopLineY + 5), QStringLiteral("0,0,0"));
 }
 
 void TestProgress::colouredGuitar() {
     openRecord();
     Fill(*m_record, KnownHistory);
     const std::vector<NoteTally> tallies = m_record->noteTallies(QuizFilter{});
-    const QImage board = service().notePicture(NotePicture::Fingerboard, tallies);
+    const QImage board = service().notePicture(NotePicture::Fingerboard, tallies).image;
     QCOMPARE(board.size(), QSize(FingerboardLayout::Width, FingerboardLayout::Height));
     // String 1 at fret 1 right, string 2 open out of time, string 3 open never
     // asked: each mark's centre and its black rim.
@@ -1049,7 +1050,7 @@ void TestProgress::colouredGuitar() {
 
     // The guitar's staff: F5 right, B4 out of time, E3 never asked.
     const ImageList notes = LoadNotes();
-    const QImage staff = service().notePicture(NotePicture::GuitarStaff, tallies);
+    const QImage staff = service().notePicture(NotePicture::GuitarStaff, tallies).image;
     TNoteTable table{};
     BuildNoteTable(table, TInputType::itGuitar);
     for (const auto& [entry, colour] : std::map<int, QRgb>{
@@ -1088,7 +1089,7 @@ void TestProgress::hoverNamesTheNote() {
 
     // A window with room shows the pictures twice as large; the pointer still
     // finds the same notes.
-    m_service->window()->resize(1500, 900);
+    m_service->window()->resize(2100, 1000);
     QCOMPARE(staves->size(), QSize(2 * StavesLayout::Width, 2 * StavesLayout::Height));
     RestPointer(staves, 2 * QPoint(StavesNoteLeft(0) + 5, 70));
     QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average (too few answers yet)"));

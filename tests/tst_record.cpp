@@ -319,7 +319,7 @@ void TestRecord::sessionVerdictsReadBack() {
         given.push_back(verdict);
     }
     QVERIFY(!session.next());
-    const QString summary = recorder.quizEnded(session.state().Score);
+    const QString summary = recorder.quizEnded(session.state().Score, false);
     QCOMPARE(summary, QuizSummary(right, NotesPerQuiz, session.state().Score, session.state().Score));
     QVERIFY(told.isEmpty());
 
@@ -378,16 +378,25 @@ void TestRecord::summaryOfAKnownQuiz() {
         }
         form->CheckAnswer(n >= 17 ? wrongLetterCode() : rightLetterCode());
     }
-    const QString summary = QStringLiteral("17 of 20 right: 164 points, best 184");
+    const QString summary = QStringLiteral("17 of 20 right, best 184. Game > Progress");
     QCOMPARE(form->Session.state().Score, 164);
     QCOMPARE(form->sbHints->currentMessage(), summary);
-    // The whole line fits the bar, also with every count at its widest.
+    // The whole line fits the bar, also with every count at its widest, with
+    // weak-note practice and without a record; no tool tip holds more.
     QVERIFY(fitsTheBar(summary));
-    QVERIFY2(fitsTheBar(QuizSummary(20, 20, 200, 200)), qPrintable(QuizSummary(20, 20, 200, 200)));
+    for (const QString& widest : {QuizSummary(20, 20, 200, 200), QuizSummary(20, 20, 200, 200, true),
+                                  QuizSummary(20, 20, 200, std::nullopt, true)})
+        QVERIFY2(fitsTheBar(widest), qPrintable(widest));
+    QVERIFY(form->sbHints->toolTip().isEmpty());
 
     // A better quiz is its own best; the pointer's next hint replaces it.
     playQuiz();
-    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points, best 200"));
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right, best 200. Game > Progress"));
+    // A quiz whose notes weak-note practice chose says so.
+    fixture->settings.PracticeWeakNotes = true;
+    playQuiz();
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Weak notes: 20 of 20 right. Game > Progress"));
+    fixture->settings.PracticeWeakNotes = false;
     QVERIFY(told.isEmpty());
 }
 
@@ -437,8 +446,6 @@ void TestRecord::summaryOutlivesTheLastBox() {
         QCoreApplication::processEvents();
     }
     QCOMPARE(form->sbHints->currentMessage(), QuizSummary(19, 20, 190, 190));
-    QCOMPARE(form->sbHints->toolTip(),
-             QuizSummary(19, 20, 190, 190) + QStringLiteral(". Game > Progress shows each note of this quiz."));
     // The pointer moving on brings the hints back.
     QWidget* next = form->tbGuitar;
     QCursor::setPos(next->mapToGlobal(next->rect().center()));
@@ -681,7 +688,7 @@ void TestRecord::damagedFileIsKeptAside() {
     QCOMPARE(told, QStringList{QStringLiteral("Record damaged: kept aside, new one begun")});
     QVERIFY2(fitsTheBar(told.first()), qPrintable(told.first()));
     // The new record holds the quiz; the damaged file lies beside it as it was.
-    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points, best 200"));
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right, best 200. Game > Progress"));
     QStringList aside = QDir(m_folder->path()).entryList({QStringLiteral("record.sqlite.damaged-*")}, QDir::Files);
     // Its log, if one was left, went with it.
     aside.removeIf([](const QString& name) { return name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm")); });
@@ -708,6 +715,7 @@ public:
     Totals totals(const QuizFilter&) const override { return {}; }
     std::vector<BestScore> bestScores() const override { return {}; }
     std::optional<int> bestScore(TInputType, TStaffChoice, int) const override { return std::nullopt; }
+    std::optional<QuizWithAnswers> lastQuiz() const override { return std::nullopt; }
     bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>&) const override { return true; }
     QString lastError() const override { return QStringLiteral("file is damaged"); }
     bool foundDamage() const override { return true; }

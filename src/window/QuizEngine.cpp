@@ -5,6 +5,7 @@
 #include "controls/MessageBoxes.h"
 #include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
+#include "window/ProgressService.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -22,7 +23,6 @@ void TFormQuavelet::BeginQuiz() {
     else
         pnlInstrument->setEnabled(true);
     pnlScore->setText(QStringLiteral("0"));
-    sbHints->setToolTip(QString());
     sbLevel->setEnabled(false);
     EnsureRecorder().quizBegun(Session.inputType(), Session.staffChoice(), FFullRange, Session.state().Level);
     ChooseWeakNotes();
@@ -126,13 +126,15 @@ void TFormQuavelet::EndQuiz() {
     sbLevel->setEnabled(true);
     lblCount->setText(QString());
     // Shown until the pointer moves on to another hint or a menu shows one.
-    if (const QString summary = Recorder ? Recorder->quizEnded(Session.state().Score) : QString(); !summary.isEmpty()) {
+    if (const QString summary = Recorder ? Recorder->quizEnded(Session.state().Score, FWeakNotes.has_value()) : QString();
+        !summary.isEmpty()) {
         ShowHint(summary);
         FSummaryHold = SummaryHold{QCursor::pos(), QApplication::widgetAt(QCursor::pos())};
-        // The bar has room for the counts only; where the quiz can be
-        // looked at again note by note is a rest of the pointer away.
-        sbHints->setToolTip(summary + QStringLiteral(". Game > Progress shows each note of this quiz."));
     }
+    if (m_progress)
+        m_progress->quizEnded();
+    else
+        FLastQuizUnseen = true;
 }
 
 void TFormQuavelet::actBeginClick() {
