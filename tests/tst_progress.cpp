@@ -1,6 +1,7 @@
 #include "Main.h"
 #include "TestSupport.h"
 #include "instruments/GuitarFingerboard.h"
+#include "canvas/SystemColors.h"
 #include "progress/AnswerCsv.h"
 #include "progress/NoteAccuracy.h"
 #include "progress/NotePictures.h"
@@ -86,6 +87,9 @@ private Q_SLOTS:
     void colouredStaves();
     void colouredGuitar();
     void hoverNamesTheNote();
+    void notesNamedWithTheirPercentages();
+    void lastQuizNoteByNote();
+    void lastQuizFollowsTheQuizzes();
     void weakChoice_data();
     void weakChoice();
     void weakChoiceOffKeepsTheOldSequence();
@@ -1021,10 +1025,14 @@ void TestProgress::colouredGuitar() {
     openRecord();
     Fill(*m_record, KnownHistory);
     const std::vector<NoteTally> tallies = m_record->noteTallies(QuizFilter{});
-    const QImage board = service().notePicture(NotePicture::Fingerboard, tallies).image;
-    QCOMPARE(board.size(), QSize(FingerboardLayout::Width, FingerboardLayout::Height));
+    // The instrument box's board enlarged twice, pixel for pixel: read back
+    // at its own size.
+    const QImage enlarged = service().notePicture(NotePicture::Fingerboard, tallies).image;
+    QCOMPARE(enlarged.size(), QSize(FingerboardLayout::Width, FingerboardLayout::Height));
+    const QImage board = enlarged.scaled(enlarged.size() / FingerboardLayout::Scale, Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation);
     // String 1 at fret 1 right, string 2 open out of time, string 3 open never
-    // asked: each mark's centre and its black rim.
+    // asked: each mark's centre, its black rim and the white ring round it.
     const struct {
         int string, fret;
         QRgb colour;
@@ -1033,6 +1041,8 @@ void TestProgress::colouredGuitar() {
         const QRect rect = PositionMarkRect(mark.string, mark.fret, board.width());
         QCOMPARE(rgbAt(board, rect.center().x(), rect.center().y()), rgb(QColor(mark.colour)));
         QCOMPARE(rgbAt(board, rect.left(), rect.center().y()), QStringLiteral("0,0,0"));
+        QCOMPARE(rgbAt(board, rect.left() - 1, rect.center().y()), QStringLiteral("255,255,255"));
+        QCOMPARE(rgbAt(enlarged, 2 * rect.center().x() + 1, 2 * rect.center().y()), rgb(QColor(mark.colour)));
     }
     // Every position of the levels carries a mark; the board around them is
     // the fingerboard's own: the black left of the nut, a fret cell.
@@ -1083,8 +1093,8 @@ void TestProgress::hoverNamesTheNote() {
     QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average (too few answers yet)"));
     RestPointer(staves, QPoint(StavesNoteLeft(2) + 5, 120));
     QCOMPARE(status->text(), QStringLiteral("A3 on the bass staff: not asked yet"));
-    const QRect open2 = PositionMarkRect(2, 0, board->width());
-    RestPointer(board, open2.center());
+    const QPoint open2 = PositionMarkRect(2, 0, FingerboardLayout::BoardWidth).center() * FingerboardLayout::Scale;
+    RestPointer(board, open2);
     QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average (too few answers yet)"));
 
     // A window with room shows the pictures twice as large; the pointer still
@@ -1093,8 +1103,204 @@ void TestProgress::hoverNamesTheNote() {
     QCOMPARE(staves->size(), QSize(2 * StavesLayout::Width, 2 * StavesLayout::Height));
     RestPointer(staves, 2 * QPoint(StavesNoteLeft(0) + 5, 70));
     QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average (too few answers yet)"));
-    RestPointer(board, 2 * open2.center());
+    RestPointer(board, 2 * open2);
     QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average (too few answers yet)"));
+}
+
+// Each note's name and percentage right stand over its column: the treble
+// staff's above it, the bass staff's below it, too few answers said as such.
+void TestProgress::notesNamedWithTheirPercentages() {
+    const std::vector<NoteTally> tallies = {
+        {TInputType::itNoteButtons, 0, 12, 0, -1, 4, 3, 2000},  // C4 on the treble staff: 75%
+        {TInputType::itPianoKeys, 0, 12, 0, -1, 6, 6, 1000},    // and with the piano: 9 of 10
+        {TInputType::itNoteButtons, 1, 12, 0, -1, 1, 0, 3000},  // C4 on the bass staff: one miss
+        {TInputType::itGuitar, 6, 22, 1, 1, 3, 1, 4000},        // F5 on the guitar: 33%
+    };
+    const LabelledPicture staves = service().notePicture(NotePicture::Staves, tallies);
+    const LabelledPicture guitar = service().notePicture(NotePicture::GuitarStaff, tallies);
+    const LabelledPicture board = service().notePicture(NotePicture::Fingerboard, tallies);
+    // The labels whose box stands over a point, top to bottom.
+    auto over = [](const LabelledPicture& picture, int x, int fromY, int toY) {
+        QStringList texts;
+        for (const PictureLabel& label : picture.labels)
+            if (label.box.left() <= x && x <= label.box.right() && label.box.top() >= fromY && label.box.bottom() <= toY)
+                texts << label.text;
+        return texts;
+    };
+    using namespace StavesLayout;
+    const int column0 = StavesNoteLeft(0) + NoteCellWidth / 2;
+    const int column3 = StavesNoteLeft(3) + NoteCellWidth / 2;
+    QCOMPARE(over(staves, column0, 0, StaffTop - 1), (QStringList{"C4", "90%"}));
+    QCOMPARE(over(staves, column0, StaffTop + StaffHeight, Height - 1), (QStringList{"C4", "few"}));
+    QCOMPARE(over(staves, column3, 0, StaffTop - 1), (QStringList{"F4", "-"}));
+    QCOMPARE(over(staves, column3, StaffTop + StaffHeight, Height - 1), (QStringList{"G3", "-"}));
+    // Thirteen columns, two staves, a name and a percentage each; no label
+    // reaches into the staves or past the picture.
+    QCOMPARE(staves.labels.size(), std::size_t(4 * Columns));
+    for (const PictureLabel& label : staves.labels) {
+        QVERIFY(QRect(0, 0, Width, Height).contains(label.box));
+        QVERIFY(!label.box.intersects(QRect(0, StaffTop, Width, StaffHeight)));
+    }
+    const int f5 = GuitarStaffNoteLeft(22) + NoteCellWidth / 2;
+    QCOMPARE(over(guitar, f5, GuitarStaffLayout::StaffHeight, GuitarStaffLayout::Height - 1),
+             (QStringList{"F5", "33%"}));
+    // On the fingerboard each mark has its name right beside it, on its string.
+    const QRect mark = PositionMarkRect(1, 1, FingerboardLayout::BoardWidth);
+    const auto f5Label = std::find_if(board.labels.begin(), board.labels.end(), [&](const PictureLabel& label) {
+        return label.box.contains(QPoint((mark.right() + 4) * FingerboardLayout::Scale,
+                                         mark.center().y() * FingerboardLayout::Scale));
+    });
+    QVERIFY(f5Label != board.labels.end());
+    QCOMPARE(f5Label->text, QStringLiteral("F5"));
+    QCOMPARE(board.labels.size(), std::size_t(30));
+
+    // The window shows them: the band over the first column is no longer
+    // blank once the notes page is drawn.
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    QVERIFY(openWindow());
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(1);
+    auto* view = child<QWidget>("pbxStaves");
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb blank = shown.pixel(1, 1);
+    int ink = 0;
+    for (int y = 0; y < StaffTop * view->width() / Width; ++y)
+        for (int x = StavesLayout::FirstNoteLeft; x < StavesLayout::FirstNoteLeft + ColumnWidth; ++x)
+            ink += shown.pixel(x, y) != blank ? 1 : 0;
+    QVERIFY(ink > 20);
+}
+
+namespace {
+// The last quiz of a known history: the piano at its full range, ended early
+// after one note of each verdict.
+const KnownQuiz EachVerdict = {
+    "2026-12-13T10:00:00Z", "2026-12-13T10:01:00Z", TInputType::itPianoKeys, TStaffChoice::scTreble, true, 3, 10,
+    {{0, 12, 0, -1, 12, AnswerVerdict::Right, 11, 10, 1200, "2026-12-13T10:00:02Z"},
+     {2, 13, 0, -1, 14, AnswerVerdict::WrongLetter, 9, 0, 3400, "2026-12-13T10:00:06Z"},
+     {0, 12, 0, -1, 19, AnswerVerdict::WrongOctave, 10, 0, 2500, "2026-12-13T10:00:09Z"},
+     {2, 13, 0, -1, -1, AnswerVerdict::OutOfTime, -1, 0, 12000, "2026-12-13T10:00:22Z"}}};
+} // namespace
+
+void TestProgress::lastQuizNoteByNote() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    Fill(*m_record, {EachVerdict});
+    // A quiz begun after it but never answered is not the last quiz.
+    QVERIFY(m_record->beginQuiz(QuizSetup{Utc("2026-12-13T11:00:00Z"), TInputType::itGuitar, TStaffChoice::scTreble,
+                                          false, 1}));
+    QVERIFY(openWindow());
+    auto* tabs = child<QTabWidget>("tabsProgress");
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Last &Quiz"));
+    tabs->setCurrentIndex(3);
+    const QString started = QLocale().toString(Utc(EachVerdict.started).toLocalTime(), QLocale::ShortFormat);
+    QCOMPARE(child<QLabel>("lblLastQuiz")->text(),
+             QStringLiteral("Last quiz, %1: Piano keys, full range, treble, level 3\n"
+                            "Ended early after 4 of 20 notes: 1 right, 10 points")
+                 .arg(started));
+    const QStringList lines = {
+        QStringLiteral("1. C4: right, 1.2 s"),
+        QStringLiteral("2. D4: wrong, you answered E4, 3.4 s"),
+        QStringLiteral("3. C4: wrong octave, you answered C5, 2.5 s"),
+        QStringLiteral("4. D4: out of time, 12.0 s"),
+    };
+    for (int n = 0; n < NotesPerQuiz; ++n)
+        QCOMPARE(child<QLabel>(QByteArray("lblAnswer" + QByteArray::number(n + 1)).constData())->text(),
+                 lines.value(n));
+
+    // On the staff: each note in the order asked, in its verdict's colour,
+    // and under it a mark of the same colour; nothing after the fourth.
+    const QImage picture = service().lastQuizPicture(*m_record->lastQuiz()).image;
+    QCOMPARE(picture.size(), QSize(LastQuizLayout::Width, LastQuizLayout::Height(false)));
+    TNoteTable table{};
+    BuildNoteTable(table, TInputType::itPianoKeys);
+    const ImageList notes = LoadNotes();
+    const QRgb colours[] = {RightColour, WrongColour, WrongColour, OutOfTimeColour};
+    const int markTop = LastQuizLayout::StaffTop + StavesLayout::StaffHeight;
+    auto inked = [&](int column, QRgb colour) {
+        int count = 0;
+        for (int y = markTop; y < picture.height(); ++y)
+            for (int x = 0; x < LastQuizLayout::ColumnWidth; ++x) {
+                const QColor seen(picture.pixel(LastQuizLayout::FirstNoteLeft + column * LastQuizLayout::ColumnWidth + x, y));
+                const QColor want(colour);
+                count += std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green()) +
+                                 std::abs(seen.blue() - want.blue()) < 60 ? 1 : 0;
+            }
+        return count;
+    };
+    for (int column = 0; column < 4; ++column) {
+        const TNoteEntry& note = table[EachVerdict.answers[column].noteIndex];
+        const int x = LastQuizNoteLeft(column) + HeadRowInk(notes, note.Glyph).front();
+        QCOMPARE(rgbAt(picture, x, LastQuizLayout::StaffTop + note.Top + GlyphHeadOffset(note.Glyph)),
+                 rgb(QColor(colours[column])));
+        QVERIFY2(inked(column, colours[column]) >= 6, qPrintable(QString::number(column)));
+    }
+    for (int column = 4; column < NotesPerQuiz; ++column)
+        for (QRgb colour : colours)
+            QCOMPARE(inked(column, colour), 0);
+    // The wrong answers' cross differs in shape from the tick: the tick
+    // leaves the top left corner of its square empty, the cross does not.
+    const int side = LastQuizLayout::MarkBand - 4;
+    auto corner = [&](int column) {
+        const int left = LastQuizLayout::FirstNoteLeft + column * LastQuizLayout::ColumnWidth +
+                         (LastQuizLayout::ColumnWidth - side) / 2;
+        return QColor(picture.pixel(left + 3, markTop + 1 + 3));
+    };
+    QCOMPARE(corner(0), QColor(ButtonFace()));
+    QVERIFY(corner(1) != QColor(ButtonFace()));
+
+    // Resting the pointer on a note says the same in the status line.
+    auto* view = child<QWidget>("pbxLastQuiz");
+    const int zoom = view->width() / LastQuizLayout::Width;
+    RestPointer(view, zoom * QPoint(LastQuizNoteLeft(1) + 5, 60));
+    QCOMPARE(child<QLabel>("lblStatus")->text(), lines.at(1));
+    RestPointer(view, zoom * QPoint(LastQuizNoteLeft(7) + 5, 60));
+    QCOMPARE(child<QLabel>("lblStatus")->text(), QString());
+}
+
+// The window opens on the last quiz after one was played, and turns to it
+// when a quiz ends while it is open.
+void TestProgress::lastQuizFollowsTheQuizzes() {
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
+    auto playQuiz = [&form](int notes) {
+        form.actBeginClick();
+        for (int n = 0; n < notes; ++n)
+            form.CheckAnswer(AnswerCode::ForLetter(form.Session.currentNote().Letter - 'A'));
+        if (form.Session.running())
+            form.actEndClick();
+    };
+    playQuiz(NotesPerQuiz);
+    form.miProgress->trigger();
+    QWidget* window = form.Progress()->window();
+    QVERIFY(window);
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabsProgress"));
+    auto* title = window->findChild<QLabel*>(QStringLiteral("lblLastQuiz"));
+    QCOMPARE(tabs->currentIndex(), 3);
+    QVERIFY2(title->text().endsWith(QStringLiteral("\n20 of 20 right: 200 points")), qPrintable(title->text()));
+
+    // Open on another page while a quiz ends: the window turns to it.
+    tabs->setCurrentIndex(1);
+    playQuiz(3);
+    QCOMPARE(tabs->currentIndex(), 3);
+    QVERIFY2(title->text().endsWith(QStringLiteral("Ended early after 3 of 20 notes: 3 right, 30 points")),
+             qPrintable(title->text()));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblAnswer4"))->text(), QString());
+
+    // Closed, left on another page: the next quiz opens it on the last quiz
+    // again, and only then.
+    tabs->setCurrentIndex(0);
+    window->close();
+    playQuiz(NotesPerQuiz);
+    QCOMPARE(tabs->currentIndex(), 0);
+    form.miProgress->trigger();
+    QCOMPARE(tabs->currentIndex(), 3);
+    QVERIFY(title->text().endsWith(QStringLiteral("\n20 of 20 right: 200 points")));
+    window->close();
+    tabs->setCurrentIndex(2);
+    form.miProgress->trigger();
+    QCOMPARE(tabs->currentIndex(), 2);
+    window->close();
 }
 
 void TestProgress::weakChoice_data() {

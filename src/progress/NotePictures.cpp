@@ -215,28 +215,31 @@ LabelledPicture DrawAccuracyGuitarStaff(const NoteAccuracyMap& map, const ImageL
 }
 
 LabelledPicture DrawAccuracyFingerboard(const NoteAccuracyMap& map) {
-    LabelledPicture picture;
-    picture.image = QImage(FingerboardLayout::Width, FingerboardLayout::Height, QImage::Format_RGB32);
-    Canvas canvas(picture.image);
+    using namespace FingerboardLayout;
+    QImage board(BoardWidth, BoardHeight, QImage::Format_RGB32);
+    Canvas canvas(board);
     DrawFingerboard(canvas, -1, 0, 0);
     const TNoteTable& table = TableFor(TInputType::itGuitar);
+    LabelledPicture picture;
     for (int entry = 0; entry < GuitarEntries; ++entry) {
         int string = 0;
         int fret = 0;
         GuitarPositionOf(entry, string, fret);
         // A white ring round the black rim: a dark mark still stands out on
         // the dark wood.
-        const QRect mark = PositionMarkRect(string, fret, canvas.width());
+        const QRect mark = PositionMarkRect(string, fret, BoardWidth);
         canvas.setPenColor(Qt::white);
         canvas.setBrushColor(Qt::white);
         canvas.ellipse(mark.left() - 1, mark.top() - 1, mark.right() + 2, mark.bottom() + 2);
         DrawPositionMark(canvas, string, fret, map.guitarEntry(entry).colour());
-        // The name in the room right of the mark, up to the next fret wire
+        // The name in the room right of the ring, up to the next fret wire
         // or the board's end.
-        const int right = fret > 0 ? FretX(fret) - 1 : canvas.width() - 1;
-        picture.labels.push_back({QRect(QPoint(mark.right() + 2, mark.top() - 1), QPoint(right, mark.bottom() + 1)),
+        const int right = fret > 0 ? FretX(fret) - 1 : BoardWidth - 1;
+        picture.labels.push_back({QRect(QPoint((mark.right() + 2) * Scale + 1, (mark.top() - 1) * Scale),
+                                        QPoint(right * Scale, (mark.bottom() + 2) * Scale - 1)),
                                   NoteName(table[static_cast<std::size_t>(entry)].Step), qRgb(255, 255, 255)});
     }
+    picture.image = board.scaled(board.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return picture;
 }
 
@@ -292,7 +295,7 @@ std::optional<int> GuitarStaffStepAt(QPoint at) {
 }
 
 std::optional<int> FingerboardEntryAt(QPoint at) {
-    const GuitarHit hit = GuitarHitTest(at.x(), at.y());
+    const GuitarHit hit = GuitarHitTest(at.x() / FingerboardLayout::Scale, at.y() / FingerboardLayout::Scale);
     if (hit.step < 0 || !hit.fret)
         return std::nullopt;
     for (int entry = 0; entry < GuitarEntries; ++entry) {

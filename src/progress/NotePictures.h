@@ -65,10 +65,14 @@ inline constexpr int Width = FirstNoteLeft + (HighestStep - LowestStep + 1) * Co
 inline constexpr int Height = StaffHeight + StavesLayout::LabelBand;
 } // namespace GuitarStaffLayout
 
-// The fingerboard, the size of the main window's instrument box.
+// The fingerboard of the main window's instrument box, enlarged twice so that
+// each mark has room for its note's name beside it.
 namespace FingerboardLayout {
-inline constexpr int Width = 232;
-inline constexpr int Height = 87;
+inline constexpr int Scale = 2;
+inline constexpr int BoardWidth = 232; // the instrument box's own size
+inline constexpr int BoardHeight = 87;
+inline constexpr int Width = BoardWidth * Scale;
+inline constexpr int Height = BoardHeight * Scale;
 } // namespace FingerboardLayout
 
 // The last quiz: its notes in the order asked on the staff of its input

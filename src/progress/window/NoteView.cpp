@@ -40,7 +40,7 @@ void NoteView::paintEvent(QPaintEvent*) {
         const QRect box(label.box.topLeft() * m_zoom, label.box.size() * m_zoom);
         // As large as the box's height allows, smaller where the text would
         // reach past its sides.
-        int pixels = std::max(box.height() - m_zoom, 6);
+        int pixels = std::max(box.height() - 2 * m_zoom, 6);
         font.setPixelSize(pixels);
         while (pixels > 6 && QFontMetrics(font).horizontalAdvance(label.text) > box.width()) {
             font.setPixelSize(--pixels);

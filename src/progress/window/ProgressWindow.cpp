@@ -511,7 +511,7 @@ void ProgressWindow::showEvent(QShowEvent* event) {
         if (!restoreGeometry(m_host.windowGeometry())) {
             // As large as the screen allows, up to a comfortable size; the
             // window's frame and title bar take their share of the screen.
-            QSize size(800, 560);
+            QSize size(1060, 640);
             if (const QScreen* screen = (parentWidget() ? parentWidget()->screen() : this->screen())) {
                 const QSize room = screen->availableGeometry().size() - QSize(16, 48);
                 size = size.boundedTo(room).expandedTo(minimumSizeHint());
