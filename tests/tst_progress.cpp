@@ -1210,12 +1210,13 @@ void TestProgress::lastQuizNoteByNote() {
     // On the staff: each note in the order asked, in its verdict's colour,
     // and under it a mark of the same colour; nothing after the fourth.
     const QImage picture = service().lastQuizPicture(*m_record->lastQuiz()).image;
-    QCOMPARE(picture.size(), QSize(LastQuizLayout::Width, LastQuizLayout::Height(false)));
+    // Treble notes: the treble staff alone.
+    QCOMPARE(picture.size(), QSize(LastQuizLayout::Width, LastQuizLayout::Height(true)));
     TNoteTable table{};
     BuildNoteTable(table, TInputType::itPianoKeys);
     const ImageList notes = LoadNotes();
     const QRgb colours[] = {RightColour, WrongColour, WrongColour, OutOfTimeColour};
-    const int markTop = LastQuizLayout::StaffTop + StavesLayout::StaffHeight;
+    const int markTop = LastQuizLayout::StaffTop + LastQuizLayout::StaffHeight(true);
     auto inked = [&](int column, QRgb colour) {
         int count = 0;
         for (int y = markTop; y < picture.height(); ++y)

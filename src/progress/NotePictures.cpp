@@ -15,6 +15,11 @@
 
 namespace {
 
+// The box of a name beside a fingerboard mark, in the enlarged board's
+// pixels.
+constexpr int FingerboardLabelWidth = 22;
+constexpr int FingerboardLabelHeight = 12;
+
 // Staff entries alternate treble (even) and bass (odd), two per column.
 constexpr int StaffEntries = 2 * StavesLayout::Columns;
 constexpr int GuitarEntries = 30;
@@ -44,11 +49,12 @@ const TNoteEntry* GuitarEntryOfStep(int step) {
 
 // The staff of a picture with its black clefs, the lines across all but the
 // last column, where the right bar stands.
-QImage BlankStaff(QSize size, bool guitar, const ImageList& clefs, const QColor& background) {
+QImage BlankStaff(QSize size, bool guitar, const ImageList& clefs, const QColor& background,
+                  TStaffChoice inPlay = TStaffChoice::scAll) {
     QImage image(size, QImage::Format_RGB32);
     Canvas canvas(image);
     DrawStaffOn(canvas, guitar, background, size.width() - 1);
-    DrawClefsOn(canvas, clefs, guitar ? TStaffChoice::scTreble : TStaffChoice::scAll, guitar, background);
+    DrawClefsOn(canvas, clefs, guitar ? TStaffChoice::scTreble : inPlay, guitar, background);
     return image;
 }
 
@@ -232,11 +238,13 @@ LabelledPicture DrawAccuracyFingerboard(const NoteAccuracyMap& map) {
         canvas.setBrushColor(Qt::white);
         canvas.ellipse(mark.left() - 1, mark.top() - 1, mark.right() + 2, mark.bottom() + 2);
         DrawPositionMark(canvas, string, fret, map.guitarEntry(entry).colour());
-        // The name in the room right of the ring, up to the next fret wire
-        // or the board's end.
-        const int right = fret > 0 ? FretX(fret) - 1 : BoardWidth - 1;
-        picture.labels.push_back({QRect(QPoint((mark.right() + 2) * Scale + 1, (mark.top() - 1) * Scale),
-                                        QPoint(right * Scale, (mark.bottom() + 2) * Scale - 1)),
+        // The name right of the ring, on its string, the same size for every
+        // mark: it may reach over the next fret wire, where the next mark
+        // still leaves room.
+        const int left = (mark.right() + 2) * Scale + 1;
+        const int middle = (mark.top() + mark.bottom() + 1) * Scale / 2;
+        picture.labels.push_back({QRect(left, middle - FingerboardLabelHeight / 2,
+                                        std::min(FingerboardLabelWidth, Width - left), FingerboardLabelHeight),
                                   NoteName(table[static_cast<std::size_t>(entry)].Step), qRgb(255, 255, 255)});
     }
     picture.image = board.scaled(board.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -245,9 +253,12 @@ LabelledPicture DrawAccuracyFingerboard(const NoteAccuracyMap& map) {
 
 LabelledPicture DrawLastQuiz(const QuizRow& quiz, const std::vector<AnswerRow>& answers, const ImageList& clefs,
                              const ImageList& notes, const QColor& background) {
-    const bool guitar = quiz.setup.inputType == TInputType::itGuitar;
-    const int staffHeight = guitar ? GuitarStaffLayout::StaffHeight : StavesLayout::StaffHeight;
-    QImage staff = BlankStaff(QSize(LastQuizLayout::Width, staffHeight), guitar, clefs, background);
+    const bool oneStaff = LastQuizLayout::OneStaff(quiz.setup);
+    const int staffHeight = LastQuizLayout::StaffHeight(oneStaff);
+    // The clef of a staff whose notes were not asked is grey, as in the
+    // main window.
+    QImage staff =
+        BlankStaff(QSize(LastQuizLayout::Width, staffHeight), oneStaff, clefs, background, quiz.setup.staffChoice);
     Canvas canvas(staff);
     const TNoteTable& table = TableFor(quiz.setup.inputType);
     LabelledPicture picture;
@@ -261,7 +272,7 @@ LabelledPicture DrawLastQuiz(const QuizRow& quiz, const std::vector<AnswerRow>& 
         DrawNoteGlyphOn(canvas, notes, note.Glyph, LastQuizNoteLeft(column), note.Top, background,
                         QColor(VerdictColour(answer.verdict)));
     }
-    picture.image = InBands(staff, LastQuizLayout::StaffTop, LastQuizLayout::Height(guitar), background);
+    picture.image = InBands(staff, LastQuizLayout::StaffTop, LastQuizLayout::Height(oneStaff), background);
     QPainter painter(&picture.image);
     const int markTop = LastQuizLayout::StaffTop + staffHeight + 1;
     for (int column = 0; column < count; ++column) {

@@ -75,9 +75,10 @@ inline constexpr int Width = BoardWidth * Scale;
 inline constexpr int Height = BoardHeight * Scale;
 } // namespace FingerboardLayout
 
-// The last quiz: its notes in the order asked on the staff of its input
-// type (both staves, or the guitar's), numbered in a band above and marked
-// right, wrong or out of time in a band below.
+// The last quiz: its notes in the order asked on the staff they were asked
+// on (the treble staff alone for the guitar and for treble notes, else both
+// staves), numbered in a band above and marked right, wrong or out of time
+// in a band below.
 namespace LastQuizLayout {
 inline constexpr int NumberBand = 14;
 inline constexpr int MarkBand = 18;
@@ -85,9 +86,13 @@ inline constexpr int StaffTop = NumberBand;
 inline constexpr int FirstNoteLeft = 44;
 inline constexpr int ColumnWidth = 22;
 inline constexpr int Width = FirstNoteLeft + NotesPerQuiz * ColumnWidth + 6;
-inline constexpr int Height(bool guitar) {
-    return NumberBand + (guitar ? GuitarStaffLayout::StaffHeight : StavesLayout::StaffHeight) + MarkBand;
+inline bool OneStaff(const QuizSetup& setup) {
+    return setup.inputType == TInputType::itGuitar || setup.staffChoice == TStaffChoice::scTreble;
 }
+inline constexpr int StaffHeight(bool oneStaff) {
+    return oneStaff ? GuitarStaffLayout::StaffHeight : StavesLayout::StaffHeight;
+}
+inline constexpr int Height(bool oneStaff) { return NumberBand + StaffHeight(oneStaff) + MarkBand; }
 // The column under a point; nothing outside the notes.
 inline std::optional<int> ColumnAt(QPoint at) {
     if (at.x() < FirstNoteLeft || at.y() < 0)

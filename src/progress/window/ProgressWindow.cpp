@@ -558,7 +558,12 @@ void ProgressWindow::fitNotes() {
     placeNotes(sideBySide);
     for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})
         view->setZoom(zoom);
-    m_lastQuizView->setZoom(std::clamp((width) / LastQuizLayout::Width, 1, MaxNotesZoom));
+    // The last quiz's staff grows while its two lines above and ten rows of
+    // answers below still fit the page.
+    const int lastQuizText = (NotesPerQuiz / 2 + 2) * (fontMetrics().lineSpacing() + 6) + NotesMargin;
+    m_lastQuizView->setZoom(std::clamp(std::min(width / LastQuizLayout::Width,
+                                                 (room.height() - lastQuizText) / LastQuizLayout::Height(false)),
+                                       1, MaxNotesZoom));
 }
 
 void ProgressWindow::placeNotes(bool sideBySide) {

@@ -26,7 +26,9 @@ ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
     setObjectName(QStringLiteral("chartScores"));
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // A column beside the plot: the kinds' names are long, and a row under
+    // it would cut them short.
+    chart->legend()->setAlignment(Qt::AlignRight);
     m_quizAxis = new QValueAxis(chart);
     m_quizAxis->setTitleText(QStringLiteral("Quizzes, oldest first"));
     m_quizAxis->setLabelFormat(QStringLiteral("%d"));
