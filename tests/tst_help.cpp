@@ -74,6 +74,7 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::Sound), QStringLiteral("Hearing the note")},
     {int(HelpTopic::MidiKeyboard), QStringLiteral("Answering on a MIDI keyboard")},
     {int(HelpTopic::WeakNotes), QStringLiteral("Practising weak notes")},
+    {int(HelpTopic::ReadingNotes), QStringLiteral("Reading notes")},
 };
 
 // The first line of the page on show: a section's title or a message's heading.

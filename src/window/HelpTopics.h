@@ -20,4 +20,5 @@ enum class HelpTopic : int {
     Sound = 22,
     MidiKeyboard = 23,
     WeakNotes = 24,
+    ReadingNotes = 25,
 };
