@@ -88,6 +88,7 @@ private Q_SLOTS:
     void colouredGuitar();
     void hoverNamesTheNote();
     void notesNamedWithTheirPercentages();
+    void hoversFitTheStatusLine();
     void lastQuizNoteByNote();
     void lastQuizFollowsTheQuizzes();
     void weakChoice_data();
@@ -1168,6 +1169,47 @@ void TestProgress::notesNamedWithTheirPercentages() {
         for (int x = StavesLayout::FirstNoteLeft; x < StavesLayout::FirstNoteLeft + ColumnWidth; ++x)
             ink += shown.pixel(x, y) != blank ? 1 : 0;
     QVERIFY(ink > 20);
+}
+
+// Every hover the window shows fits its status line, also in the window at
+// its narrowest: the longest kind's name, level 12, a quiz ended early.
+void TestProgress::hoversFitTheStatusLine() {
+    openRecord();
+    constexpr auto Piano = TInputType::itPianoKeys;
+    Fill(*m_record, {QuizOf(0, Piano, TStaffChoice::scAll, true, 12, 20, 10),
+                     QuizOf(1, Piano, TStaffChoice::scAll, true, 12, 19, 10)});
+    QWidget* window = openWindow();
+    QVERIFY(window);
+    window->resize(window->minimumSizeHint());
+    QCoreApplication::processEvents();
+    auto* status = child<QLabel>("lblStatus");
+    QStringList shown;
+    auto fits = [&] {
+        const QString text = status->text();
+        shown << text;
+        const QRect room = status->contentsRect();
+        const QRect needed = status->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                                 Qt::TextWordWrap, text);
+        return !text.isEmpty() && needed.height() <= room.height() && needed.width() <= room.width();
+    };
+    auto* chart = child<QChartView>("chartScores");
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        auto* points = qobject_cast<QXYSeries*>(series);
+        if (!points || points->points().isEmpty())
+            continue;
+        Q_EMIT points->hovered(points->points().front(), true);
+        QVERIFY2(fits(), qPrintable(shown.last()));
+    }
+    QVERIFY(shown.size() >= 3);
+    QVERIFY(shown.join(u'|').contains(QStringLiteral("ended early")));
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(1);
+    RestPointer(child<QWidget>("pbxStaves"), QPoint(StavesNoteLeft(0) + 5, 70));
+    QVERIFY2(fits(), qPrintable(shown.last()));
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(3);
+    RestPointer(child<QWidget>("pbxLastQuiz"), QPoint(LastQuizNoteLeft(18) + 5, 60));
+    QVERIFY2(fits(), qPrintable(shown.last()));
+    // A hover never widens the window.
+    QCOMPARE(window->size(), window->minimumSizeHint());
 }
 
 namespace {

@@ -287,7 +287,12 @@ void ProgressWindow::buildControls() {
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_status->setMinimumHeight(m_status->fontMetrics().height() + 4);
+    // Room for two lines, so that the longest hover fits also in the
+    // narrowest window; a longer text never widens the window.
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_status->setFixedHeight(2 * m_status->fontMetrics().lineSpacing() + 2 * m_status->frameWidth() + 4);
     outer->addWidget(m_status);
 }
 
