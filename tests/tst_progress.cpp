@@ -746,6 +746,8 @@ void TestProgress::scoresByKind() {
     // The best of each level within each kind: letters' level 1 at quiz 5,
     // never the full range's higher score; the piano's octave at quiz 2.
     QCOMPARE(Bests(chart)->points(), (QList<QPointF>{{2, 120}, {4, 180}, {5, 140}, {7, 60}}));
+    // Far enough apart for their scores to be written beside them.
+    QVERIFY(Bests(chart)->pointLabelsVisible());
 
     // Hover tells of the quiz in the window's status line.
     auto* status = child<QLabel>("lblStatus");
@@ -1497,6 +1499,10 @@ void TestProgress::windowWithLargeHistory() {
     // Three inputs on three staff choices: nine kinds, every quiz on a line.
     QCOMPARE(KindLines(chart).size(), 9);
     QCOMPARE(linePoints(), 600);
+    // A hundred bests side by side: their scores would overlap, so only
+    // hover tells them.
+    QVERIFY(Bests(chart)->points().size() > 50);
+    QVERIFY(!Bests(chart)->pointLabelsVisible());
     // Level 5 on the guitar: the quizzes of that kind, and one best marked.
     child<QComboBox>("cbxInput")->setCurrentIndex(3);
     child<QComboBox>("cbxLevel")->setCurrentIndex(5);

@@ -3,6 +3,8 @@
 #include "quiz/QuizRules.h"
 
 #include <QChart>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -176,6 +178,7 @@ void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
     // last, its ticks fall on whole numbers from 0 at a whole interval.
     m_quizAxis->setRange(0.5, std::max(count, 1) + 0.5);
     m_quizAxis->setTickInterval(QuizTickInterval(count));
+    placeBestLabels();
 
     if (count == 0) {
         chart()->setTitle(QStringLiteral("No quizzes match these choices"));
@@ -230,4 +233,40 @@ QString ScoreChart::describe(const QXYSeries* series, const QPointF& point) cons
             .arg(nearest->score, 0, 'f', 0);
     }
     return QString();
+}
+
+void ScoreChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    placeBestLabels();
+}
+
+void ScoreChart::placeBestLabels() {
+    if (!m_bests)
+        return;
+    if (QGraphicsLayout* layout = chart()->layout())
+        layout->activate();
+    const QRectF plot = chart()->plotArea();
+    const double quizSpan = m_quizAxis->max() - m_quizAxis->min();
+    const double scoreSpan = m_scoreAxis->max() - m_scoreAxis->min();
+    if (plot.width() <= 0 || plot.height() <= 0 || quizSpan <= 0 || scoreSpan <= 0)
+        return;
+    const QFontMetrics metrics(m_bests->pointLabelsFont());
+    const double labelWidth = metrics.horizontalAdvance(QStringLiteral("200")) + 4;
+    const double labelHeight = metrics.height();
+    const QList<QPointF> points = m_bests->points();
+    bool apart = true;
+    // The points are in the order of the quizzes: once one is a label's width
+    // away across, every later one is too.
+    for (qsizetype i = 0; i < points.size() && apart; ++i) {
+        for (qsizetype j = i + 1; j < points.size(); ++j) {
+            const double across = (points[j].x() - points[i].x()) * plot.width() / quizSpan;
+            if (across >= labelWidth)
+                break;
+            if (std::abs(points[j].y() - points[i].y()) * plot.height() / scoreSpan < labelHeight) {
+                apart = false;
+                break;
+            }
+        }
+    }
+    m_bests->setPointLabelsVisible(apart);
 }

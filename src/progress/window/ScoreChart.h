@@ -39,6 +39,9 @@ Q_SIGNALS:
     // A line about the mark under the pointer; empty when it leaves.
     void hoverText(const QString& text);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // What a point of a series stands for: quizzes first to last (1-based,
     // in the order shown) of one kind; one quiz unless a long record is
@@ -51,6 +54,9 @@ private:
     };
     void addSeries(QXYSeries* series, std::vector<PointSource> sources);
     QString describeQuiz(int number) const;
+    // The bests' scores are written beside them only while no two labels
+    // would overlap at the chart's present size; hover names them anyway.
+    void placeBestLabels();
 
     QValueAxis* m_quizAxis = nullptr;
     QValueAxis* m_scoreAxis = nullptr;
