@@ -1331,6 +1331,10 @@ void TestProgress::lastQuizFollowsTheQuizzes() {
     QVERIFY2(title->text().endsWith(QStringLiteral("Ended early after 3 of 20 notes: 3 right, 30 points")),
              qPrintable(title->text()));
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblAnswer4"))->text(), QString());
+    // A quiz ended before its first answer is no last quiz to turn to.
+    tabs->setCurrentIndex(1);
+    playQuiz(0);
+    QCOMPARE(tabs->currentIndex(), 1);
 
     // Closed, left on another page: the next quiz opens it on the last quiz
     // again, and only then.

@@ -32,6 +32,8 @@ public:
     // The summary line when all the quiz's notes were answered, else empty;
     // weakNotes tells that weak-note practice chose the notes.
     QString quizEnded(int score, bool weakNotes);
+    // The notes answered in the quiz running or last ended.
+    int answeredInQuiz() const { return m_answered; }
 
     // Removes every quiz and answer. A quiz running now is cleared with the
     // rest and its later answers are not recorded: the player asked for the

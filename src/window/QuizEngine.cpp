@@ -131,10 +131,14 @@ void TFormQuavelet::EndQuiz() {
         ShowHint(summary);
         FSummaryHold = SummaryHold{QCursor::pos(), QApplication::widgetAt(QCursor::pos())};
     }
-    if (m_progress)
-        m_progress->quizEnded();
-    else
-        FLastQuizUnseen = true;
+    // A quiz with answers is the progress window's last quiz from now on;
+    // one ended before its first answer changes nothing there.
+    if (Recorder && Recorder->answeredInQuiz() > 0) {
+        if (m_progress)
+            m_progress->quizEnded();
+        else
+            FLastQuizUnseen = true;
+    }
 }
 
 void TFormQuavelet::actBeginClick() {
