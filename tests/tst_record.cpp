@@ -49,6 +49,7 @@ private Q_SLOTS:
     void sessionVerdictsReadBack_data();
     void sessionVerdictsReadBack();
     void summaryOfAKnownQuiz();
+    void bestOfTheSameKind();
     void summaryOutlivesTheLastBox_data();
     void summaryOutlivesTheLastBox();
     void faultsLetTheQuizGoOn_data();
@@ -400,6 +401,36 @@ void TestRecord::summaryOfAKnownQuiz() {
     QVERIFY(told.isEmpty());
 }
 
+// The best a summary names is of the quiz's own kind: the piano's octave and
+// its full range ask other notes; the letters' range, kept all the same,
+// changes nothing.
+void TestRecord::bestOfTheSameKind() {
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    QuizRecord& record = *opening.record;
+    const auto setup = [](TInputType input, bool fullRange) {
+        return QuizSetup{QDateTime::currentDateTimeUtc(), input, TStaffChoice::scTreble, fullRange, 3};
+    };
+    const struct {
+        QuizSetup setup;
+        int score;
+        bool completed;
+    } played[] = {
+        {setup(TInputType::itPianoKeys, false), 150, true}, {setup(TInputType::itPianoKeys, true), 190, true},
+        {setup(TInputType::itPianoKeys, false), 200, false}, {setup(TInputType::itNoteButtons, true), 120, true},
+        {setup(TInputType::itNoteButtons, false), 110, true},
+    };
+    for (const auto& quiz : played) {
+        const auto id = record.beginQuiz(quiz.setup);
+        QVERIFY(id);
+        QVERIFY(record.endQuiz(*id, QDateTime::currentDateTimeUtc(), quiz.score, quiz.completed));
+    }
+    QCOMPARE(record.bestScore(setup(TInputType::itPianoKeys, false)), std::optional<int>(150));
+    QCOMPARE(record.bestScore(setup(TInputType::itPianoKeys, true)), std::optional<int>(190));
+    QCOMPARE(record.bestScore(setup(TInputType::itNoteButtons, false)), std::optional<int>(120));
+    QCOMPARE(record.bestScore(setup(TInputType::itGuitar, false)), std::nullopt);
+}
+
 void TestRecord::summaryOutlivesTheLastBox_data() {
     QTest::addColumn<bool>("timeOut");
     QTest::newRow("a wrong letter's verdict box") << false;
@@ -714,7 +745,7 @@ public:
     std::vector<NoteTally> recentTallies(TInputType, int) const override { return {}; }
     Totals totals(const QuizFilter&) const override { return {}; }
     std::vector<BestScore> bestScores() const override { return {}; }
-    std::optional<int> bestScore(TInputType, TStaffChoice, int) const override { return std::nullopt; }
+    std::optional<int> bestScore(const QuizSetup&) const override { return std::nullopt; }
     std::optional<QuizWithAnswers> lastQuiz() const override { return std::nullopt; }
     bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>&) const override { return true; }
     QString lastError() const override { return QStringLiteral("file is damaged"); }

@@ -118,7 +118,10 @@ public:
     // The best completed quiz's score for each input type, staff choice and
     // level played.
     virtual std::vector<BestScore> bestScores() const = 0;
-    virtual std::optional<int> bestScore(TInputType inputType, TStaffChoice staffChoice, int level) const = 0;
+    // The best completed quiz's score of the same kind and level as setup:
+    // the same input type and staff choice, and for the piano the same
+    // keyboard range, which asks other notes.
+    virtual std::optional<int> bestScore(const QuizSetup& setup) const = 0;
     // The quiz started last among those with at least one answer, with its
     // answers; nothing when no quiz was answered (or the read failed).
     virtual std::optional<QuizWithAnswers> lastQuiz() const = 0;

@@ -103,7 +103,7 @@ QString QuizRecorder::quizEnded(int score, bool weakNotes) {
     std::optional<int> best;
     if (m_record && m_quizId) {
         if (m_record->endQuiz(*m_quizId, QDateTime::currentDateTimeUtc(), score, completed))
-            best = m_record->bestScore(m_setup.inputType, m_setup.staffChoice, m_setup.level);
+            best = m_record->bestScore(m_setup);
         else
             stopRecording(m_record->lastError());
     }

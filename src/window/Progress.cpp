@@ -15,6 +15,7 @@ void TFormQuavelet::actProgressClick() {
         // opens on.
         if (FLastQuizUnseen)
             m_progress->quizEnded();
+        FLastQuizUnseen = false;
     }
     m_progress->open(this);
 }

@@ -637,11 +637,18 @@ std::vector<BestScore> SqliteRecord::bestScores() const {
     return rows;
 }
 
-std::optional<int> SqliteRecord::bestScore(TInputType inputType, TStaffChoice staffChoice, int level) const {
+std::optional<int> SqliteRecord::bestScore(const QuizSetup& setup) const {
     m_lastError.clear();
-    SqliteStatement query(m_db, "SELECT MAX(score) FROM quizzes WHERE input_type = ? AND staff_choice = ? "
-                                "AND level = ? AND completed = 1");
-    query.bind(1, static_cast<int>(inputType)).bind(2, static_cast<int>(staffChoice)).bind(3, level);
+    // The range is kept for every quiz, but tells kinds apart only on the
+    // piano.
+    const bool piano = setup.inputType == TInputType::itPianoKeys;
+    SqliteStatement query(m_db, piano ? "SELECT MAX(score) FROM quizzes WHERE input_type = ? AND staff_choice = ? "
+                                        "AND level = ? AND completed = 1 AND full_range = ?"
+                                      : "SELECT MAX(score) FROM quizzes WHERE input_type = ? AND staff_choice = ? "
+                                        "AND level = ? AND completed = 1");
+    query.bind(1, static_cast<int>(setup.inputType)).bind(2, static_cast<int>(setup.staffChoice)).bind(3, setup.level);
+    if (piano)
+        query.bind(4, setup.fullRange ? 1 : 0);
     const int rc = query.step();
     if (rc != SQLITE_ROW) {
         failed(rc);
