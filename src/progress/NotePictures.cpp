@@ -4,6 +4,7 @@
 #include "instruments/GuitarFingerboard.h"
 #include "progress/NoteAccuracy.h"
 #include "progress/NoteNames.h"
+#include "staff/Artwork.h"
 #include "staff/StaffRenderer.h"
 
 #include <QPainter>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+
+static_assert(NoteCellWidth == NoteCellSize.width(), "a note glyph's cell is centred in its column");
 
 namespace {
 
