@@ -22,6 +22,8 @@ namespace {
 // pixels.
 constexpr int FingerboardLabelWidth = 22;
 constexpr int FingerboardLabelHeight = 12;
+// Darker than the wood and the strings, so the white names read across a string.
+constexpr QRgb FingerboardLabelPlate = qRgb(48, 20, 16);
 
 // Staff entries alternate treble (even) and bass (odd), two per column.
 constexpr int StaffEntries = 2 * StavesLayout::Columns;
@@ -248,7 +250,8 @@ LabelledPicture DrawAccuracyFingerboard(const NoteAccuracyMap& map) {
         const int middle = (mark.top() + mark.bottom() + 1) * Scale / 2;
         picture.labels.push_back({QRect(left, middle - FingerboardLabelHeight / 2,
                                         std::min(FingerboardLabelWidth, Width - left), FingerboardLabelHeight),
-                                  NoteName(table[static_cast<std::size_t>(entry)].Step), qRgb(255, 255, 255)});
+                                  NoteName(table[static_cast<std::size_t>(entry)].Step), qRgb(255, 255, 255),
+                                  FingerboardLabelPlate});
     }
     picture.image = board.scaled(board.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return picture;

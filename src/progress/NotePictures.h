@@ -28,6 +28,9 @@ struct PictureLabel {
     QRect box;
     QString text;
     QRgb colour = qRgb(0, 0, 0);
+    // A plate drawn close round the text, so that it reads over lines
+    // (the strings of the fingerboard); none when fully transparent.
+    QRgb plate = qRgba(0, 0, 0, 0);
 };
 
 struct LabelledPicture {

@@ -46,6 +46,10 @@ void NoteView::paintEvent(QPaintEvent*) {
             font.setPixelSize(--pixels);
         }
         painter.setFont(font);
+        if (qAlpha(label.plate) != 0) {
+            const QRect text = painter.fontMetrics().boundingRect(box, Qt::AlignCenter | Qt::TextSingleLine, label.text);
+            painter.fillRect(text.adjusted(-m_zoom, 0, m_zoom, 0), QColor::fromRgba(label.plate));
+        }
         painter.setPen(QColor(label.colour));
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, label.text);
     }
