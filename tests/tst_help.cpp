@@ -73,6 +73,8 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::Progress), QStringLiteral("Your progress")},
     {int(HelpTopic::Sound), QStringLiteral("Hearing the note")},
     {int(HelpTopic::MidiKeyboard), QStringLiteral("Answering on a MIDI keyboard")},
+    {int(HelpTopic::WeakNotes), QStringLiteral("Practising weak notes")},
+    {int(HelpTopic::ReadingNotes), QStringLiteral("Reading notes")},
     {int(HelpTopic::Microphone), QStringLiteral("Answering through a microphone")},
 };
 

@@ -25,8 +25,11 @@ public:
     // opened, with the reason in *whyNot.
     virtual QuizRecord* record(QString* whyNot) = 0;
 
-    // The pictures of the notes section for these tallies.
-    virtual QImage notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) = 0;
+    // The pictures of the notes section for these tallies, with their notes'
+    // names and percentages.
+    virtual LabelledPicture notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) = 0;
+    // The notes of a quiz on the staff in the order asked, marked by verdict.
+    virtual LabelledPicture lastQuizPicture(const QuizWithAnswers& quiz) = 0;
     // One line on the note under a point of a picture; empty between notes.
     virtual QString describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) = 0;
 
@@ -65,7 +68,7 @@ inline constexpr int ProgressHelpTopic = 21;
 
 // The interface the progress module is built against: its name and version,
 // raised whenever the host interface or the entry point changes.
-inline constexpr char ProgressInterface[] = "quavelet.progress/1";
+inline constexpr char ProgressInterface[] = "quavelet.progress/2";
 
 // The entry point the progress module exports, by this name, with C
 // linkage: a new, hidden progress window over the host, a top-level window

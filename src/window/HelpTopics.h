@@ -19,5 +19,7 @@ enum class HelpTopic : int {
     Progress = 21,
     Sound = 22,
     MidiKeyboard = 23,
+    WeakNotes = 24,
+    ReadingNotes = 25,
     Microphone = 28,
 };

@@ -118,6 +118,8 @@ void TFormQuavelet::mnuOptionsClick() {
     miTrebleNotes->setChecked(Session.staffChoice() == TStaffChoice::scTreble);
     miBassNotes->setChecked(Session.staffChoice() == TStaffChoice::scBass);
     miAllNotes->setChecked(Session.staffChoice() == TStaffChoice::scAll);
+    // The progress window's tick box may have changed it since.
+    miPractiseWeakNotes->setChecked(m_settings.PracticeWeakNotes);
 }
 
 QAction* TFormQuavelet::CommandAction(Command command) const {

@@ -36,6 +36,9 @@ public:
     // after telling the player why.
     bool open(QWidget* owner);
     QWidget* window() const { return m_window; }
+    // A quiz has just ended: an open window turns to it at once, a hidden
+    // one the next time it opens.
+    void quizEnded();
 
     // The module's file name, under which the loader finds it.
     static QString moduleFile();
@@ -44,7 +47,8 @@ public:
 
     // --- ProgressHost ----------------------------------------------------
     QuizRecord* record(QString* whyNot) override;
-    QImage notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) override;
+    LabelledPicture notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) override;
+    LabelledPicture lastQuizPicture(const QuizWithAnswers& quiz) override;
     QString describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) override;
     QString clearHistory() override;
     QString exportAnswers(const QString& path, const ExportProgress& progress) override;
@@ -59,6 +63,8 @@ public:
     QDateTime now() const override;
 
 private:
+    void turnToLastQuiz();
+
     RecordSource m_record;
     HistoryClearer m_clear;
     MessageBoxes& m_boxes;
@@ -69,4 +75,5 @@ private:
     ImageList m_notes;
     std::function<QDateTime()> m_clock;
     QPointer<QWidget> m_window;
+    bool m_showLastQuiz = false;
 };
