@@ -1580,12 +1580,13 @@ void TestProgress::weakNotesInTheOptionsMenu() {
     TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     const QList<QAction*> entries = form.mnuOptions->actions();
-    // In a group of its own between the MIDI keyboard and Sound, which ends
-    // the menu.
+    // In a group of its own between the instruments (the MIDI keyboard and
+    // the microphone) and Sound, which ends the menu.
     const qsizetype at = entries.indexOf(form.miPractiseWeakNotes);
     QVERIFY(at > 0);
     QVERIFY(entries.at(at - 1)->isSeparator());
-    QCOMPARE(entries.at(at - 2), form.miMidiKeyboard);
+    QCOMPARE(entries.at(at - 2), form.miMicrophone);
+    QCOMPARE(entries.at(at - 3), form.miMidiKeyboard);
     QVERIFY(entries.at(at + 1)->isSeparator());
     QCOMPARE(entries.at(at + 2), form.miSound);
     QCOMPARE(form.miPractiseWeakNotes->text(), QStringLiteral("Practise &Weak Notes"));
