@@ -5,6 +5,7 @@
 #include "XServer.h"
 #include "record/QuizRecorder.h"
 #include "settings/SettingsStore.h"
+#include "modules/ModuleLoader.h"
 #include "sound/MicrophoneService.h"
 #include "sound/SoundService.h"
 #include "window/HelpTopics.h"
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void heldNoteAnswersOnce();
     void ownToneDoesNotAnswer();
     void inputGoingAwayIsToldOnce();
+    void moduleMissingIsTold();
     void rememberedMicrophoneOpensAfterFirstPaint_data();
     void rememberedMicrophoneOpensAfterFirstPaint();
 
@@ -223,10 +225,16 @@ void TestMicrophone::dialogChoosesTheInputAndNamesTheNoteHeard() {
         list->setCurrentItem(list->findItems(MicrophoneName, Qt::MatchExactly).value(0));
         QCOMPARE(remembered(SettingsValue::Microphone), MicrophoneName);
         int loudest = 0;
-        connect(form->Microphone.get(), &MicrophoneService::level, dialog,
-                [&loudest, dialog] { loudest = std::max(loudest, dialog->levelMeter()->value()); });
+        int levels = 0;
+        connect(form->Microphone.get(), &MicrophoneService::level, dialog, [&loudest, &levels, dialog] {
+            loudest = std::max(loudest, dialog->levelMeter()->value());
+            ++levels;
+        });
+        // The server hands the input's sound over once the capture is set up.
+        QTRY_VERIFY(levels > 0);
         play(QStringLiteral("E2"));
-        QTRY_VERIFY(dialog->heardLine()->text().startsWith(QStringLiteral("E2 heard, ")));
+        QTRY_VERIFY2(dialog->heardLine()->text().startsWith(QStringLiteral("E2 heard, ")),
+                     qPrintable(dialog->heardLine()->text()));
         QVERIFY2(loudest > 50, qPrintable(QString::number(loudest)));
         // With A4 at 445 Hz the same E2 reads 20 cents flat.
         dialog->referenceBox()->setValue(445);
@@ -340,7 +348,9 @@ void TestMicrophone::ownToneDoesNotAnswer() {
     // The player's own C answers once the tone is over.
     play(QStringLiteral("C4"));
     QTRY_COMPARE(form->Session.state().NotesLeft, left - 1);
-    QCOMPARE(form->Session.state().Score, 20);
+    // Right, and scored for its speed: the countdown ran meanwhile.
+    QVERIFY(form->Session.state().Score > 10);
+    QVERIFY(fixture->boxes.informations.isEmpty());
 }
 
 // The microphone unplugged during a quiz: one line in the status bar, and
@@ -389,12 +399,38 @@ void TestMicrophone::inputGoingAwayIsToldOnce() {
     QCOMPARE(exitCode, 0);
     form->Session.state().NoteIndex = 0;
     const int left = form->Session.state().NotesLeft;
-    // Opened again as soon as it is noticed.
+    // Opened again as soon as it is noticed, and listening once its sound
+    // comes.
+    QSignalSpy levels(form->Microphone.get(), &MicrophoneService::level);
     QTRY_VERIFY(form->Microphone->inputs().contains(MicrophoneName));
+    levels.clear();
+    QTRY_VERIFY(!levels.isEmpty());
     play(QStringLiteral("C4"));
     QTRY_COMPARE(form->Session.state().NotesLeft, left - 1);
-    QCOMPARE(form->Session.state().Score, 20);
+    // Right, and scored for its speed: the countdown ran meanwhile.
+    QVERIFY(form->Session.state().Score > 10);
+    QVERIFY(fixture->boxes.informations.isEmpty());
     QCOMPARE(microphoneLines().size(), 1);
+}
+
+// Without the audio module, turning the microphone on tells why once each
+// time, and the dialog says plainly that no input can be had.
+void TestMicrophone::moduleMissingIsTold() {
+    ModuleLoader modules(m_folder.path());
+    modules.setPath(MicrophoneService::moduleFile(), m_folder.filePath(QStringLiteral("missing.so")));
+    MicrophoneService microphone(modules);
+    QSignalSpy status(&microphone, &MicrophoneService::status);
+    microphone.turnOn(MicrophoneName);
+    microphone.turnOn(MicrophoneName);
+    QCOMPARE(status.count(), 2);
+    QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Microphone is off: audio module missing"));
+    QVERIFY(!microphone.loaded());
+    MicrophoneDialog dialog(microphone, {MicrophoneName, 440, 50}, {}, nullptr);
+    QCOMPARE(dialog.systemLine()->text(),
+             QStringLiteral("No audio input is available: the audio module is missing. Install Quavelet again to "
+                            "answer through a microphone."));
+    QCOMPARE(dialog.inputList()->currentItem()->text(), MicrophoneName + QStringLiteral(" (not connected)"));
+    QCOMPARE(status.count(), 2);
 }
 
 void TestMicrophone::rememberedMicrophoneOpensAfterFirstPaint_data() {

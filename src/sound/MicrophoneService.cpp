@@ -61,13 +61,8 @@ bool MicrophoneService::load() {
         QMetaObject::invokeMethod(this, [this, decibels] { Q_EMIT level(decibels); }, Qt::QueuedConnection);
     };
     m_input.reset(create ? create(&events) : nullptr);
-    if (!m_input) {
-        m_on = true;
-        m_told = false;
-        tellOnce(QStringLiteral("Microphone is off: audio module missing"));
-        m_on = false;
+    if (!m_input)
         return false;
-    }
     m_input->setReference(m_reference);
     m_input->setGate(m_gate);
     return true;
@@ -80,10 +75,10 @@ void MicrophoneService::listInputs() {
 
 void MicrophoneService::turnOn(const QString& inputName) {
     m_inputName = inputName;
-    if (!load())
-        return;
     m_on = true;
     m_told = false;
+    if (!load())
+        return tellOnce(QStringLiteral("Microphone is off: audio module missing"));
     m_input->open(inputName);
 }
 

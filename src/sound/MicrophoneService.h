@@ -35,8 +35,8 @@ public:
     MicrophoneService(const MicrophoneService&) = delete;
     MicrophoneService& operator=(const MicrophoneService&) = delete;
 
-    // Loads the module when needed; false, with the line told, when it
-    // is missing or of another version.
+    // Loads the module when needed; false when it is missing or of another
+    // version.
     bool load();
     bool loaded() const { return m_input != nullptr; }
 
