@@ -128,6 +128,26 @@ public:
     void ApplyCommandStates();
     QAction* CommandAction(Command command) const;
 
+    // --- Time per note and zoom ------------------------------------------
+    // The seconds each note of the next quiz may take (NoTimeLimit for
+    // none): marked in the menu and remembered when asked. Ignored during a
+    // quiz.
+    void SetTimeLimit(int seconds, bool remember = true);
+    // Makes the window and its dialogs zoom times as large (1 to MaxZoom) and
+    // remembers it when asked. Refused (false) during a quiz; the state of
+    // the window is kept.
+    bool SetZoom(int zoom, bool remember = true);
+    // Whether the window at this zoom, with its tallest input type, fits the
+    // screen it is on.
+    bool ZoomFits(int zoom) const;
+    // The time and zoom entries' marks and enabled states, from the session
+    // and the zoom; the zooms that fit are those last measured.
+    void ApplyDisplayOptionStates();
+    // Measures again which zooms fit the screen, then sets the entries.
+    void UpdateZoomFits();
+    int Zoom() const { return FZoom; }
+    static constexpr int MaxZoom = 4;
+
     // --- State -------------------------------------------------------------
     // The quiz with its note table, input type, staff choice and level.
     QuizSession Session;
@@ -212,6 +232,12 @@ public:
     QAction* miHelpKeyboard = nullptr;
     QAction* miUsingHelp = nullptr;
     QAction* miAbout = nullptr;
+    // The time entries in menu order (12, 20, 30 seconds, no limit), the zoom
+    // entries (1x to 4x), and the window's keys one zoom larger or smaller.
+    QAction* miTimeLimit[4] = {};
+    QAction* miZoom[MaxZoom] = {};
+    QAction* actZoomIn = nullptr;
+    QAction* actZoomOut = nullptr;
 
     CountdownTimer* tmrCount = nullptr;
 
@@ -225,6 +251,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -234,6 +261,19 @@ private:
     void CreateMenu();
     void ConnectHandlers();
     void ConnectCommand(QAction* command, std::function<void(QAction*)> handler);
+    // The time and zoom entries of the Options menu and the zoom keys.
+    void CreateDisplayOptions();
+    // The time limit and zoom kept in the settings, the zoom as far as the
+    // screen allows.
+    void ApplyStoredDisplayOptions();
+    // The pictures of the commands, the menu and the letter buttons at the
+    // window's zoom.
+    void ZoomPictures();
+    // Brings the About dialog to the window's zoom.
+    void ZoomAboutDialog();
+    // The panels' and the level bar's colours for the desktop's colour
+    // scheme: as designed under a light one, legible light inks on a dark one.
+    void ApplyColourScheme();
     // Typed characters reach FormKeyPress before the focused control.
     bool PreviewKeyPress(QObject* receiver, QKeyEvent* event);
     // Every event of the window and its controls, menus and boxes included,
@@ -260,6 +300,8 @@ private:
     // The progress window's side in the program, made when first opened.
     std::unique_ptr<ProgressService> m_progress;
     bool m_shownBefore = false;
+    int FZoom = 1;
+    bool m_zoomFits[MaxZoom] = {true, false, false, false};
 };
 
 // --- Module start and end steps of the main window's module ---------------

@@ -72,6 +72,8 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::Piano), QStringLiteral("Piano keys")},
     {int(HelpTopic::Keyboard), QStringLiteral("Using the keyboard")},
     {int(HelpTopic::Progress), QStringLiteral("Your progress")},
+    {int(HelpTopic::TimePerNote), QStringLiteral("Time per note")},
+    {int(HelpTopic::Zoom), QStringLiteral("Zoom and colours")},
 };
 
 // The first line of the page on show: a section's title or a message's heading.

@@ -127,15 +127,19 @@ void TFormQuavelet::showEvent(QShowEvent* event) {
 }
 
 void TFormQuavelet::FormShow() {
-    if (ShowSplash && DlgAbout)
+    if (ShowSplash && DlgAbout) {
+        ZoomAboutDialog();
         DlgAbout->exec();
+    }
 }
 
 void TFormQuavelet::cmdCloseClick() { close(); }
 
 void TFormQuavelet::miAboutClick() {
-    if (DlgAbout)
+    if (DlgAbout) {
+        ZoomAboutDialog();
         DlgAbout->exec();
+    }
 }
 
 void TFormQuavelet::miHelpClick(QAction* sender) {

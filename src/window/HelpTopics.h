@@ -17,4 +17,6 @@ enum class HelpTopic : int {
     Piano = 19,
     Keyboard = 20,
     Progress = 21,
+    TimePerNote = 26,
+    Zoom = 27,
 };

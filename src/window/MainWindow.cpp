@@ -90,7 +90,9 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
     // menu bar, also when a change of input type makes the client taller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     WatchControls(this);
+    ApplyColourScheme();
     FormCreate();
+    ApplyStoredDisplayOptions();
     CentreWhenFirstShown(this);
 }
 
@@ -124,6 +126,7 @@ void TFormQuavelet::CreateActions() {
         action->setStatusTip(QString::fromLatin1(design.hint));
         action->setToolTip(QString());
         action->setIcon(ilTBEnabled.icon(design.image, &ilTBDisabled));
+        action->setProperty(ImageIndexProperty, design.image);
         action->setCheckable(true);
         SetTag(action, design.tag);
         SetHint(action, QString::fromLatin1(design.hint));
@@ -363,6 +366,8 @@ void TFormQuavelet::CreateMenu() {
     miUsingHelp = help("miUsingHelp", "&Using Help", 2);
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("N2"));
     miAbout = help("miAbout", "&About", 3);
+
+    CreateDisplayOptions();
 
     for (QMenu* menu : {mnuGame, mnuOptions, mnuHelp}) {
         menu->setToolTipsVisible(false);

@@ -62,8 +62,13 @@ void TFormQuavelet::NextNote() {
         return;
     }
     DrawNote();
-    lblCount->setText(QString::number(SecondsPerNote));
-    tmrCount->setEnabled(true);
+    // Without a time limit the panel shows no number and nothing ticks.
+    if (Session.hasCountdown()) {
+        lblCount->setText(QString::number(Session.state().SecondsLeft));
+        tmrCount->setEnabled(true);
+    } else {
+        lblCount->setText(QString());
+    }
     Recorder->noteShown();
 }
 
@@ -86,6 +91,9 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
 }
 
 void TFormQuavelet::tmrCountTimer() {
+    // Without a time limit nothing counts down; the panel stays blank.
+    if (!Session.hasCountdown())
+        return;
     const TickOutcome tick = Session.tick();
     if (tick.timeoutMessage) {
         tmrCount->setEnabled(false);
@@ -133,7 +141,7 @@ bool TFormQuavelet::FormClose() {
     // whatever the answer.
     tmrCount->setEnabled(false);
     const bool close = m_boxes.confirm(this, CloseQuestion());
-    if (Session.running())
+    if (Session.running() && Session.hasCountdown())
         tmrCount->setEnabled(true);
     return close;
 }

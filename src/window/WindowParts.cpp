@@ -1,5 +1,7 @@
 #include "window/WindowParts.h"
 
+#include "platform/WidgetZoom.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
@@ -44,14 +46,14 @@ ToolBarFrame::ToolBarFrame(QWidget* parent) : QWidget(parent) {}
 void ToolBarFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colours = palette();
+    // Lines as thick as the window's zoom, so the edges grow with the rest.
+    const int line = WidgetZoom::zoomOf(this);
     painter.fillRect(rect(), colours.color(QPalette::Window));
     // Raised inner edges: a light line over a dark one at the top, and the
     // same at the bottom.
-    painter.setPen(colours.color(QPalette::Light));
-    painter.drawLine(0, 0, width() - 1, 0);
-    painter.drawLine(0, height() - 1, width() - 1, height() - 1);
-    painter.setPen(colours.color(QPalette::Mid));
-    painter.drawLine(0, height() - 2, width() - 1, height() - 2);
+    painter.fillRect(0, 0, width(), line, colours.color(QPalette::Light));
+    painter.fillRect(0, height() - line, width(), line, colours.color(QPalette::Light));
+    painter.fillRect(0, height() - 2 * line, width(), line, colours.color(QPalette::Mid));
 }
 
 ToolBarSeparator::ToolBarSeparator(QWidget* parent, bool withLine) : QWidget(parent), m_withLine(withLine) {}
@@ -60,11 +62,10 @@ void ToolBarSeparator::paintEvent(QPaintEvent*) {
     if (!m_withLine)
         return;
     QPainter painter(this);
-    const int x = width() / 2 - 1;
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(x, 1, x, height() - 2);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(x + 1, 1, x + 1, height() - 2);
+    const int line = WidgetZoom::zoomOf(this);
+    const int x = width() / 2 - line;
+    painter.fillRect(x, line, line, height() - 2 * line, palette().color(QPalette::Mid));
+    painter.fillRect(x + line, line, line, height() - 2 * line, palette().color(QPalette::Light));
 }
 
 HorizontalScrollBar::HorizontalScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}

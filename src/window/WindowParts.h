@@ -23,6 +23,9 @@ int HelpTopicOf(const QObject* control);
 void SetTag(QObject* control, int tag);
 int TagOf(const QObject* control);
 
+// The property naming an action's picture in the commands' image lists.
+inline constexpr char ImageIndexProperty[] = "quaveletImage";
+
 // A panel with a one-pixel lowered bevel.
 QFrame* NewPanel(QWidget* parent, const QRect& bounds);
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+
+class QWidget;
+
+// Whole-number zoom of widgets laid out by fixed geometry. Every place and
+// size, frame line, own font, icon size and label picture is n times its
+// value at zoom 1. Values are divided by the zoom they have now and
+// multiplied by the new one; since every value at a zoom is a multiple of
+// it, zooming back and forth never drifts.
+namespace WidgetZoom {
+
+// The zoom of the window a widget belongs to, 1 when none was set.
+int zoomOf(const QWidget* widget);
+// Records the zoom on a window, for zoomOf and for the window's own drawing.
+void setZoomOf(QWidget* window, int zoom);
+
+QRect scaled(const QRect& rect, int from, int to);
+// A font n times as large: pixel sizes stay whole pixels.
+QFont scaledFont(QFont font, int from, int to);
+// A picture enlarged pixel by pixel (n by n blocks), never smoothed.
+QPixmap blockScaled(const QPixmap& picture, int zoom);
+
+// The widget's own look: its font when it has one of its own, its frame
+// lines, its icon size and, for a label, its picture (kept at zoom 1 the
+// first time and enlarged from that).
+void zoomLook(QWidget* widget, int from, int to);
+// Every child widget below parent that is not a window of its own: place,
+// size and look.
+void zoomChildren(QWidget* parent, int from, int to);
+
+} // namespace WidgetZoom
