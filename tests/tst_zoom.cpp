@@ -1,7 +1,10 @@
+#include "About.h"
 #include "Main.h"
 #include "TestSupport.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"
+#include "platform/HelpEngine.h"
+#include "platform/HelpWindow.h"
 #include "platform/SettingsStore.h"
 
 #include <QAction>
@@ -13,6 +16,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 
 #include <map>
@@ -39,6 +44,7 @@ private Q_SLOTS:
     void zoomsThatDoNotFitAreOffered();
     void keysStepTheZoom();
     void rememberedForTheNextStart();
+    void aboutDialogAndHelpText();
 
 private:
     // Every named control of the client area with its place in the client.
@@ -311,6 +317,40 @@ void TestZoom::rememberedForTheNextStart() {
     form = fixture->form.get();
     QCOMPARE(form->Zoom(), 1);
     QCOMPARE(form->Session.timeLimit(), 12);
+}
+
+void TestZoom::aboutDialogAndHelpText() {
+    // The dialog made after the window (as at start-up) takes the window's
+    // zoom when it is shown; a later zoom reaches it at once.
+    QVERIFY(form->SetZoom(2));
+    auto* about = new TDlgAbout(form, fixture->boxes);
+    DlgAbout = about;
+    const QRect logo = about->imgLogo->geometry();
+    const QRect address = about->lblURL->geometry();
+    const QSize hand = about->lblURL->cursor().bitmap().size();
+    const int addressFont = about->lblURL->font().pixelSize();
+    QTimer::singleShot(0, about, [about] { about->done(0); });
+    form->miAboutClick();
+    for (const int zoom : {2, 3, 1}) {
+        if (zoom != 2)
+            QVERIFY(form->SetZoom(zoom));
+        QCOMPARE(about->size(), QSize(427, 278) * zoom);
+        QCOMPARE(about->imgLogo->geometry(), QRect(logo.topLeft() * zoom, logo.size() * zoom));
+        QCOMPARE(about->imgLogo->pixmap().size(), QSize(100, 100) * zoom);
+        QCOMPARE(about->lblURL->geometry(), QRect(address.topLeft() * zoom, address.size() * zoom));
+        QCOMPARE(about->lblURL->font().pixelSize(), addressFont * zoom);
+        QCOMPARE(about->lblURL->cursor().bitmap().size(), hand * zoom);
+    }
+    delete about;
+
+    // The help text grows with the window.
+    QtHelpEngine help;
+    help.setZoom(3);
+    help.call(HelpCommand::Context, 1);
+    const int normal = QApplication::font().pointSize();
+    QCOMPARE(help.window()->browser()->font().pointSize(), normal * 3);
+    help.setZoom(1);
+    QCOMPARE(help.window()->browser()->font().pointSize(), normal);
 }
 
 int main(int argc, char** argv) {

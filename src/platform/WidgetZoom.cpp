@@ -1,6 +1,7 @@
 #include "platform/WidgetZoom.h"
 
 #include <QAbstractButton>
+#include <QBitmap>
 #include <QFrame>
 #include <QLabel>
 #include <QVariant>
@@ -8,8 +9,15 @@
 
 namespace {
 constexpr char ZoomProperty[] = "quaveletZoom";
-// A label's picture at zoom 1, from which every zoom is drawn.
+// A label's picture and a widget's cursor at zoom 1, from which every zoom
+// is drawn.
 constexpr char DesignPictureProperty[] = "quaveletDesignPicture";
+constexpr char DesignCursorProperty[] = "quaveletDesignCursor";
+
+QBitmap blockScaledBitmap(const QBitmap& bitmap, int zoom) {
+    return QBitmap::fromImage(
+        bitmap.toImage().scaled(bitmap.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
 
 int scaledValue(int value, int from, int to) { return value / from * to; }
 } // namespace
@@ -42,7 +50,26 @@ QPixmap WidgetZoom::blockScaled(const QPixmap& picture, int zoom) {
     return picture.scaled(picture.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
+QCursor WidgetZoom::blockScaled(const QCursor& cursor, int zoom) {
+    if (zoom == 1 || cursor.shape() != Qt::BitmapCursor)
+        return cursor;
+    const QPoint hotSpot = cursor.hotSpot() * zoom;
+    if (!cursor.pixmap().isNull())
+        return QCursor(blockScaled(cursor.pixmap(), zoom), hotSpot.x(), hotSpot.y());
+    return QCursor(blockScaledBitmap(cursor.bitmap(), zoom), blockScaledBitmap(cursor.mask(), zoom), hotSpot.x(),
+                   hotSpot.y());
+}
+
 void WidgetZoom::zoomLook(QWidget* widget, int from, int to) {
+    if (widget->testAttribute(Qt::WA_SetCursor)) {
+        QVariant design = widget->property(DesignCursorProperty);
+        if (!design.isValid() && from == 1) {
+            design = QVariant::fromValue(widget->cursor());
+            widget->setProperty(DesignCursorProperty, design);
+        }
+        if (design.isValid())
+            widget->setCursor(blockScaled(design.value<QCursor>(), to));
+    }
     if (widget->testAttribute(Qt::WA_SetFont))
         widget->setFont(scaledFont(widget->font(), from, to));
     if (auto* frame = qobject_cast<QFrame*>(widget)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QFont>
 #include <QPixmap>
 #include <QRect>
@@ -24,9 +25,14 @@ QFont scaledFont(QFont font, int from, int to);
 // A picture enlarged pixel by pixel (n by n blocks), never smoothed.
 QPixmap blockScaled(const QPixmap& picture, int zoom);
 
+// A picture cursor enlarged the same way, its hot spot with it; a cursor of
+// the desktop's own shapes as it is.
+QCursor blockScaled(const QCursor& cursor, int zoom);
+
 // The widget's own look: its font when it has one of its own, its frame
-// lines, its icon size and, for a label, its picture (kept at zoom 1 the
-// first time and enlarged from that).
+// lines, its icon size and, for a label, its picture, and a picture cursor
+// of its own (pictures and cursors kept at zoom 1 the first time and
+// enlarged from that).
 void zoomLook(QWidget* widget, int from, int to);
 // Every child widget below parent that is not a window of its own: place,
 // size and look.
