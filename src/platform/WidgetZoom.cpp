@@ -8,7 +8,6 @@
 #include <QWidget>
 
 namespace {
-constexpr char ZoomProperty[] = "quaveletZoom";
 // A label's picture and a widget's cursor at zoom 1, from which every zoom
 // is drawn.
 constexpr char DesignPictureProperty[] = "quaveletDesignPicture";
@@ -25,11 +24,11 @@ int scaledValue(int value, int from, int to) { return value / from * to; }
 int WidgetZoom::zoomOf(const QWidget* widget) {
     if (!widget)
         return 1;
-    const QVariant zoom = widget->window()->property(ZoomProperty);
+    const QVariant zoom = widget->window()->property(WidgetZoom::ZoomProperty);
     return zoom.isValid() ? std::max(zoom.toInt(), 1) : 1;
 }
 
-void WidgetZoom::setZoomOf(QWidget* window, int zoom) { window->setProperty(ZoomProperty, zoom); }
+void WidgetZoom::setZoomOf(QWidget* window, int zoom) { window->setProperty(WidgetZoom::ZoomProperty, zoom); }
 
 QRect WidgetZoom::scaled(const QRect& rect, int from, int to) {
     return {scaledValue(rect.x(), from, to), scaledValue(rect.y(), from, to), scaledValue(rect.width(), from, to),

@@ -14,6 +14,10 @@ class QWidget;
 // it, zooming back and forth never drifts.
 namespace WidgetZoom {
 
+// The property of a window that holds its zoom; a window it owns (the
+// progress window, loaded as a module of its own) reads it there.
+inline constexpr char ZoomProperty[] = "quaveletZoom";
+
 // The zoom of the window a widget belongs to, 1 when none was set.
 int zoomOf(const QWidget* widget);
 // Records the zoom on a window, for zoomOf and for the window's own drawing.

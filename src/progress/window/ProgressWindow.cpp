@@ -1,5 +1,7 @@
 #include "progress/window/ProgressWindow.h"
 
+#include "platform/WidgetZoom.h"
+
 #include "progress/NoteAccuracy.h"
 #include "progress/NoteNames.h"
 #include "progress/window/NoteView.h"
@@ -10,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDynamicPropertyChangeEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -88,6 +91,23 @@ ProgressWindow::ProgressWindow(ProgressHost& host, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildControls();
     reload();
+    // The program's window keeps its zoom as a property; the pictures follow
+    // it when it changes.
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+int ProgressWindow::programZoom() const {
+    const QWidget* owner = parentWidget();
+    const QVariant zoom = owner ? owner->window()->property(WidgetZoom::ZoomProperty) : QVariant();
+    return zoom.isValid() ? std::max(zoom.toInt(), 1) : 1;
+}
+
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == WidgetZoom::ZoomProperty)
+        fitNotes();
+    return QWidget::eventFilter(watched, event);
 }
 
 ProgressWindow::~ProgressWindow() {
@@ -376,7 +396,9 @@ void ProgressWindow::fitNotes() {
     const int across = (room.width() - NotesMargin) / (StavesLayout::Width + GuitarStaffLayout::Width + NotesGap);
     const int down = (room.height() - NotesLegendHeight) /
                      (GuitarStaffLayout::Height + FingerboardLayout::Height + NotesGap);
-    const int zoom = std::clamp(std::min(across, down), 1, MaxNotesZoom);
+    // Never smaller than the program's own zoom.
+    const int least = programZoom();
+    const int zoom = std::clamp(std::min(across, down), least, std::max(MaxNotesZoom, least));
     for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})
         view->setZoom(zoom);
 }

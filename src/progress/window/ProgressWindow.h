@@ -33,6 +33,7 @@ public:
     void clearHistory();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -51,6 +52,8 @@ private:
     void rememberGeometry();
     // Enlarges the notes' pictures as far as the window has room for.
     void fitNotes();
+    // The zoom of the program's window that owns this one, 1 without one.
+    int programZoom() const;
 
     ProgressHost& m_host;
     QComboBox* m_inputFilter = nullptr;
