@@ -36,6 +36,7 @@ class SilentMessageBoxes : public MessageBoxes {
 public:
     void information(QWidget*, const QString&) override {}
     bool confirm(QWidget*, const QString&) override { return true; }
+    bool confirmDestruction(QWidget*, const QString&) override { return true; }
     void plain(QWidget*, const QString&) override {}
 };
 

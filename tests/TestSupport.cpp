@@ -20,6 +20,15 @@ bool RecordingMessageBoxes::confirm(QWidget* parent, const QString& text) {
     return answerYes;
 }
 
+bool RecordingMessageBoxes::confirmDestruction(QWidget* parent, const QString& text) {
+    confirmations << text;
+    if (m_real)
+        return m_real->confirmDestruction(parent, text);
+    if (whileConfirmOpen)
+        whileConfirmOpen();
+    return answerYes;
+}
+
 void RecordingMessageBoxes::plain(QWidget* parent, const QString& text) {
     plains << text;
     if (m_real)

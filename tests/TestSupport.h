@@ -27,6 +27,8 @@ class RecordingMessageBoxes : public MessageBoxes {
 public:
     void information(QWidget*, const QString& text) override;
     bool confirm(QWidget*, const QString& text) override;
+    // Recorded with the other confirmations and answered the same way.
+    bool confirmDestruction(QWidget*, const QString& text) override;
     void plain(QWidget*, const QString& text) override;
 
     QStringList informations, confirmations, plains;

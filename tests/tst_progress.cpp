@@ -25,11 +25,20 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QProcess>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
 #include <memory>
@@ -49,6 +58,15 @@ private Q_SLOTS:
     void csvQuoting();
     void csvOfKnownHistory();
     void exportRefusesWhatIsNotAFile();
+    void exportRefusesTheRecordsFiles_data();
+    void exportRefusesTheRecordsFiles();
+    void stoppedExportLeavesTheTarget();
+    void cancelInTheWindowLeavesTheTarget();
+    void exportToAFullDisk();
+    void hostileNumbersInTheFile();
+    void readErrorIsNotAnEmptyHistory();
+    void clearTakesOnlyAnExplicitYes();
+    void clearingInMidQuizEndsItsRecord();
     void totalsOfKnownHistory_data();
     void totalsOfKnownHistory();
     void colouredStaves();
@@ -73,10 +91,23 @@ private:
         return found;
     }
 
+    QString dbPath() const { return m_folder->filePath(QLatin1String(RecordFileName)); }
+    // Runs SQL on the record's file over a connection of the test's own.
+    void alterFile(const char* sql) const;
+
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<QTemporaryDir> m_config;
+    QString m_mounted;
     std::unique_ptr<QuizRecord> m_record;
-    std::unique_ptr<ProgressService> m_service;
+    // The program's side of the window with the export's file chooser
+    // answered at once.
+    class ChosenFileService : public ProgressService {
+    public:
+        using ProgressService::ProgressService;
+        QString askExportFile(QWidget*, const QString&) override { return exportPath; }
+        QString exportPath;
+    };
+    std::unique_ptr<ChosenFileService> m_service;
     RecordingMessageBoxes* m_boxes = nullptr;
     RecordingHelp* m_help = nullptr;
 };
@@ -203,7 +234,14 @@ void TestProgress::init() {
 
 void TestProgress::cleanup() {
     m_service.reset();
+    // What the window's parts left for deletion goes now, not in a later
+    // test's event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_record.reset();
+    if (!m_mounted.isEmpty()) {
+        QProcess::execute(QStringLiteral("umount"), {m_mounted});
+        m_mounted.clear();
+    }
     Registry.reset();
     delete m_help;
     delete m_boxes;
@@ -217,11 +255,19 @@ void TestProgress::openRecord() {
 
 ProgressService& TestProgress::service() {
     if (!m_service) {
-        m_service = std::make_unique<ProgressService>([this](QString*) { return m_record.get(); }, LoadClefs(),
-                                                      LoadNotes(), *m_boxes, *m_help);
+        m_service = std::make_unique<ChosenFileService>([this](QString*) { return m_record.get(); }, LoadClefs(),
+                                                        LoadNotes(), *m_boxes, *m_help);
         m_service->setClock([] { return Now; });
     }
     return *m_service;
+}
+
+void TestProgress::alterFile(const char* sql) const {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(dbPath()).constData(), &db), SQLITE_OK);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    QCOMPARE(rc, SQLITE_OK);
 }
 
 QWidget* TestProgress::openWindow() {
@@ -255,8 +301,9 @@ void TestProgress::csvQuoting() {
 void TestProgress::csvOfKnownHistory() {
     openRecord();
     Fill(*m_record, KnownHistory);
-    const QString path = m_folder->filePath(QStringLiteral("answers.csv"));
-    QCOMPARE(service().exportAnswers(path), QString());
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(QStringLiteral("answers.csv"));
+    QCOMPARE(service().exportAnswers(path, {}), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString expected = QStringLiteral(
@@ -281,18 +328,310 @@ void TestProgress::exportRefusesWhatIsNotAFile() {
     openRecord();
     Fill(*m_record, KnownHistory);
     // A folder under the chosen name, and a device: neither is written.
-    QVERIFY(!service().exportAnswers(m_folder->path()).isEmpty());
-    QVERIFY(!service().exportAnswers(QStringLiteral("/dev/null")).isEmpty());
+    QVERIFY(!service().exportAnswers(m_folder->path(), {}).isEmpty());
+    QVERIFY(!service().exportAnswers(QStringLiteral("/dev/null"), {}).isEmpty());
     // A file that exists is replaced whole, never left half written.
-    const QString path = m_folder->filePath(QStringLiteral("old.csv"));
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(QStringLiteral("old.csv"));
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(100000, 'x'));
     old.close();
-    QCOMPARE(service().exportAnswers(path), QString());
+    QCOMPARE(service().exportAnswers(path, {}), QString());
     QVERIFY(old.open(QIODevice::ReadOnly));
     QVERIFY(old.readAll().startsWith("quiz,quiz started"));
     QVERIFY(old.size() < 2000);
+}
+
+void TestProgress::exportRefusesTheRecordsFiles_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the record itself") << "@/record.sqlite";
+    QTest::newRow("its log") << "@/record.sqlite-wal";
+    QTest::newRow("its shared index") << "@/record.sqlite-shm";
+    QTest::newRow("a new file beside it") << "@/answers.csv";
+    QTest::newRow("a link elsewhere to the record") << "%/link.csv";
+    QTest::newRow("a second hard link to the record") << "%/hard.csv";
+    QTest::newRow("through a link to the record's folder") << "%/folder/answers.csv";
+}
+
+// The export writes nowhere near the record: the record's file, its log and
+// its index would be replaced by text under the running record, and a file
+// beside them could be taken for one of them.
+void TestProgress::exportRefusesTheRecordsFiles() {
+    QFETCH(QString, target);
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    QTemporaryDir elsewhere;
+    QCOMPARE(::symlink(QFile::encodeName(dbPath()).constData(),
+                       QFile::encodeName(elsewhere.filePath(QStringLiteral("link.csv"))).constData()),
+             0);
+    QCOMPARE(::link(QFile::encodeName(dbPath()).constData(),
+                    QFile::encodeName(elsewhere.filePath(QStringLiteral("hard.csv"))).constData()),
+             0);
+    QCOMPARE(::symlink(QFile::encodeName(m_folder->path()).constData(),
+                       QFile::encodeName(elsewhere.filePath(QStringLiteral("folder"))).constData()),
+             0);
+    target.replace(u'@', m_folder->path()).replace(u'%', elsewhere.path());
+    QVERIFY(QFileInfo::exists(dbPath() + QStringLiteral("-wal")));
+    const QStringList before = QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden);
+
+    const QString error = service().exportAnswers(target, {});
+    QVERIFY2(error.contains(QStringLiteral("holds the record of quizzes itself")), qPrintable(error));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), before);
+    // The record goes on as it was, and a new opening finds it whole.
+    QVERIFY(m_record->beginQuiz(QuizSetup{Now, TInputType::itGuitar, TStaffChoice::scTreble, false, 1}));
+    m_record.reset();
+    RecordOpening reopened = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY(reopened.record && reopened.setAside.isEmpty());
+    QCOMPARE(reopened.record->quizzes({}).size(), KnownHistory.size() + 1);
+}
+
+void TestProgress::stoppedExportLeavesTheTarget() {
+    openRecord();
+    Fill(*m_record, LargeHistory(150));
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(QStringLiteral("answers.csv"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the player's own notes\n");
+    old.close();
+    // Stopped at the first word of progress, as Cancel does.
+    std::vector<qint64> told;
+    const QString error = service().exportAnswers(path, [&told](qint64 written) {
+        told.push_back(written);
+        return false;
+    });
+    QCOMPARE(told.size(), std::size_t(1));
+    QVERIFY(told.front() > 0 && told.front() < 150 * NotesPerQuiz);
+    QCOMPARE(error, QStringLiteral("the export was stopped."));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the player's own notes\n"));
+    old.close();
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("answers.csv")});
+
+    // Let run, it is told often and ends with every answer.
+    told.clear();
+    QCOMPARE(service().exportAnswers(path, [&told](qint64 written) {
+        told.push_back(written);
+        return true;
+    }),
+             QString());
+    QVERIFY(told.size() >= 2);
+    QVERIFY(std::is_sorted(told.begin(), told.end()));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll().count('\n'), 150 * NotesPerQuiz + 1);
+}
+
+// The window's Export: its progress box's Cancel, pressed while the answers
+// are written, stops the export with the chosen file as it was; let be, the
+// export ends with every answer and says where.
+void TestProgress::cancelInTheWindowLeavesTheTarget() {
+    openRecord();
+    Fill(*m_record, LargeHistory(150));
+    QWidget* window = openWindow();
+    QVERIFY(window);
+    QTemporaryDir elsewhere;
+    m_service->exportPath = elsewhere.filePath(QStringLiteral("answers.csv"));
+    QFile old(m_service->exportPath);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the player's own notes\n");
+    old.close();
+    bool cancelled = false;
+    QTimer::singleShot(0, window, [&] {
+        if (auto* progress = window->findChild<QProgressDialog*>(QStringLiteral("dlgExportProgress"))) {
+            progress->cancel();
+            cancelled = true;
+        }
+    });
+    QTest::mouseClick(child<QWidget>("cmdExport"), Qt::LeftButton);
+    QVERIFY(cancelled);
+    QCOMPARE(child<QLabel>("lblStatus")->text(), QStringLiteral("Export cancelled: nothing was written"));
+    QVERIFY(m_boxes->informations.isEmpty());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the player's own notes\n"));
+    old.close();
+
+    QTest::mouseClick(child<QWidget>("cmdExport"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>("lblStatus")->text(),
+             QStringLiteral("Every answer was exported to ") + QDir::toNativeSeparators(m_service->exportPath));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll().count('\n'), 150 * NotesPerQuiz + 1);
+    // The record's own folder is refused with the reason.
+    m_service->exportPath = m_folder->filePath(QStringLiteral("answers.csv"));
+    QTest::mouseClick(child<QWidget>("cmdExport"), Qt::LeftButton);
+    QCOMPARE(m_boxes->informations.size(), 1);
+    QVERIFY2(m_boxes->informations.front().startsWith(QStringLiteral("The answers could not be exported: the folder")),
+             qPrintable(m_boxes->informations.front()));
+    QVERIFY(!QFileInfo::exists(m_service->exportPath));
+}
+
+void TestProgress::exportToAFullDisk() {
+    openRecord();
+    Fill(*m_record, LargeHistory(100));
+    if (::geteuid() != 0)
+        QSKIP("a small file system cannot be mounted here");
+    const QString point = m_config->filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(point));
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                          QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                                          QStringLiteral("tmpfs"), point}),
+             0);
+    m_mounted = point;
+    const QString path = point + QStringLiteral("/answers.csv");
+    const QString error = service().exportAnswers(path, {});
+    QCOMPARE(error, QStringLiteral("the disk holding \"%1\" is full.").arg(point));
+    // Nothing is left behind, neither the file nor a part of it.
+    QCOMPARE(QDir(point).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Numbers no quiz writes, in a file that is otherwise sound: a Step at the
+// smallest int, per-note counts near the largest, and quiz sums whose total
+// leaves 64 bits. The export names them and the window shows the history.
+void TestProgress::hostileNumbersInTheFile() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    alterFile("UPDATE answers SET step = -2147483648 WHERE quiz_id = 1 AND position = 1;"
+              "UPDATE answers SET step = 2147483647, answer_code = 2147483647 WHERE quiz_id = 1 AND position = 2;"
+              "UPDATE note_tallies SET asked = 2000000000, right_count = 1999999999, answer_ms_total = 9e18;"
+              "UPDATE quizzes SET answered = 9000000000000000000, right_count = 9000000000000000000, "
+              "answer_ms_total = 9000000000000000000, level = 99, input_type = -5;");
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(QStringLiteral("answers.csv"));
+    QCOMPARE(service().exportAnswers(path, {}), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 8); // the header, six answers, the end
+    QVERIFY2(lines[1].contains(",C-306783376,"), lines[1]);
+    QVERIFY2(lines[2].contains(",F306783380,"), lines[2]);
+
+    QVERIFY(openWindow());
+    QVERIFY(!child<QLabel>("lblEmpty")->isVisible());
+    QVERIFY(child<QTabWidget>("tabsProgress")->isVisible());
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(1);
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(2);
+    QCOMPARE(child<QLabel>("lblTotal20")->text(), QLocale().toString(3));
+    QCOMPARE(child<QLabel>("lblTotal21")->text(), QLocale().toString(INT_MAX));
+    QCOMPARE(child<QLabel>("lblTotal22")->text(), QStringLiteral("100%"));
+    QVERIFY(child<QLabel>("lblEmpty")->text().startsWith(QStringLiteral("No quizzes")));
+    QVERIFY(!child<QLabel>("lblEmpty")->isVisible());
+}
+
+void TestProgress::readErrorIsNotAnEmptyHistory() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    // Another program takes the tables away under the running record.
+    alterFile("DROP TABLE answers; DROP TABLE quizzes;");
+    QVERIFY(openWindow());
+    auto* line = child<QLabel>("lblEmpty");
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("The record of quizzes cannot be read: file changed elsewhere"));
+    QVERIFY(!child<QWidget>("cmdClear")->isEnabled());
+    QVERIFY(!child<QWidget>("cmdExport")->isEnabled());
+}
+
+// The real question box over the real window, ended each way a player can
+// end it: only its Yes button clears. One window takes every answer in turn,
+// the one that clears last.
+void TestProgress::clearTakesOnlyAnExplicitYes() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    m_boxes->useRealBoxes();
+    QWidget* window = openWindow();
+    QVERIFY(window);
+    // On the totals page, which shows what the clearing did.
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(2);
+    const struct {
+        const char* way;
+        bool clears;
+    } answers[] = {
+        {"No button", false},
+        {"Return: No is the default", false},
+        {"Escape", false},
+        {"closed by the window system (title bar, Alt+F4)", false},
+        {"Yes button", true},
+    };
+    for (const auto& answer : answers) {
+        const QLatin1String way(answer.way);
+        QString text;
+        QTimer::singleShot(0, window, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            if (way == QLatin1String("Yes button")) {
+                box->button(QMessageBox::Yes)->click();
+            } else if (way == QLatin1String("No button")) {
+                box->button(QMessageBox::No)->click();
+            } else if (way.startsWith(QLatin1String("Return"))) {
+                QTest::keyClick(box, Qt::Key_Return);
+            } else if (way == QLatin1String("Escape")) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                // What the window system sends for the title bar's close
+                // button and for Alt+F4.
+                QCloseEvent request;
+                QApplication::sendEvent(box->windowHandle(), &request);
+            }
+            // Whatever happened, the box must not stay open.
+            if (box->isVisible())
+                box->done(QMessageBox::No);
+        });
+        QTest::mouseClick(child<QWidget>("cmdClear"), Qt::LeftButton);
+        QVERIFY2(text == QStringLiteral("Clear the whole history of quizzes and answers? This cannot be undone."),
+                 answer.way);
+        QVERIFY2(m_record->totals(QuizFilter{}).quizzes == (answer.clears ? 0 : int(KnownHistory.size())), answer.way);
+    }
+    window->close();
+}
+
+// Clear History while a quiz runs: the quiz goes on unrecorded, nothing is
+// kept for a quiz that is gone, and the next quiz is recorded whole under an
+// id never used before.
+void TestProgress::clearingInMidQuizEndsItsRecord() {
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    QStringList told;
+    form.Recorder = std::make_unique<QuizRecorder>([&told](const QString& line) { told << line; }, m_folder->path(),
+                                                   SqliteRecord::open);
+    random.seed(11);
+    const auto answerRight = [&form] {
+        form.CheckAnswer(AnswerCode::ForLetter(form.Session.currentNote().Letter - 'A'));
+    };
+    form.actBeginClick();
+    for (int n = 0; n < 3; ++n)
+        answerRight();
+    const std::int64_t cleared = form.Recorder->record()->quizzes({}).back().id;
+    form.miProgress->trigger();
+    QWidget* window = form.Progress()->window();
+    QVERIFY(window);
+    m_boxes->answerYes = true;
+    QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("cmdClear")), Qt::LeftButton);
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("lblEmpty"))->isVisible());
+    while (form.Session.running())
+        answerRight();
+    form.actBeginClick();
+    while (form.Session.running())
+        answerRight();
+    QCOMPARE(told, QStringList());
+    QVERIFY(m_boxes->informations.isEmpty());
+
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    const std::vector<QuizRow> quizzes = opening.record->quizzes({});
+    QCOMPARE(quizzes.size(), std::size_t(1));
+    QVERIFY(quizzes[0].id > cleared);
+    QCOMPARE(quizzes[0].answered, NotesPerQuiz);
+    QCOMPARE(quizzes[0].completed, true);
+    std::vector<int> positions;
+    QVERIFY(opening.record->forEachAnswer([&](const AnswerWithQuiz& row) {
+        if (row.quiz.id == quizzes[0].id)
+            positions.push_back(row.answer.position);
+        return true;
+    }));
+    QCOMPARE(int(positions.size()), NotesPerQuiz);
+    QCOMPARE(opening.record->totals({}).answers, NotesPerQuiz);
+    window->close();
 }
 
 void TestProgress::totalsOfKnownHistory_data() {

@@ -16,10 +16,12 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
 #include <sqlite3.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +47,11 @@ private Q_SLOTS:
     void noticeOutlastsTheClosedMenu();
     void damageFoundLaterIsCheckedOnReopening();
     void firstSchemaIsBroughtForward();
+    void secondSchemaLosesOnlyStrayAnswers();
+    void keepingAsideNeverWritesThroughALink();
+    void damageFoundAfterAnUncleanCloseIsKeptAside();
+    void relativeDataHomeIsIgnored_data();
+    void relativeDataHomeIsIgnored();
     void recentRecordAndClearing();
     void killedInMidQuizKeepsEveryAnswer();
 
@@ -282,6 +289,13 @@ void TestRecord::faultsLetTheQuizGoOn_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("why");
     QTest::newRow("read-only folder") << "read-only" << "Progress not saved: folder is read-only";
+    QTest::newRow("read-only record in a writable folder") << "read-only file" << "Progress not saved: file is read-only";
+    QTest::newRow("log file of another user") << "foreign log" << "Progress not saved: log file of another user";
+    QTest::newRow("index file of another user") << "foreign index" << "Progress not saved: log file of another user";
+    QTest::newRow("a link to another program's database") << "link" << "Progress not saved: not a regular file";
+    QTest::newRow("a link in the log's place") << "log link" << "Progress not saved: not a regular file";
+    QTest::newRow("schema version changed by hand") << "version" << "Progress not saved: file changed elsewhere";
+    QTest::newRow("a table dropped by another program") << "dropped" << "Progress not saved: file changed elsewhere";
     QTest::newRow("full disk mid-quiz") << "full" << "Progress not saved: the disk is full";
     QTest::newRow("database that cannot grow") << "no growth" << "Progress not saved: the disk is full";
     QTest::newRow("locked by another program") << "locked" << "Progress not saved: file in use elsewhere";
@@ -317,6 +331,34 @@ void TestRecord::faultsLetTheQuizGoOn() {
         QCOMPARE(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
                                       "INSERT INTO quizzes (started_ms, input_type, staff_choice, full_range, level) "
                                       "VALUES (0, 0, 0, 0, 1); COMMIT; BEGIN EXCLUSIVE;",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+    } else if (fault == QLatin1String("read-only file")) {
+        QVERIFY(SqliteRecord::open(RecordOptions{folder, 0}).record);
+        QVERIFY(QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (fault == QLatin1String("foreign log") || fault == QLatin1String("foreign index")) {
+        QVERIFY(SqliteRecord::open(RecordOptions{folder, 0}).record);
+        const passwd* nobody = ::getpwnam("nobody");
+        const QString companion = dbPath() + (fault == QLatin1String("foreign log") ? QStringLiteral("-wal") : QStringLiteral("-shm"));
+        QFile file(companion);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (!nobody || ::chown(QFile::encodeName(companion).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+            QSKIP("a file cannot be handed to the user nobody here");
+    } else if (fault == QLatin1String("link") || fault == QLatin1String("log link")) {
+        // Another program's database, which must stay untouched.
+        QCOMPARE(sqlite3_open(QFile::encodeName(m_folder->filePath(QStringLiteral("other.db"))).constData(), &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(holder, "CREATE TABLE theirs (x); INSERT INTO theirs VALUES (1);", nullptr, nullptr, nullptr), SQLITE_OK);
+        if (fault == QLatin1String("link")) {
+            QCOMPARE(::symlink("other.db", QFile::encodeName(dbPath()).constData()), 0);
+        } else {
+            QVERIFY(SqliteRecord::open(RecordOptions{folder, 0}).record);
+            QCOMPARE(::symlink("other.db", QFile::encodeName(dbPath() + QStringLiteral("-wal")).constData()), 0);
+        }
+    } else if (fault == QLatin1String("version") || fault == QLatin1String("dropped")) {
+        QVERIFY(SqliteRecord::open(RecordOptions{folder, 0}).record);
+        QCOMPARE(sqlite3_open(QFile::encodeName(dbPath()).constData(), &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(holder, fault == QLatin1String("version") ? "PRAGMA user_version = 1" : "DROP TABLE note_tallies",
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
     } else if (fault == QLatin1String("pipe")) {
@@ -366,6 +408,20 @@ void TestRecord::faultsLetTheQuizGoOn() {
             },
             &version, nullptr);
         QCOMPARE(version, 99);
+    }
+    if (fault == QLatin1String("link") || fault == QLatin1String("log link")) {
+        // Nothing was added to the other program's database, and its
+        // journal was not changed.
+        int tables = 0;
+        sqlite3_exec(
+            holder, "SELECT COUNT(*) FROM sqlite_master",
+            [](void* out, int, char** values, char**) {
+                *static_cast<int*>(out) = atoi(values[0]);
+                return 0;
+            },
+            &tables, nullptr);
+        QCOMPARE(tables, 1);
+        QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("other.db-wal"))));
     }
 }
 
@@ -442,6 +498,7 @@ public:
     bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>&) const override { return true; }
     QString lastError() const override { return QStringLiteral("file is damaged"); }
     bool foundDamage() const override { return true; }
+    QString filePath() const override { return QString(); }
 };
 } // namespace
 
@@ -530,6 +587,180 @@ void TestRecord::firstSchemaIsBroughtForward() {
     // And the new version writes on: the quiz that never ended can be ended.
     QVERIFY(record.recordAnswer(2, AnswerRow{3, 2, 16, 3, 0, 16, AnswerVerdict::Right, 12, 10, 0, QDateTime::currentDateTimeUtc()}));
     QCOMPARE(record.quizzes({})[1].score, 20);
+}
+
+// The second schema: foreign keys off and quiz ids given out again. A quiz
+// cleared while it ran left answers with no quiz (id 7), and quiz 2, begun
+// after the clearing under the id of the quiz cleared, found its places 3 to
+// 5 taken by that quiz's later answers.
+void TestRecord::secondSchemaLosesOnlyStrayAnswers() {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(dbPath()).constData(), &db), SQLITE_OK);
+    const char* secondSchema = R"sql(
+        PRAGMA journal_mode = WAL;
+        CREATE TABLE quizzes (id INTEGER PRIMARY KEY, started_ms INTEGER NOT NULL, ended_ms INTEGER,
+            input_type INTEGER NOT NULL, staff_choice INTEGER NOT NULL, full_range INTEGER NOT NULL,
+            level INTEGER NOT NULL, score INTEGER NOT NULL DEFAULT 0, completed INTEGER NOT NULL DEFAULT 0,
+            answered INTEGER NOT NULL DEFAULT 0, right_count INTEGER NOT NULL DEFAULT 0,
+            answer_ms_total INTEGER NOT NULL DEFAULT 0);
+        CREATE TABLE answers (quiz_id INTEGER NOT NULL REFERENCES quizzes(id) ON DELETE CASCADE,
+            position INTEGER NOT NULL, note_index INTEGER NOT NULL, step INTEGER NOT NULL,
+            string INTEGER NOT NULL, fret INTEGER NOT NULL, answer_code INTEGER NOT NULL,
+            verdict INTEGER NOT NULL, seconds_left INTEGER NOT NULL, points INTEGER NOT NULL,
+            answered_ms INTEGER NOT NULL, answer_ms INTEGER NOT NULL DEFAULT 0,
+            PRIMARY KEY (quiz_id, position)) WITHOUT ROWID;
+        CREATE TABLE note_tallies (input_type INTEGER NOT NULL, staff_choice INTEGER NOT NULL,
+            level INTEGER NOT NULL, note_index INTEGER NOT NULL, step INTEGER NOT NULL, string INTEGER NOT NULL,
+            fret INTEGER NOT NULL, asked INTEGER NOT NULL, right_count INTEGER NOT NULL,
+            answer_ms_total INTEGER NOT NULL,
+            PRIMARY KEY (input_type, staff_choice, level, note_index, step, string, fret)) WITHOUT ROWID;
+        CREATE INDEX quizzes_by_kind ON quizzes (input_type, staff_choice, level, completed, score);
+        CREATE INDEX quizzes_by_start ON quizzes (started_ms);
+        PRAGMA user_version = 2;
+        INSERT INTO quizzes VALUES (1, 1000, 9000, 0, 0, 0, 2, 20, 0, 2, 2, 3000);
+        INSERT INTO answers VALUES (1, 1, 0, 12, 0, -1, 12, 0, 11, 10, 2000, 1000);
+        INSERT INTO answers VALUES (1, 2, 2, 14, 0, -1, 14, 0, 10, 10, 4000, 2000);
+        INSERT INTO quizzes VALUES (2, 50000, NULL, 1, 0, 0, 3, 20, 0, 2, 2, 2000);
+        INSERT INTO answers VALUES (2, 1, 3, 15, 0, -1, 15, 0, 11, 10, 51000, 1000);
+        INSERT INTO answers VALUES (2, 2, 4, 16, 0, -1, 16, 0, 11, 10, 52000, 1000);
+        INSERT INTO answers VALUES (2, 3, 5, 17, 0, -1, 17, 0, 11, 10, 31000, 1000);
+        INSERT INTO answers VALUES (2, 4, 6, 18, 0, -1, 18, 0, 11, 10, 32000, 1000);
+        INSERT INTO answers VALUES (2, 5, 6, 18, 0, -1, 19, 1, 11, 0, 33000, 1000);
+        INSERT INTO answers VALUES (7, 4, 1, 12, 0, -1, 12, 0, 11, 10, 40000, 1000);
+        INSERT INTO answers VALUES (7, 5, 1, 12, 0, -1, 12, 0, 11, 10, 41000, 1000);
+        INSERT INTO note_tallies VALUES (0, 0, 2, 0, 12, 0, -1, 1, 1, 1000), (0, 0, 2, 2, 14, 0, -1, 1, 1, 2000),
+            (1, 0, 3, 3, 15, 0, -1, 1, 1, 1000), (1, 0, 3, 4, 16, 0, -1, 1, 1, 1000);
+    )sql";
+    QCOMPARE(sqlite3_exec(db, secondSchema, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    QuizRecord& record = *opening.record;
+    // Every quiz and every answer of a quiz that is there, as it was.
+    const std::vector<QuizRow> quizzes = record.quizzes({});
+    QCOMPARE(quizzes.size(), std::size_t(2));
+    QCOMPARE(quizzes[0].id, 1);
+    QCOMPARE(quizzes[0].score, 20);
+    QVERIFY(quizzes[0].ended);
+    QCOMPARE(quizzes[1].id, 2);
+    QCOMPARE(quizzes[1].answered, 2);
+    std::vector<std::pair<std::int64_t, int>> kept;
+    QVERIFY(record.forEachAnswer([&](const AnswerWithQuiz& row) {
+        kept.emplace_back(row.quiz.id, row.answer.position);
+        return true;
+    }));
+    QCOMPARE(kept, (std::vector<std::pair<std::int64_t, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
+    QCOMPARE(record.totals({}).answers, 4);
+    QCOMPARE(record.noteTallies({}).size(), std::size_t(4));
+
+    // Quiz 2 goes on where it stopped, which the stray answers had blocked.
+    QVERIFY2(record.recordAnswer(2, AnswerRow{3, 5, 17, 0, -1, 17, AnswerVerdict::Right, 11, 10, 1000,
+                                              QDateTime::currentDateTimeUtc()}),
+             qPrintable(record.lastError()));
+    // No answer can be kept for a quiz that is not there, and no id comes
+    // back, also after the history is cleared.
+    QVERIFY(!record.recordAnswer(7, AnswerRow{6, 1, 12, 0, -1, 12, AnswerVerdict::Right, 11, 10, 1000,
+                                              QDateTime::currentDateTimeUtc()}));
+    const auto begin = [&] {
+        return record.beginQuiz(QuizSetup{QDateTime::currentDateTimeUtc(), TInputType::itNoteButtons,
+                                          TStaffChoice::scTreble, false, 1});
+    };
+    const std::optional<std::int64_t> third = begin();
+    QVERIFY(third && *third > 2);
+    QVERIFY(record.clearHistory());
+    const std::optional<std::int64_t> fourth = begin();
+    QVERIFY(fourth && *fourth > *third);
+}
+
+void TestRecord::keepingAsideNeverWritesThroughALink() {
+    {
+        QFile file(dbPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("These are my notes, not a database.\n");
+    }
+    // A link that leads nowhere at every name the damaged file could be
+    // given over the next seconds, pointing outside the folder.
+    QTemporaryDir outside;
+    const QString lure = outside.filePath(QStringLiteral("copied"));
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 30; ++second) {
+        const QString stamp = now.addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QCOMPARE(::symlink(QFile::encodeName(lure).constData(),
+                           QFile::encodeName(dbPath() + QStringLiteral(".damaged-") + stamp).constData()),
+                 0);
+    }
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    QVERIFY(!opening.setAside.isEmpty());
+    QVERIFY(!QFileInfo::exists(lure));
+    const QFileInfo aside(opening.setAside);
+    QVERIFY(aside.isFile() && !aside.isSymLink());
+    QCOMPARE(aside.absolutePath(), m_folder->path());
+    QFile kept(opening.setAside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("These are my notes, not a database.\n"));
+}
+
+// A record whose last writer was killed is handed over at once; every page
+// is read in the background, and damage found there moves the file aside at
+// the next quiz.
+void TestRecord::damageFoundAfterAnUncleanCloseIsKeptAside() {
+    {
+        RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+        QVERIFY(opening.record);
+        for (int i = 0; i < 3000; ++i)
+            QVERIFY(opening.record->beginQuiz(QuizSetup{QDateTime::currentDateTimeUtc(), TInputType::itGuitar,
+                                                        TStaffChoice::scAll, false, 5}));
+    }
+    // A page in the middle of the file overwritten with noise: the newest
+    // rows, at the tables' ends, still read.
+    {
+        QFile file(dbPath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.size() > 40 * 4096);
+        file.seek(file.size() / 4096 / 2 * 4096);
+        file.write(QByteArray(4096, '\x5a'));
+    }
+    // The log a killed writer leaves beside it.
+    {
+        QFile log(dbPath() + QStringLiteral("-wal"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+    }
+    useRecorder(m_folder->path());
+    form->actBeginClick();
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+    QuizRecord* first = form->Recorder->record();
+    QVERIFY(first);
+    QTRY_VERIFY_WITH_TIMEOUT(first->foundDamage(), 20000);
+    while (form->Session.running())
+        form->CheckAnswer(rightLetterCode());
+    playQuiz();
+    QCOMPARE(told, QStringList{QStringLiteral("Record damaged: kept aside, new one begun")});
+    QCOMPARE(QDir(m_folder->path()).entryList({QStringLiteral("record.sqlite.damaged-*")}, QDir::Files).filter(
+                 QRegularExpression(QStringLiteral("damaged-[0-9-]+$"))).size(), 1);
+}
+
+void TestRecord::relativeDataHomeIsIgnored_data() {
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("relative: ignored") << "relative/data" << "@/.local/share/";
+    QTest::newRow("dot-relative: ignored") << "./data" << "@/.local/share/";
+    QTest::newRow("absolute: used") << "@/elsewhere" << "@/elsewhere/";
+}
+
+void TestRecord::relativeDataHomeIsIgnored() {
+    QFETCH(QString, dataHome);
+    QFETCH(QString, folder);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_DATA_HOME", oldData);
+    });
+    qputenv("HOME", QFile::encodeName(m_folder->path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.replace(u'@', m_folder->path())));
+    QCOMPARE(DefaultRecordFolder(), folder.replace(u'@', m_folder->path()) + QCoreApplication::applicationName());
 }
 
 void TestRecord::recentRecordAndClearing() {

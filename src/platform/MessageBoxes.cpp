@@ -48,6 +48,16 @@ bool QtMessageBoxes::confirm(QWidget* parent, const QString& text) {
     return box.closedFromTitleBar() || answer != QMessageBox::No;
 }
 
+bool QtMessageBoxes::confirmDestruction(QWidget* parent, const QString& text) {
+    // A closed box reports its escape button, No; any answer but the Yes
+    // button keeps the data.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
 void QtMessageBoxes::plain(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok, parent);
     box.exec();

@@ -3,9 +3,17 @@
 #include "progress/NoteNames.h"
 #include "record/QuizRecord.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
+#include <QStorageInfo>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,6 +31,27 @@ QString CsvField(const QString& text) {
 
 QString Time(const std::optional<QDateTime>& time) {
     return time && time->isValid() ? time->toUTC().toString(Qt::ISODate) : QString();
+}
+
+// How often the writing stops to tell its progress: often enough that a
+// window showing it never looks stuck, whatever the speed of the machine.
+constexpr qint64 ProgressEveryMs = 10;
+constexpr qint64 ProgressEveryRows = 1024;
+// Below this much room a write that failed is put down to a full disk.
+constexpr qint64 FullDiskBytes = 64 * 1024;
+
+struct FileId {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileId&) const = default;
+};
+
+// The file a name leads to (through links), or nothing when there is none.
+std::optional<FileId> IdOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileId{status.st_dev, status.st_ino};
 }
 
 QString YesNo(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
@@ -76,16 +105,30 @@ QStringList AnswerCsvColumns() {
             QStringLiteral("answered at")};
 }
 
-bool WriteAnswersCsv(const QuizRecord& record, QIODevice& out, QString* error) {
+bool WriteAnswersCsv(const QuizRecord& record, QIODevice& out, QString* error, const CsvProgress& progress) {
     auto write = [&out](const QString& line) {
         const QByteArray bytes = line.toUtf8();
         return out.write(bytes) == bytes.size();
     };
     bool written = write(CsvLine(AnswerCsvColumns()));
+    bool stopped = false;
+    qint64 rows = 0;
+    QElapsedTimer sinceTold;
+    sinceTold.start();
     const bool read = written && record.forEachAnswer([&](const AnswerWithQuiz& row) {
         written = write(CsvLine(AnswerFields(row)));
-        return written;
+        ++rows;
+        if (written && progress && (rows % ProgressEveryRows == 0 || sinceTold.elapsed() >= ProgressEveryMs)) {
+            stopped = !progress(rows);
+            sinceTold.restart();
+        }
+        return written && !stopped;
     });
+    if (stopped) {
+        if (error)
+            error->clear();
+        return false;
+    }
     if (!written) {
         if (error)
             *error = out.errorString();
@@ -99,19 +142,60 @@ bool WriteAnswersCsv(const QuizRecord& record, QIODevice& out, QString* error) {
     return true;
 }
 
-QString ExportAnswersCsv(const QuizRecord& record, const QString& path) {
+QString ExportRefusal(const QuizRecord& record, const QString& path) {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return QStringLiteral("\"%1\" is not a plain file.").arg(path);
+        return QStringLiteral("\"%1\" is not a plain file.").arg(QDir::toNativeSeparators(path));
+    // The folder compared with its links resolved, and the file by what it
+    // is, so that no other name for the record (a link, a second hard link)
+    // gets past.
+    const QString recordFile = record.filePath();
+    const QString recordFolder = QFileInfo(recordFile).absoluteDir().canonicalPath();
+    const QString targetFolder = target.absoluteDir().canonicalPath();
+    const QString resolved = target.exists() ? QFileInfo(target.canonicalFilePath()).absolutePath() : targetFolder;
+    const QString refusal = QStringLiteral("the folder \"%1\" holds the record of quizzes itself, and nothing is "
+                                           "written there. Choose another folder.")
+                                .arg(QDir::toNativeSeparators(recordFolder));
+    if (!recordFolder.isEmpty() && (targetFolder == recordFolder || resolved == recordFolder))
+        return refusal;
+    if (const std::optional<FileId> id = IdOf(path)) {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            if (IdOf(recordFile + QLatin1String(suffix)) == id)
+                return refusal;
+    }
+    return QString();
+}
+
+QString ExportAnswersCsv(const QuizRecord& record, const QString& path, const CsvProgress& progress) {
+    if (const QString refusal = ExportRefusal(record, path); !refusal.isEmpty())
+        return refusal;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    QString error;
-    if (!WriteAnswersCsv(record, file, &error)) {
+    // A write that failed on a full disk says so; the partial file is only
+    // removed after looking, as removing it frees the room again.
+    const QString folder = QFileInfo(path).absolutePath();
+    const auto failure = [&](const QString& error) {
+        const QStorageInfo disk(folder);
+        const bool full = disk.isValid() && disk.bytesAvailable() < FullDiskBytes;
+        const QString why =
+            full ? QStringLiteral("the disk holding \"%1\" is full.").arg(QDir::toNativeSeparators(folder)) : error;
         file.cancelWriting();
-        return error.isEmpty() ? QStringLiteral("The answers could not be written.") : error;
+        return why;
+    };
+    QString error;
+    if (!WriteAnswersCsv(record, file, &error, progress)) {
+        if (error.isEmpty() && progress) {
+            file.cancelWriting();
+            return QStringLiteral("the export was stopped.");
+        }
+        return failure(error.isEmpty() ? QStringLiteral("The answers could not be written.") : error);
     }
+    // Everything is written out before the file takes the name, so that
+    // the last buffer's failure is seen here.
+    if (!file.flush())
+        return failure(file.errorString());
     if (!file.commit())
-        return file.errorString();
+        return failure(file.errorString());
     return QString();
 }

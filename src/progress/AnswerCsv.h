@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 class QuizRecord;
 
@@ -15,12 +17,25 @@ QString CsvLine(const QStringList& fields);
 // The header line of the export, naming its columns.
 QStringList AnswerCsvColumns();
 
+// Told the answers written so far, every thousand answers or few
+// milliseconds of writing, whichever comes first; returns false to stop.
+using CsvProgress = std::function<bool(qint64 written)>;
+
 // Writes the header and then every answer of the record with its quiz, one
 // line each, in the order they were given, as UTF-8. False when the record
-// or the device failed; the reason then goes to *error.
-bool WriteAnswersCsv(const QuizRecord& record, QIODevice& out, QString* error);
+// or the device failed, or progress said stop; the reason then goes to
+// *error (empty when stopped).
+bool WriteAnswersCsv(const QuizRecord& record, QIODevice& out, QString* error,
+                     const CsvProgress& progress = CsvProgress());
+
+// Why the answers may not be written at path: the record's own files, and
+// anything in the folder that holds them, are never written over; nor is
+// what is not a regular file (a pipe, a device, a folder). Empty when path
+// may be written.
+QString ExportRefusal(const QuizRecord& record, const QString& path);
 
 // Exports into the file at path, replacing it only once everything was
-// written. Refuses what is not a regular file (a pipe, a device, a folder).
-// Returns an empty text on success, else the reason in plain words.
-QString ExportAnswersCsv(const QuizRecord& record, const QString& path);
+// written; a failed or stopped export leaves it as it was. Returns an empty
+// text on success, else the reason in plain words (empty reason never: a
+// stopped export says so).
+QString ExportAnswersCsv(const QuizRecord& record, const QString& path, const CsvProgress& progress = CsvProgress());

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 // How well a note is read, as one of a few bands with a colour each: few
@@ -26,10 +27,16 @@ inline constexpr char NotAskedName[] = "not asked yet";
 
 // The colour of a note answered `right` times out of `asked`; integer
 // percentages, so that 89.9% is not shown as 90%.
+// The whole percentage of `right` out of `answers`, rounded down, for any
+// counts: 0 without answers.
+inline int WholePercent(int right, int answers) {
+    return answers > 0 ? static_cast<int>(qint64(std::clamp(right, 0, answers)) * 100 / answers) : 0;
+}
+
 inline QColor AccuracyColour(int asked, int right) {
     if (asked <= 0)
         return QColor(NotAskedColour);
-    const int percent = right * 100 / asked;
+    const int percent = WholePercent(right, asked);
     for (const AccuracyBand& band : AccuracyBands)
         if (percent >= band.fromPercent)
             return QColor(band.colour);

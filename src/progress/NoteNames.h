@@ -14,8 +14,9 @@
 inline QString NoteName(int step) {
     // Step 12 is middle C, C4; octaves begin at C, and steps below 0 never
     // come from the note table but are named all the same.
-    const int fromMiddleC = step - MiddleCStep;
-    const int octave = 4 + (fromMiddleC >= 0 ? fromMiddleC / 7 : -((6 - fromMiddleC) / 7));
+    // Worked in 64 bits: a Step read from a file may be any int.
+    const qint64 fromMiddleC = qint64(step) - MiddleCStep;
+    const qint64 octave = 4 + (fromMiddleC >= 0 ? fromMiddleC / 7 : -((6 - fromMiddleC) / 7));
     return QChar(LetterOf(LetterIndexOf(((step % 7) + 7) % 7))) + QString::number(octave);
 }
 

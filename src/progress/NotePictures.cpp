@@ -7,6 +7,8 @@
 #include "record/QuizRecorder.h"
 #include "staff/StaffRenderer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -51,7 +53,7 @@ QImage BlankStaff(QSize size, bool guitar, const ImageList& clefs, const QColor&
 QString Summary(const QString& note, const NoteStats& stats) {
     if (stats.asked == 0)
         return note + QStringLiteral(": not asked yet");
-    const int percent = stats.right * 100 / stats.asked;
+    const int percent = WholePercent(stats.right, stats.asked);
     return note + QStringLiteral(": %1 of %2 right (%3%), %4 s on average")
                       .arg(stats.right)
                       .arg(stats.asked)
@@ -64,8 +66,10 @@ QString Summary(const QString& note, const NoteStats& stats) {
 void NoteStats::add(const NoteTally& tally) {
     if (tally.asked <= 0)
         return;
-    asked += tally.asked;
-    right += tally.right;
+    // Sums of counts read from a file stop at the largest int.
+    const auto add = [](int sum, int more) { return static_cast<int>(std::min<qint64>(qint64(sum) + more, INT_MAX)); };
+    asked = add(asked, tally.asked);
+    right = std::min(add(right, std::clamp(tally.right, 0, tally.asked)), asked);
     totalMs += tally.averageMs * tally.asked;
 }
 

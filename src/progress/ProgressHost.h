@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -30,14 +31,22 @@ public:
     // One line on the note under a point of a picture; empty between notes.
     virtual QString describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) = 0;
 
-    // Writes every answer as CSV into the file; empty on success, else the
-    // reason.
-    virtual QString exportAnswers(const QString& path) = 0;
+    // Removes every quiz and answer; a quiz running now stops being recorded
+    // first. Empty on success, else the reason.
+    virtual QString clearHistory() = 0;
+
+    // Called now and then while an export writes, with the answers written
+    // so far; returns false to stop the export.
+    using ExportProgress = std::function<bool(qint64 written)>;
+    // Writes every answer as CSV into the file, which is left as it was when
+    // the export fails or is stopped; empty on success, else the reason.
+    virtual QString exportAnswers(const QString& path, const ExportProgress& progress) = 0;
     // The file to export into, asked of the player; empty when cancelled.
     virtual QString askExportFile(QWidget* parent, const QString& suggested) = 0;
 
     // The program's message boxes and help.
-    virtual bool confirm(QWidget* parent, const QString& text) = 0;
+    // A question whose Yes destroys data: only Yes answers it.
+    virtual bool confirmDestruction(QWidget* parent, const QString& text) = 0;
     virtual void information(QWidget* parent, const QString& text) = 0;
     virtual void showHelp(int topic) = 0;
 

@@ -26,8 +26,8 @@ QString ProgramKeyString(const QString& name) {
 } // namespace
 
 ProgressService::ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes,
-                                 HelpEngine& help)
-    : m_record(std::move(record)), m_boxes(boxes), m_help(help), m_clefs(std::move(clefs)), m_notes(std::move(notes)) {}
+                                 HelpEngine& help, HistoryClearer clear)
+    : m_record(std::move(record)), m_clear(std::move(clear)), m_boxes(boxes), m_help(help), m_clefs(std::move(clefs)), m_notes(std::move(notes)) {}
 
 ProgressService::~ProgressService() { delete m_window; }
 
@@ -72,10 +72,20 @@ QString ProgressService::describeNote(NotePicture picture, const std::vector<Not
     return DescribeNoteAt(NoteAccuracyMap(tallies), picture, at);
 }
 
-QString ProgressService::exportAnswers(const QString& path) {
+QString ProgressService::clearHistory() {
+    if (m_clear)
+        return m_clear();
+    QString whyNot;
+    QuizRecord* target = record(&whyNot);
+    if (!target)
+        return whyNot;
+    return target->clearHistory() ? QString() : target->lastError();
+}
+
+QString ProgressService::exportAnswers(const QString& path, const ExportProgress& progress) {
     QString whyNot;
     const QuizRecord* source = record(&whyNot);
-    return source ? ExportAnswersCsv(*source, path) : whyNot;
+    return source ? ExportAnswersCsv(*source, path, progress) : whyNot;
 }
 
 QString ProgressService::askExportFile(QWidget* parent, const QString& suggested) {
@@ -83,8 +93,8 @@ QString ProgressService::askExportFile(QWidget* parent, const QString& suggested
                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
 }
 
-bool ProgressService::confirm(QWidget* parent, const QString& text) {
-    return m_boxes.confirm(parent, text);
+bool ProgressService::confirmDestruction(QWidget* parent, const QString& text) {
+    return m_boxes.confirmDestruction(parent, text);
 }
 
 void ProgressService::information(QWidget* parent, const QString& text) {

@@ -20,8 +20,12 @@ public:
     // Gives the record, opening it when first asked for; nullptr with the
     // reason when it cannot be opened.
     using RecordSource = std::function<QuizRecord*(QString* whyNot)>;
+    // Clears the history, ending the record of a running quiz first; empty
+    // on success, else the reason. Without one the record is cleared itself.
+    using HistoryClearer = std::function<QString()>;
 
-    ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes, HelpEngine& help);
+    ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes, HelpEngine& help,
+                    HistoryClearer clear = HistoryClearer());
     ~ProgressService() override;
 
     // Shows the window, creating it on the first call; brings it forward
@@ -40,9 +44,10 @@ public:
     QuizRecord* record(QString* whyNot) override;
     QImage notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) override;
     QString describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) override;
-    QString exportAnswers(const QString& path) override;
+    QString clearHistory() override;
+    QString exportAnswers(const QString& path, const ExportProgress& progress) override;
     QString askExportFile(QWidget* parent, const QString& suggested) override;
-    bool confirm(QWidget* parent, const QString& text) override;
+    bool confirmDestruction(QWidget* parent, const QString& text) override;
     void information(QWidget* parent, const QString& text) override;
     void showHelp(int topic) override;
     bool practiseWeakNotes() const override;
@@ -53,6 +58,7 @@ public:
 
 private:
     RecordSource m_record;
+    HistoryClearer m_clear;
     MessageBoxes& m_boxes;
     HelpEngine& m_help;
     ImageList m_clefs;

@@ -95,8 +95,10 @@ struct AnswerWithQuiz {
 };
 
 // The record. Every call that writes commits before it returns, so what was
-// recorded survives a crash. A call that fails returns false (or nothing)
-// and leaves the reason in lastError().
+// recorded survives a crash. A call that fails returns false (or nothing, or
+// what it read so far) and leaves the reason in lastError(); a call that
+// succeeds leaves lastError() empty, so a reader tells a failed read from an
+// empty history.
 class QuizRecord {
 public:
     virtual ~QuizRecord() = default;
@@ -106,7 +108,7 @@ public:
     virtual std::optional<std::int64_t> beginQuiz(const QuizSetup& setup) = 0;
     virtual bool recordAnswer(std::int64_t quizId, const AnswerRow& answer) = 0;
     virtual bool endQuiz(std::int64_t quizId, const QDateTime& ended, int score, bool completed) = 0;
-    // Removes every quiz and answer.
+    // Removes every quiz and answer. Quiz ids are never given out again.
     virtual bool clearHistory() = 0;
 
     // --- Reading back -----------------------------------------------------
@@ -127,11 +129,15 @@ public:
     // false to stop early.
     virtual bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>& visit) const = 0;
 
-    // Why the last call failed, in plain words for the player.
+    // Why the last call failed, in plain words for the player; empty when it
+    // succeeded.
     virtual QString lastError() const = 0;
-    // Whether a call found the file damaged; opening it again with
-    // checkEveryPage then moves it aside.
+    // Whether a call, or the reading of every page after an unclean close,
+    // found the file damaged; opening it again with checkEveryPage then
+    // moves it aside.
     virtual bool foundDamage() const = 0;
+    // The record's file: nothing else may be written over it or beside it.
+    virtual QString filePath() const = 0;
 };
 
 // What opening the record gives: the record, or the plain reason it could not
@@ -148,9 +154,10 @@ struct RecordOpening {
 struct RecordOptions {
     QString folder;      // holds the database file; created when missing
     int maxPages = 0;    // 0: no limit
-    // Reads every page for damage. Without it only the pages every quiz
-    // touches are read, unless the last program to write the file did not
-    // close it.
+    // Reads every page for damage before the record is given. Without it
+    // only the pages every quiz touches are read then; when the last
+    // program to write the file did not close it, every page is read in the
+    // background, and foundDamage() tells what that found.
     bool checkEveryPage = false;
 };
 

@@ -25,6 +25,13 @@ void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, boo
     m_answered = 0;
     m_right = 0;
     m_quizId.reset();
+    // Damage found since the record was opened (by the reading of every
+    // page after an unclean close) moves the file aside now, before this
+    // quiz writes into it.
+    if (m_record && m_record->foundDamage()) {
+        m_record.reset();
+        m_checkEveryPage = true;
+    }
     // Tried again at each quiz after a failure: the disk may have room
     // again. The player was told the first time only.
     QString whyNot;
@@ -54,6 +61,17 @@ QuizRecord* QuizRecorder::openRecord(QString* whyNot) {
         m_tell(QStringLiteral("Record damaged: kept aside, new one begun"));
     }
     return m_record.get();
+}
+
+QString QuizRecorder::clearHistory() {
+    QString whyNot;
+    QuizRecord* record = openRecord(&whyNot);
+    if (!record)
+        return whyNot;
+    // The running quiz's record ends here: nothing more is written for it,
+    // so no answer can arrive for a quiz that is gone.
+    m_quizId.reset();
+    return record->clearHistory() ? QString() : record->lastError();
 }
 
 void QuizRecorder::noteShown() { m_noteClock.start(); }

@@ -31,6 +31,12 @@ public:
     // The summary line when all the quiz's notes were answered, else empty.
     QString quizEnded(int score);
 
+    // Removes every quiz and answer. A quiz running now is cleared with the
+    // rest and its later answers are not recorded: the player asked for the
+    // history to be gone, and half a quiz would show as a quiz ended early.
+    // Empty on success, else the reason.
+    QString clearHistory();
+
     // The open record, or nullptr before the first quiz or when it failed.
     QuizRecord* record() const { return m_record.get(); }
     // The record, opened now when it is not open yet (a view of the history

@@ -8,7 +8,8 @@ void TFormQuavelet::actProgressClick() {
         // The window reads the record the quizzes write; before the first quiz
         // it opens it here.
         auto record = [this](QString* whyNot) { return EnsureRecorder().openRecord(whyNot); };
-        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help);
+        auto clear = [this] { return EnsureRecorder().clearHistory(); };
+        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help, clear);
     }
     m_progress->open(this);
 }

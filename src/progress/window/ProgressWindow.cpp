@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -75,7 +76,7 @@ QWidget* LegendEntry(const QColor& colour, const QString& name, QWidget* parent)
 }
 
 QString Percent(int right, int answers) {
-    return answers > 0 ? QStringLiteral("%1%").arg(right * 100 / answers) : QStringLiteral("-");
+    return answers > 0 ? QStringLiteral("%1%").arg(WholePercent(right, answers)) : QStringLiteral("-");
 }
 
 QString Seconds(double ms, int answers) {
@@ -259,17 +260,27 @@ QuizFilter ProgressWindow::currentFilter() const {
     return filter;
 }
 
+void ProgressWindow::showReadError(const QString& why) {
+    m_emptyLine->setText(QStringLiteral("The record of quizzes cannot be read: ") + why);
+    m_pages->setCurrentWidget(m_emptyLine);
+    enableHistoryControls(false);
+    m_readSize.reset();
+    m_tallies.clear();
+}
+
 void ProgressWindow::reload() {
     QString whyNot;
     QuizRecord* record = m_host.record(&whyNot);
     if (!record) {
-        m_emptyLine->setText(QStringLiteral("The record of quizzes cannot be read: ") + whyNot);
-        m_pages->setCurrentWidget(m_emptyLine);
-        enableHistoryControls(false);
-        m_readSize.reset();
+        showReadError(whyNot);
         return;
     }
     const Totals overall = record->totals(QuizFilter{});
+    // A record that cannot be read is not an empty one.
+    if (const QString error = record->lastError(); !error.isEmpty()) {
+        showReadError(error);
+        return;
+    }
     m_readSize = std::pair{overall.quizzes, overall.answers};
     const bool empty = overall.quizzes == 0;
     enableHistoryControls(!empty);
@@ -310,6 +321,8 @@ void ProgressWindow::showPage(int page) {
         QuizFilter week = filter;
         week.since = periods.lastWeek;
         const Totals rows[TotalsRows] = {record->totals(today), record->totals(week), record->totals(filter)};
+        if (!record->lastError().isEmpty())
+            break;
         const QLocale locale;
         for (int r = 0; r < TotalsRows; ++r) {
             const Totals& row = rows[r];
@@ -323,6 +336,8 @@ void ProgressWindow::showPage(int page) {
     default:
         break;
     }
+    if (const QString error = record->lastError(); !error.isEmpty())
+        showReadError(error);
 }
 
 void ProgressWindow::exportAnswers() {
@@ -333,7 +348,28 @@ void ProgressWindow::exportAnswers() {
     const QString path = m_host.askExportFile(this, suggested);
     if (path.isEmpty())
         return;
-    const QString error = m_host.exportAnswers(path);
+    // The export goes on while the window answers: it stops every few
+    // milliseconds to show how far it is and to let Cancel be pressed.
+    QProgressDialog progress(QStringLiteral("Exporting the answers..."), QStringLiteral("Cancel"), 0,
+                             m_readSize ? m_readSize->second : 0, this);
+    progress.setObjectName(QStringLiteral("dlgExportProgress"));
+    progress.setWindowTitle(QStringLiteral("Export Answers"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    const QString error = m_host.exportAnswers(path, [&progress](qint64 written) {
+        progress.setValue(static_cast<int>(std::min<qint64>(written, progress.maximum())));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    // Cancel pressed as the last answer went out stops nothing.
+    const bool cancelled = progress.wasCanceled() && !error.isEmpty();
+    progress.close();
+    if (cancelled) {
+        showStatus(QStringLiteral("Export cancelled: nothing was written"));
+        return;
+    }
     if (!error.isEmpty()) {
         m_host.information(this, QStringLiteral("The answers could not be exported: ") + error);
         return;
@@ -342,14 +378,10 @@ void ProgressWindow::exportAnswers() {
 }
 
 void ProgressWindow::clearHistory() {
-    if (!m_host.confirm(this, QStringLiteral("Clear the whole history of quizzes and answers? This cannot be undone.")))
+    if (!m_host.confirmDestruction(
+            this, QStringLiteral("Clear the whole history of quizzes and answers? This cannot be undone.")))
         return;
-    QString whyNot;
-    QuizRecord* record = m_host.record(&whyNot);
-    if (record && !record->clearHistory())
-        whyNot = record->lastError();
-    else if (record)
-        whyNot.clear();
+    const QString whyNot = m_host.clearHistory();
     if (!whyNot.isEmpty())
         m_host.information(this, QStringLiteral("The history could not be cleared: ") + whyNot);
     reload();

@@ -47,6 +47,8 @@ private:
     // Reads and shows one page of the tabs when it is out of date.
     void showPage(int page);
     void showStatus(const QString& text);
+    // Shows why the record could not be read, in place of the history.
+    void showReadError(const QString& why);
     // The filters, the export and the clearing mean nothing without a history.
     void enableHistoryControls(bool enabled);
     void rememberGeometry();

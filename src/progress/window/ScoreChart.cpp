@@ -53,7 +53,11 @@ ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
         series->attachAxis(m_quizAxis);
         series->attachAxis(m_scoreAxis);
     }
+    // The view comes with a chart of its own, which setting another one
+    // releases without deleting.
+    QChart* unused = QChartView::chart();
     setChart(chart);
+    delete unused;
     setRenderHint(QPainter::Antialiasing);
 }
 

@@ -6,10 +6,12 @@ namespace {
 
 // Times are milliseconds since the epoch, UTC. A quiz keeps running sums of
 // its answers (score, answered, right, answer time) so that lists and totals
-// over thousands of quizzes never have to walk every answer.
-constexpr char CreateTables[] = R"sql(
+// over thousands of quizzes never have to walk every answer. Quiz ids are
+// never given out twice, also after the history was cleared: an answer still
+// on its way for a cleared quiz can then never land in a later one.
+constexpr char CreateQuizzes[] = R"sql(
 CREATE TABLE quizzes (
-    id INTEGER PRIMARY KEY,
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
     started_ms INTEGER NOT NULL,
     ended_ms INTEGER,
     input_type INTEGER NOT NULL,
@@ -22,6 +24,9 @@ CREATE TABLE quizzes (
     right_count INTEGER NOT NULL DEFAULT 0,
     answer_ms_total INTEGER NOT NULL DEFAULT 0
 );
+)sql";
+
+constexpr char CreateAnswers[] = R"sql(
 CREATE TABLE answers (
     quiz_id INTEGER NOT NULL REFERENCES quizzes(id) ON DELETE CASCADE,
     position INTEGER NOT NULL,
@@ -84,6 +89,42 @@ UPDATE quizzes SET score = (SELECT COALESCE(SUM(points), 0) FROM answers WHERE q
     WHERE ended_ms IS NULL;
 )sql";
 
+// Version 2 kept foreign keys off and gave a cleared quiz's id out again. A
+// quiz cleared while it ran could so leave answers behind with no quiz, and a
+// later quiz under the same id could find some of its places taken by them.
+// Those answers were never counted in any running sum (the sums are kept by
+// quiz id, and their quiz was gone), so removing them changes no total. A
+// later quiz's own answers are exactly its first `answered` places; a row
+// past them that was given before the quiz began is the cleared quiz's.
+// The quizzes table is then made again with ids that are never reused.
+constexpr char RemoveStrayAnswers[] = R"sql(
+DELETE FROM answers WHERE NOT EXISTS (SELECT 1 FROM quizzes q WHERE q.id = answers.quiz_id);
+DELETE FROM answers WHERE EXISTS (SELECT 1 FROM quizzes q WHERE q.id = answers.quiz_id
+    AND answers.position > q.answered AND answers.answered_ms < q.started_ms);
+)sql";
+
+// Run between the new table's making (CreateQuizzes under the name
+// quizzes_v3) and the indexes'.
+constexpr char CopyQuizzes[] = R"sql(
+INSERT INTO quizzes_v3 (id, started_ms, ended_ms, input_type, staff_choice, full_range, level, score, completed,
+                        answered, right_count, answer_ms_total)
+    SELECT id, started_ms, ended_ms, input_type, staff_choice, full_range, level, score, completed,
+           answered, right_count, answer_ms_total FROM quizzes;
+DROP TABLE quizzes;
+ALTER TABLE quizzes_v3 RENAME TO quizzes;
+)sql";
+
+// Every column the program reads or writes; preparing these fails when a
+// table or a column is missing.
+constexpr const char* ExpectedColumns[] = {
+    "SELECT id, started_ms, ended_ms, input_type, staff_choice, full_range, level, score, completed, answered, "
+    "right_count, answer_ms_total FROM quizzes LIMIT 0",
+    "SELECT quiz_id, position, note_index, step, string, fret, answer_code, verdict, seconds_left, points, "
+    "answered_ms, answer_ms FROM answers LIMIT 0",
+    "SELECT input_type, staff_choice, level, note_index, step, string, fret, asked, right_count, answer_ms_total "
+    "FROM note_tallies LIMIT 0",
+};
+
 int Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 int UserVersion(sqlite3* db, int* version) {
@@ -98,18 +139,41 @@ int UserVersion(sqlite3* db, int* version) {
 int Migrate(sqlite3* db, int version) {
     int rc = SQLITE_OK;
     if (version == 0) {
-        if ((rc = Execute(db, CreateTables)) != SQLITE_OK)
+        if ((rc = Execute(db, CreateQuizzes)) != SQLITE_OK || (rc = Execute(db, CreateAnswers)) != SQLITE_OK)
             return rc;
     } else if (version == 1) {
         if ((rc = Execute(db, FromVersion1)) != SQLITE_OK)
             return rc;
     }
-    if (version < 2 && ((rc = Execute(db, CreateTallies)) != SQLITE_OK || (rc = Execute(db, CreateIndexes)) != SQLITE_OK))
+    if (version < 2 && (rc = Execute(db, CreateTallies)) != SQLITE_OK)
         return rc;
-    return Execute(db, "PRAGMA user_version = 2");
+    // The quizzes table made anew drops its indexes with the old one.
+    if (version > 0) {
+        const QByteArray createQuizzesV3 = QByteArray(CreateQuizzes).replace("TABLE quizzes", "TABLE quizzes_v3");
+        if ((rc = Execute(db, RemoveStrayAnswers)) != SQLITE_OK ||
+            (rc = Execute(db, createQuizzesV3.constData())) != SQLITE_OK ||
+            (rc = Execute(db, CopyQuizzes)) != SQLITE_OK)
+            return rc;
+    }
+    if ((rc = Execute(db, CreateIndexes)) != SQLITE_OK)
+        return rc;
+    return Execute(db, "PRAGMA user_version = 3");
 }
 
+// A statement the program itself wrote fails with a plain SQLite error only
+// when the tables are not what its version made: someone else changed them.
+int SchemaFault(int rc) { return (rc & 0xff) == SQLITE_ERROR ? SQLITE_SCHEMA : rc; }
+
 } // namespace
+
+int CheckRecordSchema(sqlite3* db) {
+    for (const char* sql : ExpectedColumns) {
+        SqliteStatement probe(db, sql);
+        if (probe.prepared() != SQLITE_OK)
+            return SchemaFault(probe.prepared());
+    }
+    return SQLITE_OK;
+}
 
 int PrepareRecordSchema(sqlite3* db) {
     int version = 0;
@@ -117,16 +181,28 @@ int PrepareRecordSchema(sqlite3* db) {
     if (rc != SQLITE_OK)
         return rc;
     if (version == RecordSchemaVersion)
-        return SQLITE_OK;
+        return CheckRecordSchema(db);
     if (version > RecordSchemaVersion)
         return SQLITE_MISMATCH;
+    if (version < 0)
+        return SQLITE_SCHEMA;
     // The version is read again inside the write lock: another copy may have
     // brought the file forward in the meantime.
     if ((rc = Execute(db, "BEGIN IMMEDIATE")) != SQLITE_OK)
         return rc;
     rc = UserVersion(db, &version);
-    if (rc == SQLITE_OK && version < RecordSchemaVersion)
-        rc = Migrate(db, version);
+    if (rc == SQLITE_OK && version < 0)
+        rc = SQLITE_SCHEMA;
+    else if (rc == SQLITE_OK && version < RecordSchemaVersion)
+        rc = SchemaFault(Migrate(db, version));
+    // Nothing a migration leaves may point at a quiz that is not there.
+    if (rc == SQLITE_OK) {
+        SqliteStatement orphans(db, "PRAGMA foreign_key_check");
+        const int found = orphans.step();
+        rc = found == SQLITE_DONE ? SQLITE_OK : found == SQLITE_ROW ? SQLITE_SCHEMA : found;
+    }
+    if (rc == SQLITE_OK)
+        rc = CheckRecordSchema(db);
     if (rc == SQLITE_OK)
         rc = Execute(db, "COMMIT");
     if (rc != SQLITE_OK)

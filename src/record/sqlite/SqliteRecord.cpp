@@ -8,6 +8,16 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +32,11 @@ struct Attempt {
 
 bool IsDamage(int rc) { return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB; }
 
+bool IsAccessFault(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN || rc == SQLITE_PERM || rc == SQLITE_AUTH;
+}
+
 QString Text(const SqliteStatement& statement, int column) {
     return QString::fromUtf8(reinterpret_cast<const char*>(statement.text(column)));
 }
@@ -33,6 +48,110 @@ void Close(sqlite3* db, bool damaged) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close_v2(db);
 }
+
+constexpr const char* CompanionSuffixes[] = {"-wal", "-shm"};
+
+// What lies at a name, without following a link there: nothing when there
+// is nothing.
+std::optional<struct stat> EntryAt(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+bool Writable(const QString& path, const struct stat& status) {
+    // The owner's own write bit counts also for root, who could write
+    // anyway: a record made read-only is left alone.
+    if (status.st_uid == ::geteuid())
+        return (status.st_mode & S_IWUSR) != 0 && ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+// Why the record's files cannot be used as they are, told from the files
+// themselves: a link, a pipe or a device in the place of the record or of
+// its log (a link would lead the writes into another program's file), a
+// record made read-only, or a log that belongs to another user (it could not
+// be written, and the record's last answers may wait in it).
+QString FileFault(const QString& path) {
+    const std::optional<struct stat> file = EntryAt(path);
+    if (file && !S_ISREG(file->st_mode))
+        return QStringLiteral("not a regular file");
+    for (const char* suffix : CompanionSuffixes) {
+        const std::optional<struct stat> companion = EntryAt(path + QLatin1String(suffix));
+        if (companion && !S_ISREG(companion->st_mode))
+            return QStringLiteral("not a regular file");
+        if (companion && companion->st_uid != ::geteuid())
+            return QStringLiteral("log file of another user");
+    }
+    if (file && !Writable(path, *file))
+        return QStringLiteral("file is read-only");
+    return QString();
+}
+
+// The player's words for a file that could not be opened or written: the
+// file's own fault when it has one, else its folder's.
+QString WriteFault(const QString& path) {
+    const QString fault = FileFault(path);
+    return fault.isEmpty() ? QStringLiteral("folder is read-only") : fault;
+}
+
+} // namespace
+
+// Reads every page of the record on a thread of its own, over a connection
+// of its own, so that the first quiz after an unclean close does not wait for
+// it. Damage found is reported through foundDamage(); ending the check
+// interrupts it.
+class PageCheck {
+public:
+    explicit PageCheck(const QString& path) : m_path(QFile::encodeName(path)), m_thread([this] { run(); }) {}
+    ~PageCheck() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+            if (m_db)
+                sqlite3_interrupt(m_db);
+        }
+        m_thread.join();
+    }
+    PageCheck(const PageCheck&) = delete;
+    PageCheck& operator=(const PageCheck&) = delete;
+
+    bool foundDamage() const { return m_damage.load(); }
+
+private:
+    void run() {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(m_path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr) ==
+            SQLITE_OK) {
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_db = m_stopping ? nullptr : db;
+            }
+            if (m_db) {
+                sqlite3_busy_timeout(db, BusyTimeoutMs);
+                SqliteStatement check(db, "PRAGMA quick_check(1)");
+                const int rc = check.step();
+                const bool damaged = IsDamage(rc & 0xff) ||
+                                     (rc == SQLITE_ROW && QLatin1String(reinterpret_cast<const char*>(check.text(0))) !=
+                                                              QLatin1String("ok"));
+                m_damage.store(damaged);
+            }
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_db = nullptr;
+        }
+        sqlite3_close_v2(db);
+    }
+
+    const QByteArray m_path;
+    std::mutex m_mutex;
+    sqlite3* m_db = nullptr;
+    bool m_stopping = false;
+    std::atomic<bool> m_damage{false};
+    std::thread m_thread; // last: starts once everything above is made
+};
+
+namespace {
 
 // Reads to the end of both tables, where every quiz writes: damage there
 // would stop the next quiz's first write.
@@ -50,12 +169,10 @@ int CheckPages(sqlite3* db, const char* sql, bool reportsOk) {
 }
 
 Attempt TryOpen(const QString& path, const RecordOptions& options) {
-    // A log left beside the file means its last writer never closed it: a
-    // crash or a kill, after which every page is worth a look.
-    const bool checkEveryPage = options.checkEveryPage || QFileInfo::exists(path + QStringLiteral("-wal"));
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
     const auto fail = [&](int code) {
         code &= 0xff;
         Close(db, IsDamage(code));
@@ -85,14 +202,33 @@ Attempt TryOpen(const QString& path, const RecordOptions& options) {
             return fail(SQLITE_READONLY);
     }
     // Reading every page of a record of 10,000 quizzes takes a sixth of a
-    // second; a quiz does not wait for that after a clean close.
-    if (checkEveryPage && (rc = CheckPages(db, "PRAGMA quick_check(1)", true)) != SQLITE_OK)
+    // second, of a million quizzes seconds: only a record already found
+    // damaged is read whole before the quiz goes on.
+    if (options.checkEveryPage && (rc = CheckPages(db, "PRAGMA quick_check(1)", true)) != SQLITE_OK)
         return fail(rc);
     if ((rc = PrepareRecordSchema(db)) != SQLITE_OK)
+        return fail(rc);
+    // An answer can then never be kept for a quiz that is not there. Set
+    // after the schema is prepared: making the quizzes table anew must not
+    // take the answers with the old one.
+    if ((rc = sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(rc);
     if ((rc = CheckPages(db, ProbeNewestRows, false)) != SQLITE_OK)
         return fail(rc);
     return Attempt{db, SQLITE_OK};
+}
+
+// Renames one file within its folder, never replacing anything at the new
+// name (a file, a folder, a link, also one that leads nowhere) and never
+// copying: a copy could be written through a link to outside the folder.
+bool RenameWithoutReplacing(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot refuse to replace: the name was seen free
+    // just before, so a plain rename is as close as it gets.
+    return errno == EINVAL && !EntryAt(to) && ::rename(source.constData(), target.constData()) == 0;
 }
 
 // Renames the file and its log to a free dated name, never replacing a file;
@@ -103,14 +239,18 @@ QString MoveAside(const QString& path) {
         QString aside = path + QStringLiteral(".damaged-") + stamp;
         if (n > 1)
             aside += QLatin1Char('-') + QString::number(n);
-        if (QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal")))
+        const auto taken = [&aside](const char* suffix) { return EntryAt(aside + QLatin1String(suffix)).has_value(); };
+        if (taken("") || taken("-wal") || taken("-shm"))
             continue;
-        if (!QFile::rename(path, aside))
+        if (!RenameWithoutReplacing(path, aside)) {
+            if (errno == EEXIST)
+                continue;
             return QString();
-        for (const char* suffix : {"-wal", "-shm"}) {
+        }
+        for (const char* suffix : CompanionSuffixes) {
             const QString companion = path + QLatin1String(suffix);
-            if (QFileInfo::exists(companion))
-                QFile::rename(companion, aside + QLatin1String(suffix));
+            if (EntryAt(companion))
+                RenameWithoutReplacing(companion, aside + QLatin1String(suffix));
         }
         return aside;
     }
@@ -118,7 +258,14 @@ QString MoveAside(const QString& path) {
 }
 
 std::int64_t Ms(const QDateTime& time) { return time.toMSecsSinceEpoch(); }
-QDateTime Time(std::int64_t ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); }
+// Times the file holds are kept between the epoch and the end of year 9999.
+constexpr std::int64_t LatestMs = 253402300799999;
+QDateTime Time(std::int64_t ms) {
+    return QDateTime::fromMSecsSinceEpoch(std::clamp<std::int64_t>(ms, 0, LatestMs), Qt::UTC);
+}
+
+// A count summed by SQLite as a real, within what an int holds.
+int Count(const SqliteStatement& row, int column) { return static_cast<int>(row.boundedReal(column, INT_MAX)); }
 
 // The WHERE clause for a quiz filter over the table alias q, with its
 // bindings in order.
@@ -158,20 +305,28 @@ void Bind(SqliteStatement& statement, const std::vector<std::int64_t>& bindings)
 constexpr char QuizColumns[] = "q.id, q.started_ms, q.ended_ms, q.input_type, q.staff_choice, q.full_range, "
                                "q.level, q.score, q.completed, q.answered, q.right_count";
 
+TInputType InputTypeAt(const SqliteStatement& row, int column) {
+    return static_cast<TInputType>(row.bounded(column, 0, static_cast<int>(TInputType::itGuitar)));
+}
+
+TStaffChoice StaffChoiceAt(const SqliteStatement& row, int column) {
+    return static_cast<TStaffChoice>(row.bounded(column, 0, static_cast<int>(TStaffChoice::scAll)));
+}
+
 QuizRow ReadQuiz(const SqliteStatement& row) {
     QuizRow quiz;
     quiz.id = row.integer(0);
     quiz.setup.started = Time(row.integer(1));
     if (!row.isNull(2))
         quiz.ended = Time(row.integer(2));
-    quiz.setup.inputType = static_cast<TInputType>(row.number(3));
-    quiz.setup.staffChoice = static_cast<TStaffChoice>(row.number(4));
-    quiz.setup.fullRange = row.number(5) != 0;
-    quiz.setup.level = row.number(6);
-    quiz.score = row.number(7);
-    quiz.completed = row.number(8) != 0;
-    quiz.answered = row.number(9);
-    quiz.right = row.number(10);
+    quiz.setup.inputType = InputTypeAt(row, 3);
+    quiz.setup.staffChoice = StaffChoiceAt(row, 4);
+    quiz.setup.fullRange = row.integer(5) != 0;
+    quiz.setup.level = row.bounded(6, MinLevel, MaxLevel);
+    quiz.score = row.bounded(7, 0, NotesPerQuiz * MaxNotePoints);
+    quiz.completed = row.integer(8) != 0;
+    quiz.answered = row.bounded(9, 0, INT_MAX);
+    quiz.right = row.bounded(10, 0, quiz.answered);
     return quiz;
 }
 
@@ -191,6 +346,8 @@ QString RecordErrorText(int rc) {
         return QStringLiteral("file in use elsewhere");
     case SQLITE_MISMATCH:
         return QStringLiteral("file from a newer version");
+    case SQLITE_SCHEMA:
+        return QStringLiteral("file changed elsewhere");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return QStringLiteral("file is damaged");
@@ -212,11 +369,14 @@ RecordOpening SqliteRecord::open(const RecordOptions& options) {
     }
     const QString path = QDir(options.folder).filePath(QLatin1String(RecordFileName));
     // A pipe or a device in the file's place would hang or harm the reads.
-    const QFileInfo file(path);
-    if (file.exists() && !file.isFile()) {
-        opening.whyNot = QStringLiteral("not a regular file");
+    if (const QString fault = FileFault(path); !fault.isEmpty()) {
+        opening.whyNot = fault;
         return opening;
     }
+    // A log left beside the file means its last writer never closed it: a
+    // crash or a kill. SQLite brings the log's committed answers in as it
+    // opens; every page is then read in the background.
+    const bool uncleanClose = EntryAt(path + QStringLiteral("-wal")).has_value();
     Attempt attempt = TryOpen(path, options);
     if (IsDamage(attempt.rc)) {
         opening.setAside = MoveAside(path);
@@ -227,15 +387,19 @@ RecordOpening SqliteRecord::open(const RecordOptions& options) {
         attempt = TryOpen(path, options);
     }
     if (!attempt.db) {
-        opening.whyNot = RecordErrorText(attempt.rc);
+        opening.whyNot = IsAccessFault(attempt.rc) ? WriteFault(path) : RecordErrorText(attempt.rc);
         return opening;
     }
-    opening.record.reset(new SqliteRecord(attempt.db));
+    auto* record = new SqliteRecord(attempt.db, path);
+    opening.record.reset(record);
+    if (uncleanClose && !options.checkEveryPage)
+        record->m_pageCheck = std::make_unique<PageCheck>(path);
     return opening;
 }
 
-SqliteRecord::SqliteRecord(sqlite3* db)
+SqliteRecord::SqliteRecord(sqlite3* db, QString path)
     : m_db(db),
+      m_path(std::move(path)),
       m_insertAnswer(std::make_unique<SqliteStatement>(
           db, "INSERT INTO answers (quiz_id, position, note_index, step, string, fret, answer_code, verdict, "
               "seconds_left, points, answered_ms, answer_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")),
@@ -249,6 +413,7 @@ SqliteRecord::SqliteRecord(sqlite3* db)
               "answer_ms_total = answer_ms_total + excluded.answer_ms_total")) {}
 
 SqliteRecord::~SqliteRecord() {
+    m_pageCheck.reset();
     m_insertAnswer.reset();
     m_addToQuiz.reset();
     m_addToTally.reset();
@@ -256,10 +421,16 @@ SqliteRecord::~SqliteRecord() {
 }
 
 bool SqliteRecord::failed(int rc) const {
-    m_lastError = RecordErrorText(rc);
+    // A table dropped or changed under the running program shows as a plain
+    // error in statements that are the program's own.
+    if ((rc & 0xff) == SQLITE_ERROR && CheckRecordSchema(m_db) == SQLITE_SCHEMA)
+        rc = SQLITE_SCHEMA;
+    m_lastError = IsAccessFault(rc) ? WriteFault(m_path) : RecordErrorText(rc);
     m_foundDamage = m_foundDamage || IsDamage(rc & 0xff);
     return false;
 }
+
+bool SqliteRecord::foundDamage() const { return m_foundDamage || (m_pageCheck && m_pageCheck->foundDamage()); }
 
 bool SqliteRecord::execute(const char* sql) const {
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
@@ -267,6 +438,7 @@ bool SqliteRecord::execute(const char* sql) const {
 }
 
 std::optional<std::int64_t> SqliteRecord::beginQuiz(const QuizSetup& setup) {
+    m_lastError.clear();
     SqliteStatement insert(m_db, "INSERT INTO quizzes (started_ms, input_type, staff_choice, full_range, level) "
                                  "VALUES (?, ?, ?, ?, ?)");
     insert.bind(1, Ms(setup.started))
@@ -283,6 +455,7 @@ std::optional<std::int64_t> SqliteRecord::beginQuiz(const QuizSetup& setup) {
 }
 
 bool SqliteRecord::recordAnswer(std::int64_t quizId, const AnswerRow& answer) {
+    m_lastError.clear();
     // The answer and the quiz's running sums commit together or not at all.
     if (!execute("BEGIN IMMEDIATE"))
         return false;
@@ -318,6 +491,7 @@ bool SqliteRecord::recordAnswer(std::int64_t quizId, const AnswerRow& answer) {
 }
 
 bool SqliteRecord::endQuiz(std::int64_t quizId, const QDateTime& ended, int score, bool completed) {
+    m_lastError.clear();
     SqliteStatement update(m_db, "UPDATE quizzes SET ended_ms = ?, score = ?, completed = ? WHERE id = ?");
     update.bind(1, Ms(ended)).bind(2, score).bind(3, completed ? 1 : 0).bind(4, quizId);
     const int rc = update.step();
@@ -325,6 +499,7 @@ bool SqliteRecord::endQuiz(std::int64_t quizId, const QDateTime& ended, int scor
 }
 
 bool SqliteRecord::clearHistory() {
+    m_lastError.clear();
     if (!execute("BEGIN IMMEDIATE"))
         return false;
     if (execute("DELETE FROM note_tallies; DELETE FROM answers; DELETE FROM quizzes;") && execute("COMMIT"))
@@ -334,6 +509,7 @@ bool SqliteRecord::clearHistory() {
 }
 
 std::vector<QuizRow> SqliteRecord::quizzes(const QuizFilter& filter) const {
+    m_lastError.clear();
     std::vector<std::int64_t> bindings;
     const QByteArray sql =
         QByteArray("SELECT ") + QuizColumns + " FROM quizzes q" + Where(filter, bindings) + " ORDER BY q.started_ms, q.id";
@@ -349,20 +525,21 @@ std::vector<QuizRow> SqliteRecord::quizzes(const QuizFilter& filter) const {
 }
 
 std::vector<NoteTally> SqliteRecord::tallies(const QByteArray& sql, const std::vector<std::int64_t>& bindings) const {
+    m_lastError.clear();
     SqliteStatement query(m_db, sql.constData());
     Bind(query, bindings);
     std::vector<NoteTally> rows;
     int rc;
     while ((rc = query.step()) == SQLITE_ROW) {
         NoteTally tally;
-        tally.inputType = static_cast<TInputType>(query.number(0));
-        tally.noteIndex = query.number(1);
-        tally.step = query.number(2);
-        tally.string = query.number(3);
-        tally.fret = query.number(4);
-        tally.asked = query.number(5);
-        tally.right = query.number(6);
-        tally.averageMs = query.real(7);
+        tally.inputType = InputTypeAt(query, 0);
+        tally.noteIndex = query.bounded(1, INT_MIN, INT_MAX);
+        tally.step = query.bounded(2, INT_MIN, INT_MAX);
+        tally.string = query.bounded(3, INT_MIN, INT_MAX);
+        tally.fret = query.bounded(4, INT_MIN, INT_MAX);
+        tally.asked = Count(query, 5);
+        tally.right = std::min(Count(query, 6), tally.asked);
+        tally.averageMs = query.boundedReal(7, 1e12);
         rows.push_back(tally);
     }
     if (rc != SQLITE_DONE)
@@ -375,15 +552,15 @@ std::vector<NoteTally> SqliteRecord::noteTallies(const QuizFilter& filter) const
     // The kept sums answer a filter on the kind of quiz; a time or the end
     // of the quizzes needs every answer.
     if (!filter.since && !filter.completedOnly) {
-        const QByteArray sql = "SELECT q.input_type, q.note_index, q.step, q.string, q.fret, SUM(q.asked), "
-                               "SUM(q.right_count), CAST(SUM(q.answer_ms_total) AS REAL) / SUM(q.asked) "
+        const QByteArray sql = "SELECT q.input_type, q.note_index, q.step, q.string, q.fret, TOTAL(q.asked), "
+                               "TOTAL(q.right_count), TOTAL(q.answer_ms_total) / NULLIF(TOTAL(q.asked), 0) "
                                "FROM note_tallies q" +
                                Where(filter, bindings) +
                                " GROUP BY q.input_type, q.note_index, q.step, q.string, q.fret ORDER BY 1, 2, 3";
         return tallies(sql, bindings);
     }
     const QByteArray sql = "SELECT q.input_type, a.note_index, a.step, a.string, a.fret, COUNT(*), "
-                           "SUM(a.verdict = 0), AVG(a.answer_ms) FROM quizzes q JOIN answers a ON a.quiz_id = q.id" +
+                           "TOTAL(a.verdict = 0), AVG(a.answer_ms) FROM quizzes q JOIN answers a ON a.quiz_id = q.id" +
                            Where(filter, bindings) +
                            " GROUP BY q.input_type, a.note_index, a.step, a.string, a.fret ORDER BY 1, 2, 3";
     return tallies(sql, bindings);
@@ -394,7 +571,7 @@ std::vector<NoteTally> SqliteRecord::recentTallies(TInputType inputType, int ans
     // the newest `answers` such quizzes hold every answer wanted, and only
     // those are read.
     const QByteArray sql =
-        "SELECT ?1, note_index, step, string, fret, COUNT(*), SUM(verdict = 0), AVG(answer_ms) FROM ("
+        "SELECT ?1, note_index, step, string, fret, COUNT(*), TOTAL(verdict = 0), AVG(answer_ms) FROM ("
         "SELECT note_index, step, string, fret, verdict, answer_ms FROM answers WHERE quiz_id IN ("
         "SELECT id FROM quizzes WHERE input_type = ?1 AND answered > 0 ORDER BY id DESC LIMIT ?2) "
         "ORDER BY quiz_id DESC, position DESC LIMIT ?2) "
@@ -404,9 +581,11 @@ std::vector<NoteTally> SqliteRecord::recentTallies(TInputType inputType, int ans
 
 Totals SqliteRecord::totals(const QuizFilter& filter) const {
     std::vector<std::int64_t> bindings;
-    const QByteArray sql = "SELECT COUNT(*), COALESCE(SUM(q.answered), 0), COALESCE(SUM(q.right_count), 0), "
-                           "COALESCE(SUM(q.answer_ms_total), 0) FROM quizzes q" +
+    // TOTAL sums as a real, which cannot overflow whatever the file holds.
+    const QByteArray sql = "SELECT COUNT(*), TOTAL(q.answered), TOTAL(q.right_count), TOTAL(q.answer_ms_total) "
+                           "FROM quizzes q" +
                            Where(filter, bindings);
+    m_lastError.clear();
     SqliteStatement query(m_db, sql.constData());
     Bind(query, bindings);
     Totals totals;
@@ -415,28 +594,30 @@ Totals SqliteRecord::totals(const QuizFilter& filter) const {
         failed(rc);
         return totals;
     }
-    totals.quizzes = query.number(0);
-    totals.answers = query.number(1);
-    totals.right = query.number(2);
+    totals.quizzes = query.bounded(0, 0, INT_MAX);
+    totals.answers = Count(query, 1);
+    totals.right = std::min(Count(query, 2), totals.answers);
     if (totals.answers > 0)
-        totals.averageMs = static_cast<double>(query.integer(3)) / totals.answers;
+        totals.averageMs = query.boundedReal(3, 1e300) / totals.answers;
     return totals;
 }
 
 std::vector<BestScore> SqliteRecord::bestScores() const {
+    m_lastError.clear();
     SqliteStatement query(m_db, "SELECT input_type, staff_choice, level, MAX(score) FROM quizzes "
                                 "WHERE completed = 1 GROUP BY input_type, staff_choice, level ORDER BY 1, 2, 3");
     std::vector<BestScore> rows;
     int rc;
     while ((rc = query.step()) == SQLITE_ROW)
-        rows.push_back(BestScore{static_cast<TInputType>(query.number(0)), static_cast<TStaffChoice>(query.number(1)),
-                                 query.number(2), query.number(3)});
+        rows.push_back(BestScore{InputTypeAt(query, 0), StaffChoiceAt(query, 1), query.bounded(2, MinLevel, MaxLevel),
+                                 query.bounded(3, 0, NotesPerQuiz * MaxNotePoints)});
     if (rc != SQLITE_DONE)
         failed(rc);
     return rows;
 }
 
 std::optional<int> SqliteRecord::bestScore(TInputType inputType, TStaffChoice staffChoice, int level) const {
+    m_lastError.clear();
     SqliteStatement query(m_db, "SELECT MAX(score) FROM quizzes WHERE input_type = ? AND staff_choice = ? "
                                 "AND level = ? AND completed = 1");
     query.bind(1, static_cast<int>(inputType)).bind(2, static_cast<int>(staffChoice)).bind(3, level);
@@ -447,7 +628,7 @@ std::optional<int> SqliteRecord::bestScore(TInputType inputType, TStaffChoice st
     }
     if (query.isNull(0))
         return std::nullopt;
-    return query.number(0);
+    return query.bounded(0, 0, NotesPerQuiz * MaxNotePoints);
 }
 
 bool SqliteRecord::forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>& visit) const {
@@ -455,6 +636,7 @@ bool SqliteRecord::forEachAnswer(const std::function<bool(const AnswerWithQuiz&)
                            ", a.position, a.note_index, a.step, a.string, a.fret, a.answer_code, a.verdict, "
                            "a.seconds_left, a.points, a.answer_ms, a.answered_ms "
                            "FROM quizzes q JOIN answers a ON a.quiz_id = q.id ORDER BY q.id, a.position";
+    m_lastError.clear();
     SqliteStatement query(m_db, sql.constData());
     AnswerWithQuiz row;
     int rc;
@@ -462,16 +644,16 @@ bool SqliteRecord::forEachAnswer(const std::function<bool(const AnswerWithQuiz&)
         if (row.quiz.id != query.integer(0))
             row.quiz = ReadQuiz(query);
         AnswerRow& answer = row.answer;
-        answer.position = query.number(11);
-        answer.noteIndex = query.number(12);
-        answer.step = query.number(13);
-        answer.string = query.number(14);
-        answer.fret = query.number(15);
-        answer.answerCode = query.number(16);
-        answer.verdict = static_cast<AnswerVerdict>(query.number(17));
-        answer.secondsLeft = query.number(18);
-        answer.points = query.number(19);
-        answer.answerMs = query.number(20);
+        answer.position = query.bounded(11, INT_MIN, INT_MAX);
+        answer.noteIndex = query.bounded(12, INT_MIN, INT_MAX);
+        answer.step = query.bounded(13, INT_MIN, INT_MAX);
+        answer.string = query.bounded(14, INT_MIN, INT_MAX);
+        answer.fret = query.bounded(15, INT_MIN, INT_MAX);
+        answer.answerCode = query.bounded(16, INT_MIN, INT_MAX);
+        answer.verdict = static_cast<AnswerVerdict>(query.bounded(17, 0, static_cast<int>(AnswerVerdict::OutOfTime)));
+        answer.secondsLeft = query.bounded(18, INT_MIN, INT_MAX);
+        answer.points = query.bounded(19, INT_MIN, INT_MAX);
+        answer.answerMs = query.bounded(20, 0, INT_MAX);
         answer.answeredAt = Time(query.integer(21));
         if (!visit(row))
             return true;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class PageCheck;
 class SqliteStatement;
 
 // The record in one SQLite database file, in write-ahead-log mode.
@@ -31,16 +32,20 @@ public:
     bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>& visit) const override;
 
     QString lastError() const override { return m_lastError; }
-    bool foundDamage() const override { return m_foundDamage; }
+    bool foundDamage() const override;
+    QString filePath() const override { return m_path; }
 
 private:
-    explicit SqliteRecord(sqlite3* db);
+    SqliteRecord(sqlite3* db, QString path);
     // Records the reason for rc and returns false.
     bool failed(int rc) const;
     bool execute(const char* sql) const;
     std::vector<NoteTally> tallies(const QByteArray& sql, const std::vector<std::int64_t>& bindings) const;
 
     sqlite3* m_db;
+    QString m_path;
+    // Reading every page after an unclean close, while the quiz goes on.
+    std::unique_ptr<PageCheck> m_pageCheck;
     // The statements every answer runs, prepared once.
     std::unique_ptr<SqliteStatement> m_insertAnswer;
     std::unique_ptr<SqliteStatement> m_addToQuiz;

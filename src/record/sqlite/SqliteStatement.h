@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 // One prepared statement, finalized with its owner. Binding indexes and
@@ -33,6 +35,17 @@ public:
 
     std::int64_t integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
     int number(int column) const { return sqlite3_column_int(m_stmt, column); }
+    // A number the file holds, kept within lowest..highest: any file may
+    // hold any value, and what is read goes into arithmetic.
+    int bounded(int column, int lowest, int highest) const {
+        return static_cast<int>(std::clamp<std::int64_t>(sqlite3_column_int64(m_stmt, column), lowest, highest));
+    }
+    // A sum read as a real (SQLite's TOTAL never overflows), within
+    // 0..highest; anything that is not a finite number reads as 0.
+    double boundedReal(int column, double highest) const {
+        const double value = sqlite3_column_double(m_stmt, column);
+        return std::isfinite(value) ? std::clamp(value, 0.0, highest) : 0.0;
+    }
     double real(int column) const { return sqlite3_column_double(m_stmt, column); }
     const unsigned char* text(int column) const { return sqlite3_column_text(m_stmt, column); }
     bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
