@@ -1,7 +1,6 @@
 #include "quiz/QuizRules.h"
 
 #include <algorithm>
-#include <iterator>
 
 int PoolSizeFor(int level, TInputType inputType) {
     if (inputType != TInputType::itGuitar)
@@ -18,10 +17,6 @@ bool AdmissibleEntry(int index, TInputType inputType, TStaffChoice staffChoice) 
     if (!treble && staffChoice == TStaffChoice::scTreble)
         return false;
     return true;
-}
-
-bool IsTimeLimitChoice(int seconds) {
-    return std::find(std::begin(TimeLimitChoices), std::end(TimeLimitChoices), seconds) != std::end(TimeLimitChoices);
 }
 
 int PointsFor(int secondsLeft) { return std::min(secondsLeft, MaxNotePoints); }

@@ -17,8 +17,14 @@ inline constexpr int CountdownIntervalMs = 1000;
 // earns MaxNotePoints.
 inline constexpr int NoTimeLimit = 0;
 inline constexpr int TimeLimitChoices[] = {SecondsPerNote, 20, 30, NoTimeLimit};
-// Whether seconds is one of the choices above.
-bool IsTimeLimitChoice(int seconds);
+// Whether seconds is one of the choices above. Inline: the record's module,
+// which links none of the rules, reads stored times with it.
+constexpr bool IsTimeLimitChoice(int seconds) {
+    for (const int choice : TimeLimitChoices)
+        if (choice == seconds)
+            return true;
+    return false;
+}
 
 // The quiz state: one set for the whole program, zero at start.
 struct QuizState {

@@ -23,6 +23,9 @@ struct QuizSetup {
     TStaffChoice staffChoice = TStaffChoice::scTreble;
     bool fullRange = false;                // the piano's keyboard range
     int level = 1;
+    // The seconds each note could take, NoTimeLimit for none. Quizzes of
+    // different times are different kinds: their scores are never compared.
+    int secondsPerNote = SecondsPerNote;
 };
 
 // One answer: the note asked and what became of it.
@@ -59,6 +62,9 @@ struct QuizFilter {
     std::optional<int> level;
     std::optional<QDateTime> since; // quizzes started at or after this (UTC)
     bool completedOnly = false;
+    // The time per note. The notes' tallies count every answer to a note,
+    // whatever its time: this part of the filter leaves them alone.
+    std::optional<int> secondsPerNote;
 };
 
 // The answers to one note: the note table entry with its Step, and on the
@@ -86,6 +92,7 @@ struct BestScore {
     TStaffChoice staffChoice = TStaffChoice::scTreble;
     int level = 1;
     int score = 0;
+    int secondsPerNote = SecondsPerNote;
 };
 
 // One answer with the quiz it belongs to, as exported.
@@ -121,10 +128,11 @@ public:
     // type: the recent record that weak-note practice reads.
     virtual std::vector<NoteTally> recentTallies(TInputType inputType, int answers) const = 0;
     virtual Totals totals(const QuizFilter& filter) const = 0;
-    // The best completed quiz's score for each input type, staff choice and
-    // level played.
+    // The best completed quiz's score for each input type, staff choice,
+    // level and time per note played.
     virtual std::vector<BestScore> bestScores() const = 0;
-    virtual std::optional<int> bestScore(TInputType inputType, TStaffChoice staffChoice, int level) const = 0;
+    virtual std::optional<int> bestScore(TInputType inputType, TStaffChoice staffChoice, int level,
+                                         int secondsPerNote) const = 0;
     // Every answer with its quiz, in the order given; the visitor returns
     // false to stop early.
     virtual bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>& visit) const = 0;

@@ -20,8 +20,9 @@ void QuizRecorder::stopRecording(const QString& why) {
     m_tell(QStringLiteral("Progress not saved: ") + why);
 }
 
-void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level) {
-    m_setup = QuizSetup{QDateTime::currentDateTimeUtc(), inputType, staffChoice, fullRange, level};
+void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level,
+                             int secondsPerNote) {
+    m_setup = QuizSetup{QDateTime::currentDateTimeUtc(), inputType, staffChoice, fullRange, level, secondsPerNote};
     m_answered = 0;
     m_right = 0;
     m_quizId.reset();
@@ -101,7 +102,7 @@ QString QuizRecorder::quizEnded(int score) {
     std::optional<int> best;
     if (m_record && m_quizId) {
         if (m_record->endQuiz(*m_quizId, QDateTime::currentDateTimeUtc(), score, completed))
-            best = m_record->bestScore(m_setup.inputType, m_setup.staffChoice, m_setup.level);
+            best = m_record->bestScore(m_setup.inputType, m_setup.staffChoice, m_setup.level, m_setup.secondsPerNote);
         else
             stopRecording(m_record->lastError());
     }

@@ -23,7 +23,8 @@ public:
     explicit QuizRecorder(Teller tell, QString folder = QString(), Opener open = Opener());
     ~QuizRecorder();
 
-    void quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level);
+    void quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level,
+                   int secondsPerNote = SecondsPerNote);
     void noteShown();
     // The answer given for note table entry noteIndex; answerCode -1 when
     // the time ran out.

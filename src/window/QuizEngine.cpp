@@ -19,7 +19,8 @@ void TFormQuavelet::BeginQuiz() {
         pnlInstrument->setEnabled(true);
     pnlScore->setText(QStringLiteral("0"));
     sbLevel->setEnabled(false);
-    EnsureRecorder().quizBegun(Session.inputType(), Session.staffChoice(), FFullRange, Session.state().Level);
+    EnsureRecorder().quizBegun(Session.inputType(), Session.staffChoice(), FFullRange, Session.state().Level,
+                               Session.quizTimeLimit());
     ChooseWeakNotes();
     NextNote();
 }

@@ -135,8 +135,17 @@ void ProgressWindow::buildControls() {
     m_levelFilter->addItem(QStringLiteral("All levels"));
     for (int level = MinLevel; level <= MaxLevel; ++level)
         m_levelFilter->addItem(QStringLiteral("Level %1").arg(level), level);
+    // Quizzes of different times per note are different kinds: the window
+    // shows one time at a time, so no best score is compared with a quiz
+    // that had more or less time.
+    m_timeFilter = new QComboBox(this);
+    m_timeFilter->setObjectName(QStringLiteral("cbxTime"));
+    for (const int seconds : TimeLimitChoices)
+        m_timeFilter->addItem(seconds == NoTimeLimit ? QStringLiteral("No time limit")
+                                                     : QStringLiteral("%1 seconds a note").arg(seconds),
+                              seconds);
     filters->addWidget(new QLabel(QStringLiteral("Show:"), this));
-    for (QComboBox* box : {m_inputFilter, m_staffFilter, m_levelFilter}) {
+    for (QComboBox* box : {m_inputFilter, m_staffFilter, m_levelFilter, m_timeFilter}) {
         filters->addWidget(box);
         connect(box, &QComboBox::currentIndexChanged, this, [this] { reload(); });
     }
@@ -257,6 +266,7 @@ QuizFilter ProgressWindow::currentFilter() const {
         filter.staffChoice = static_cast<TStaffChoice>(staff.toInt());
     if (const QVariant level = m_levelFilter->currentData(); level.isValid())
         filter.level = level.toInt();
+    filter.secondsPerNote = m_timeFilter->currentData().toInt();
     return filter;
 }
 
@@ -390,7 +400,7 @@ void ProgressWindow::clearHistory() {
 void ProgressWindow::enableHistoryControls(bool enabled) {
     for (QWidget* control : {static_cast<QWidget*>(m_export), static_cast<QWidget*>(m_clear),
                              static_cast<QWidget*>(m_inputFilter), static_cast<QWidget*>(m_staffFilter),
-                             static_cast<QWidget*>(m_levelFilter)})
+                             static_cast<QWidget*>(m_levelFilter), static_cast<QWidget*>(m_timeFilter)})
         control->setEnabled(enabled);
 }
 

@@ -60,6 +60,7 @@ private:
     ProgressHost& m_host;
     QComboBox* m_inputFilter = nullptr;
     QComboBox* m_staffFilter = nullptr;
+    QComboBox* m_timeFilter = nullptr;
     QComboBox* m_levelFilter = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_emptyLine = nullptr;

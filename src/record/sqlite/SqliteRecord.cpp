@@ -269,7 +269,7 @@ int Count(const SqliteStatement& row, int column) { return static_cast<int>(row.
 
 // The WHERE clause for a quiz filter over the table alias q, with its
 // bindings in order.
-QByteArray Where(const QuizFilter& filter, std::vector<std::int64_t>& bindings) {
+QByteArray Where(const QuizFilter& filter, std::vector<std::int64_t>& bindings, bool withTime = true) {
     QByteArray sql = " WHERE 1";
     const auto add = [&](const char* condition, std::int64_t value) {
         sql += " AND ";
@@ -282,6 +282,8 @@ QByteArray Where(const QuizFilter& filter, std::vector<std::int64_t>& bindings) 
         add("q.staff_choice = ?", static_cast<int>(*filter.staffChoice));
     if (filter.level)
         add("q.level = ?", *filter.level);
+    if (filter.secondsPerNote && withTime)
+        add("q.seconds_per_note = ?", *filter.secondsPerNote);
     if (filter.since)
         add("q.started_ms >= ?", Ms(*filter.since));
     if (filter.completedOnly)
@@ -303,7 +305,15 @@ void Bind(SqliteStatement& statement, const std::vector<std::int64_t>& bindings)
 }
 
 constexpr char QuizColumns[] = "q.id, q.started_ms, q.ended_ms, q.input_type, q.staff_choice, q.full_range, "
-                               "q.level, q.score, q.completed, q.answered, q.right_count";
+                               "q.level, q.score, q.completed, q.answered, q.right_count, q.seconds_per_note";
+// The columns above; a query's own columns follow them.
+constexpr int QuizColumnCount = 12;
+
+// A time per note as stored; a value no quiz can have reads as the usual 12.
+int SecondsPerNoteAt(const SqliteStatement& row, int column) {
+    const int seconds = static_cast<int>(row.integer(column));
+    return IsTimeLimitChoice(seconds) ? seconds : SecondsPerNote;
+}
 
 TInputType InputTypeAt(const SqliteStatement& row, int column) {
     return static_cast<TInputType>(row.bounded(column, 0, static_cast<int>(TInputType::itGuitar)));
@@ -327,6 +337,7 @@ QuizRow ReadQuiz(const SqliteStatement& row) {
     quiz.completed = row.integer(8) != 0;
     quiz.answered = row.bounded(9, 0, INT_MAX);
     quiz.right = row.bounded(10, 0, quiz.answered);
+    quiz.setup.secondsPerNote = SecondsPerNoteAt(row, 11);
     return quiz;
 }
 
@@ -439,13 +450,14 @@ bool SqliteRecord::execute(const char* sql) const {
 
 std::optional<std::int64_t> SqliteRecord::beginQuiz(const QuizSetup& setup) {
     m_lastError.clear();
-    SqliteStatement insert(m_db, "INSERT INTO quizzes (started_ms, input_type, staff_choice, full_range, level) "
-                                 "VALUES (?, ?, ?, ?, ?)");
+    SqliteStatement insert(m_db, "INSERT INTO quizzes (started_ms, input_type, staff_choice, full_range, level, "
+                                 "seconds_per_note) VALUES (?, ?, ?, ?, ?, ?)");
     insert.bind(1, Ms(setup.started))
         .bind(2, static_cast<int>(setup.inputType))
         .bind(3, static_cast<int>(setup.staffChoice))
         .bind(4, setup.fullRange ? 1 : 0)
-        .bind(5, setup.level);
+        .bind(5, setup.level)
+        .bind(6, setup.secondsPerNote);
     const int rc = insert.step();
     if (rc != SQLITE_DONE) {
         failed(rc);
@@ -555,13 +567,13 @@ std::vector<NoteTally> SqliteRecord::noteTallies(const QuizFilter& filter) const
         const QByteArray sql = "SELECT q.input_type, q.note_index, q.step, q.string, q.fret, TOTAL(q.asked), "
                                "TOTAL(q.right_count), TOTAL(q.answer_ms_total) / NULLIF(TOTAL(q.asked), 0) "
                                "FROM note_tallies q" +
-                               Where(filter, bindings) +
+                               Where(filter, bindings, false) +
                                " GROUP BY q.input_type, q.note_index, q.step, q.string, q.fret ORDER BY 1, 2, 3";
         return tallies(sql, bindings);
     }
     const QByteArray sql = "SELECT q.input_type, a.note_index, a.step, a.string, a.fret, COUNT(*), "
                            "TOTAL(a.verdict = 0), AVG(a.answer_ms) FROM quizzes q JOIN answers a ON a.quiz_id = q.id" +
-                           Where(filter, bindings) +
+                           Where(filter, bindings, false) +
                            " GROUP BY q.input_type, a.note_index, a.step, a.string, a.fret ORDER BY 1, 2, 3";
     return tallies(sql, bindings);
 }
@@ -604,23 +616,28 @@ Totals SqliteRecord::totals(const QuizFilter& filter) const {
 
 std::vector<BestScore> SqliteRecord::bestScores() const {
     m_lastError.clear();
-    SqliteStatement query(m_db, "SELECT input_type, staff_choice, level, MAX(score) FROM quizzes "
-                                "WHERE completed = 1 GROUP BY input_type, staff_choice, level ORDER BY 1, 2, 3");
+    SqliteStatement query(m_db, "SELECT input_type, staff_choice, level, seconds_per_note, MAX(score) FROM quizzes "
+                                "WHERE completed = 1 GROUP BY input_type, staff_choice, level, seconds_per_note "
+                                "ORDER BY 1, 2, 3, 4");
     std::vector<BestScore> rows;
     int rc;
     while ((rc = query.step()) == SQLITE_ROW)
         rows.push_back(BestScore{InputTypeAt(query, 0), StaffChoiceAt(query, 1), query.bounded(2, MinLevel, MaxLevel),
-                                 query.bounded(3, 0, NotesPerQuiz * MaxNotePoints)});
+                                 query.bounded(4, 0, NotesPerQuiz * MaxNotePoints), SecondsPerNoteAt(query, 3)});
     if (rc != SQLITE_DONE)
         failed(rc);
     return rows;
 }
 
-std::optional<int> SqliteRecord::bestScore(TInputType inputType, TStaffChoice staffChoice, int level) const {
+std::optional<int> SqliteRecord::bestScore(TInputType inputType, TStaffChoice staffChoice, int level,
+                                           int secondsPerNote) const {
     m_lastError.clear();
     SqliteStatement query(m_db, "SELECT MAX(score) FROM quizzes WHERE input_type = ? AND staff_choice = ? "
-                                "AND level = ? AND completed = 1");
-    query.bind(1, static_cast<int>(inputType)).bind(2, static_cast<int>(staffChoice)).bind(3, level);
+                                "AND level = ? AND seconds_per_note = ? AND completed = 1");
+    query.bind(1, static_cast<int>(inputType))
+        .bind(2, static_cast<int>(staffChoice))
+        .bind(3, level)
+        .bind(4, secondsPerNote);
     const int rc = query.step();
     if (rc != SQLITE_ROW) {
         failed(rc);
@@ -644,17 +661,17 @@ bool SqliteRecord::forEachAnswer(const std::function<bool(const AnswerWithQuiz&)
         if (row.quiz.id != query.integer(0))
             row.quiz = ReadQuiz(query);
         AnswerRow& answer = row.answer;
-        answer.position = query.bounded(11, INT_MIN, INT_MAX);
-        answer.noteIndex = query.bounded(12, INT_MIN, INT_MAX);
-        answer.step = query.bounded(13, INT_MIN, INT_MAX);
-        answer.string = query.bounded(14, INT_MIN, INT_MAX);
-        answer.fret = query.bounded(15, INT_MIN, INT_MAX);
-        answer.answerCode = query.bounded(16, INT_MIN, INT_MAX);
-        answer.verdict = static_cast<AnswerVerdict>(query.bounded(17, 0, static_cast<int>(AnswerVerdict::OutOfTime)));
-        answer.secondsLeft = query.bounded(18, INT_MIN, INT_MAX);
-        answer.points = query.bounded(19, INT_MIN, INT_MAX);
-        answer.answerMs = query.bounded(20, 0, INT_MAX);
-        answer.answeredAt = Time(query.integer(21));
+        answer.position = query.bounded(QuizColumnCount + 0, INT_MIN, INT_MAX);
+        answer.noteIndex = query.bounded(QuizColumnCount + 1, INT_MIN, INT_MAX);
+        answer.step = query.bounded(QuizColumnCount + 2, INT_MIN, INT_MAX);
+        answer.string = query.bounded(QuizColumnCount + 3, INT_MIN, INT_MAX);
+        answer.fret = query.bounded(QuizColumnCount + 4, INT_MIN, INT_MAX);
+        answer.answerCode = query.bounded(QuizColumnCount + 5, INT_MIN, INT_MAX);
+        answer.verdict = static_cast<AnswerVerdict>(query.bounded(QuizColumnCount + 6, 0, static_cast<int>(AnswerVerdict::OutOfTime)));
+        answer.secondsLeft = query.bounded(QuizColumnCount + 7, INT_MIN, INT_MAX);
+        answer.points = query.bounded(QuizColumnCount + 8, INT_MIN, INT_MAX);
+        answer.answerMs = query.bounded(QuizColumnCount + 9, 0, INT_MAX);
+        answer.answeredAt = Time(query.integer(QuizColumnCount + 10));
         if (!visit(row))
             return true;
     }

@@ -28,7 +28,8 @@ public:
     std::vector<NoteTally> recentTallies(TInputType inputType, int answers) const override;
     Totals totals(const QuizFilter& filter) const override;
     std::vector<BestScore> bestScores() const override;
-    std::optional<int> bestScore(TInputType inputType, TStaffChoice staffChoice, int level) const override;
+    std::optional<int> bestScore(TInputType inputType, TStaffChoice staffChoice, int level,
+                                 int secondsPerNote) const override;
     bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>& visit) const override;
 
     QString lastError() const override { return m_lastError; }
