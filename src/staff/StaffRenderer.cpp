@@ -50,6 +50,9 @@ void ComposeGlyph(QImage& bitmap, const ImageList& list, int index, const QColor
 }
 
 namespace {
+// The row of a clef cell that carries the top staff line's segment.
+constexpr int ClefLineRow = TrebleTopLineY - UpperClefTop;
+
 // On a dark background the black clef is drawn in the ink of its state: the
 // grey pictures are made for a light background only.
 void ComposeClef(QImage& bitmap, const ImageList& clefs, int index, const QColor& background) {
@@ -60,7 +63,18 @@ void ComposeClef(QImage& bitmap, const ImageList& clefs, int index, const QColor
     }
     const bool inPlay = index < 2;
     ComposeGlyph(bitmap, clefs, inPlay ? index : index - 2, background);
-    TintGlyph(bitmap, background, inPlay ? *inks.active : *inks.inactive);
+    if (inPlay) {
+        TintGlyph(bitmap, background, *inks.active);
+        return;
+    }
+    // The cell's own staff-line segments continue the staff's lines: they
+    // keep the lines' ink, and only the clef itself is dimmed.
+    const QImage black = bitmap.copy();
+    TintGlyph(bitmap, background, *inks.inactive);
+    for (int row = ClefLineRow; row < bitmap.height(); row += LineSpacing)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if ((black.pixel(x, row) | 0xff000000u) == qRgb(0, 0, 0))
+                bitmap.setPixel(x, row, inks.lines.rgb());
 }
 } // namespace
 
