@@ -3,7 +3,7 @@
 // with three menus, a tool bar of ten actions, a status bar and a 256 x 323
 // painted area. It reports its first painted frame through the same start-up
 // trace as the program, so both are timed by the same rule.
-#include "platform/StartupTrace.h"
+#include "shell/StartupTrace.h"
 
 #include <QAction>
 #include <QApplication>

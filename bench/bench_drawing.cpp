@@ -6,12 +6,14 @@
 // a comparison alike.
 #include "BenchSummary.h"
 
+#include "Header.h"
 #include "Main.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RandomSource.h"
+#include "modules/ModuleLoader.h"
+#include "quiz/RandomSource.h"
 #include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
 #include "record/sqlite/SqliteRecord.h"
@@ -52,6 +54,16 @@ TFormQuavelet* hiddenForm = nullptr;
 TFormQuavelet* form = nullptr;
 // The source both windows draw their notes from.
 RandomSource* quizRandom = nullptr;
+// Finds the record module the benchmark was built with.
+ModuleLoader* recordModules = nullptr;
+
+// A recorder into folder that opens the record as the program does, loading
+// the record module; it tells its lines through tell.
+std::unique_ptr<QuizRecorder> NewRecorder(QuizRecorder::Teller tell, const QString& folder) {
+    return std::make_unique<QuizRecorder>(std::move(tell), folder, [](const RecordOptions& options) {
+        return OpenQuizRecord(*recordModules, options);
+    });
+}
 
 // What is drawn into a paint box reaches the screen when the event loop runs
 // next; a figure "+screen" includes that copy.
@@ -297,7 +309,7 @@ bool WriteLargeHistory(const QString& folder) {
 double FirstBeginMs(TFormQuavelet& window, const QString& folder) {
     if (window.Session.running())
         window.EndQuiz();
-    window.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, folder);
+    window.Recorder = NewRecorder([](const QString&) {}, folder);
     QElapsedTimer clock;
     clock.start();
     window.actBeginClick();
@@ -399,7 +411,11 @@ int main(int argc, char** argv) {
     QtHelpEngine help;
     RandomSource random;
     quizRandom = &random;
-    const Services services{boxes, help, random};
+    ModuleLoader modules(QCoreApplication::applicationDirPath());
+    recordModules = &modules;
+    ProgramSettings settings;
+    StartupState startup;
+    const Services services{boxes, help, random, modules, settings, startup};
     TFormQuavelet shown(services);
     TFormQuavelet hidden(services);
     shownForm = &shown;
@@ -410,7 +426,7 @@ int main(int argc, char** argv) {
     // Every quiz below is recorded, as the program records it, into a
     // folder of the benchmark's own.
     QTemporaryDir records;
-    SetRecordModulePath(QStringLiteral(QUAVELET_RECORD_MODULE_PATH));
+    modules.setPath(RecordModuleFile(), QStringLiteral(QUAVELET_RECORD_MODULE_PATH));
     const double moduleAndNewRecordMs = FirstBeginMs(hidden, records.filePath(QStringLiteral("first")));
     std::vector<double> newRecord, largeRecord;
     const QString large = records.filePath(QStringLiteral("large"));
@@ -422,8 +438,8 @@ int main(int argc, char** argv) {
     }
     const auto readBacks = largeWritten ? ReadBackMs(large) : std::vector<std::pair<std::string, double>>();
     for (TFormQuavelet* window : {&shown, &hidden})
-        window->Recorder = std::make_unique<QuizRecorder>([](const QString& line) { qWarning("%s", qPrintable(line)); },
-                                                          records.filePath(QStringLiteral("answers")));
+        window->Recorder = NewRecorder([](const QString& line) { qWarning("%s", qPrintable(line)); },
+                                       records.filePath(QStringLiteral("answers")));
 
     RegisterBoth("piano octave: full draw", [](benchmark::State& s, bool screen) { PianoFullDraw(s, false, screen); });
     RegisterBoth("piano octave: marker move", [](benchmark::State& s, bool screen) { PianoMarkerMove(s, false, screen); });

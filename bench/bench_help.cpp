@@ -6,9 +6,9 @@
 // time, so that other work on the machine does not count.
 #include "BenchSummary.h"
 
-#include "platform/HelpEngine.h"
-#include "platform/HelpFile.h"
-#include "platform/HelpWindow.h"
+#include "help/HelpEngine.h"
+#include "help/HelpFile.h"
+#include "help/HelpWindow.h"
 
 #include <QApplication>
 #include <QFile>

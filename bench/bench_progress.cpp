@@ -6,12 +6,14 @@
 #include "BenchSummary.h"
 #include "LongHistory.h"
 
-#include "platform/Services.h"
-#include "platform/MessageBoxes.h"
-#include "progress/ProgressService.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
+#include "modules/ModuleLoader.h"
 #include "quiz/QuizRules.h"
 #include "record/sqlite/SqliteRecord.h"
+#include "settings/ProgramSettings.h"
 #include "staff/Artwork.h"
+#include "window/ProgressService.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -61,9 +63,11 @@ protected:
 // negative figure when it never painted.
 std::vector<double> pageTurns;
 
-double OpenOnce(QuizRecord* record, MessageBoxes& boxes, FirstPaint& watcher) {
+double OpenOnce(QuizRecord* record, MessageBoxes& boxes, ModuleLoader& modules, FirstPaint& watcher) {
+    QtHelpEngine help;
+    ProgramSettings settings;
     auto service = std::make_unique<ProgressService>([record](QString*) { return record; }, LoadClefs(), LoadNotes(),
-                                                     boxes, RealServices().help);
+                                                     boxes, help, modules, settings);
     watcher.painted = false;
     QElapsedTimer clock;
     clock.start();
@@ -100,7 +104,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quavelet"));
-    ProgressService::setModulePath(QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
+    ModuleLoader modules(QCoreApplication::applicationDirPath());
+    modules.setPath(ProgressService::moduleFile(), QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
     SilentMessageBoxes boxes;
 
     Summary summary("Progress window over " + std::to_string(Quizzes) + " quizzes and " +
@@ -119,10 +124,10 @@ int main(int argc, char** argv) {
 
     FirstPaint watcher;
     app.installEventFilter(&watcher);
-    const double first = OpenOnce(opening.record.get(), boxes, watcher);
+    const double first = OpenOnce(opening.record.get(), boxes, modules, watcher);
     std::vector<double> again;
     for (int n = 0; n < Openings; ++n)
-        again.push_back(OpenOnce(opening.record.get(), boxes, watcher));
+        again.push_back(OpenOnce(opening.record.get(), boxes, modules, watcher));
     app.removeEventFilter(&watcher);
 
     if (first < 0 || std::any_of(again.begin(), again.end(), [](double ms) { return ms < 0; })) {

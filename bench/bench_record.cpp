@@ -5,12 +5,14 @@
 #include "BenchSummary.h"
 #include "LongHistory.h"
 
-#include "platform/MessageBoxes.h"
-#include "platform/Services.h"
-#include "progress/ProgressService.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
+#include "modules/ModuleLoader.h"
 #include "quiz/QuizRules.h"
 #include "record/sqlite/SqliteRecord.h"
+#include "settings/ProgramSettings.h"
 #include "staff/Artwork.h"
+#include "window/ProgressService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,8 +120,11 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quavelet"));
-    ProgressService::setModulePath(QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
+    ModuleLoader modules(QCoreApplication::applicationDirPath());
+    modules.setPath(ProgressService::moduleFile(), QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
     SilentMessageBoxes boxes;
+    QtHelpEngine help;
+    ProgramSettings settings;
     const int answers = LongHistoryQuizzes * NotesPerQuiz;
 
     Summary summary("Record over " + std::to_string(LongHistoryQuizzes) + " quizzes and " + std::to_string(answers) +
@@ -139,8 +144,8 @@ int main(int argc, char** argv) {
             return summary.finish();
         }
         QuizRecord* record = opening.record.get();
-        ChosenExportFile service([record](QString*) { return record; }, LoadClefs(), LoadNotes(), boxes,
-                                 RealServices().help);
+        ChosenExportFile service([record](QString*) { return record; }, LoadClefs(), LoadNotes(), boxes, help,
+                                 modules, settings);
         service.path = exports.filePath(QStringLiteral("answers.csv"));
         auto* button = service.open(nullptr) ? service.window()->findChild<QPushButton*>(QStringLiteral("cmdExport"))
                                              : nullptr;

@@ -1,12 +1,13 @@
 #include "About.h"
 
-#include "Main.h"
-#include "platform/CountdownTimer.h"
-#include "platform/Cursors.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RandomSource.h"
-#include "platform/RoundedShape.h"
-#include "platform/ScreenCentring.h"
+#include "controls/CountdownTimer.h"
+#include "controls/Cursors.h"
+#include "controls/MessageBoxes.h"
+#include "controls/RoundedShape.h"
+#include "controls/ScreenCentring.h"
+#include "quiz/RandomSource.h"
+#include "settings/ProgramSettings.h"
+#include "shell/ApplicationTitle.h"
 #include "staff/Artwork.h"
 
 #include <QApplication>
@@ -20,8 +21,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QUrl>
-
-TDlgAbout* DlgAbout = nullptr;
 
 const std::array<QString, 4> TDlgAbout::PromoLines = {
     QStringLiteral("Chordwise: the flash-card quiz for spelling chords."),
@@ -41,7 +40,6 @@ namespace {
 constexpr int ClientWidth = 427;
 constexpr int ClientHeight = 278;
 constexpr int FlashIntervalMs = 4000;
-constexpr int HandCursorNumber = 1;
 // The shell is handed at most this many characters of the address.
 constexpr int MaxAddressLength = 79;
 
@@ -71,19 +69,16 @@ std::unique_ptr<RandomSource> ClockSeededRandom() {
 }
 } // namespace
 
-TDlgAbout::TDlgAbout(QWidget* parent, MessageBoxes& boxes, RandomSource* flashRandom)
+TDlgAbout::TDlgAbout(QWidget* parent, MessageBoxes& boxes, ProgramSettings& settings, RandomSource* flashRandom)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_boxes(boxes), m_ownRandom(flashRandom ? nullptr : ClockSeededRandom()),
+      m_boxes(boxes), m_settings(settings), m_ownRandom(flashRandom ? nullptr : ClockSeededRandom()),
       m_flashRandom(flashRandom ? *flashRandom : *m_ownRandom) {
     CreateControls();
     FormCreate();
 }
 
-TDlgAbout::~TDlgAbout() {
-    if (DlgAbout == this)
-        DlgAbout = nullptr;
-}
+TDlgAbout::~TDlgAbout() = default;
 
 QLabel* TDlgAbout::AddLabel(const QString& text, const QRect& bounds, const QFont& font, Qt::Alignment alignment) {
     auto* label = new QLabel(text, this);
@@ -183,12 +178,12 @@ void TDlgAbout::FormCreate() {
     // The frame passes the pointer to the dialog under it.
     Bevel1->setEnabled(false);
     Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblURL->setCursor(Cursors::cursor(HandCursorNumber));
+    lblURL->setCursor(Cursors::cursor(Cursors::HandCursorNumber));
     lblVersion->setText(QStringLiteral(QUAVELET_VERSION));
     // Changing the box runs chkShowScreenClick, which writes back the same
     // value.
-    chkShowScreen->setChecked(ShowSplash);
-    setWindowTitle(QApplication::applicationDisplayName() + QStringLiteral(": About"));
+    chkShowScreen->setChecked(m_settings.ShowSplash);
+    setWindowTitle(ApplicationTitle + QStringLiteral(": About"));
     CentreWhenFirstShown(this);
     cmdOK->setFocus();
     FlashNext();
@@ -234,7 +229,7 @@ void TDlgAbout::lblURLClick() {
                                 .arg(address));
 }
 
-void TDlgAbout::chkShowScreenClick() { ShowSplash = chkShowScreen->isChecked(); }
+void TDlgAbout::chkShowScreenClick() { m_settings.ShowSplash = chkShowScreen->isChecked(); }
 
 void TDlgAbout::cmdOKClick() { accept(); }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Services.h"
-
 #include <QColor>
 #include <QDialog>
 #include <QString>
@@ -17,6 +15,7 @@ class QPushButton;
 class MessageBoxes;
 class RandomSource;
 class RoundedShape;
+struct ProgramSettings;
 
 // The About dialog, created hidden at start-up and shown modally at start-up
 // (when ShowSplash is on) and from the Help menu. Its controls sit at fixed
@@ -25,11 +24,11 @@ class RoundedShape;
 class TDlgAbout : public QDialog {
     Q_OBJECT
 public:
-    // The dialog's boxes are the given ones. The colour flash draws from
-    // flashRandom when one is given (a test's seeded source), else from the
-    // dialog's own, seeded from the clock: never from the quiz's.
-    explicit TDlgAbout(QWidget* parent = nullptr, MessageBoxes& boxes = RealServices().boxes,
-                       RandomSource* flashRandom = nullptr);
+    // The dialog's boxes are the given ones; its check box shows and sets
+    // the settings' ShowSplash. The colour flash draws from flashRandom when
+    // one is given (a test's seeded source), else from the dialog's own,
+    // seeded from the clock: never from the quiz's.
+    TDlgAbout(QWidget* parent, MessageBoxes& boxes, ProgramSettings& settings, RandomSource* flashRandom = nullptr);
     ~TDlgAbout() override;
 
     void FormCreate();
@@ -85,12 +84,10 @@ private:
     QLabel* AddLabel(const QString& text, const QRect& bounds, const QFont& font, Qt::Alignment alignment);
 
     MessageBoxes& m_boxes;
+    ProgramSettings& m_settings;
     std::unique_ptr<RandomSource> m_ownRandom;
     RandomSource& m_flashRandom;
     bool FURLHot = false;
     bool FURLPressed = false; // the left button went down on the address
 };
 
-// The About dialog of the main window, while there is one; cleared when the
-// dialog is destroyed.
-extern TDlgAbout* DlgAbout;

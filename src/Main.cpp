@@ -2,11 +2,11 @@
 
 #include "Header.h"
 #include "StartupError.h"
-#include "platform/Cursors.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RandomSource.h"
-#include "platform/SettingsStore.h"
+#include "controls/Cursors.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
+#include "quiz/RandomSource.h"
+#include "settings/SettingsStore.h"
 #include "staff/Artwork.h"
 
 #include <QCoreApplication>
@@ -16,15 +16,7 @@
 
 #include <exception>
 
-std::optional<SettingsStore> Registry;
-bool ShowSplash = true;
-bool PracticeWeakNotes = false;
-
 namespace {
-
-// The number under which the web address of the About dialog finds the
-// program's hand cursor.
-constexpr int HandCursorNumber = 1;
 
 bool DirectoryExists(const QString& path) { return QFileInfo(path).isDir(); }
 
@@ -45,9 +37,9 @@ QString OwnInstallationFolder() {
            u'/';
 }
 
-void LocateInstallDir() { LocateInstallDir(OwnInstallationFolder()); }
-
-void LocateInstallDir(const QString& ownFolder) {
+void LocateInstallDir(ProgramSettings& settings, StartupState& startup, const QString& ownFolder) {
+    std::optional<SettingsStore>& Registry = settings.Registry;
+    QString& InstallDir = startup.InstallDir;
     InstallDir.clear();
     QString devHome;
     // A settings file that is there but could not be read, the program's own
@@ -95,31 +87,25 @@ void LocateInstallDir(const QString& ownFolder) {
         InstallDir += u'/';
 }
 
-void LoadSettings() {
-    ShowSplash = true;
-    PracticeWeakNotes = false;
-    if (!Registry)
+void LoadSettings(ProgramSettings& settings) {
+    settings.ShowSplash = true;
+    settings.PracticeWeakNotes = false;
+    if (!settings.Registry)
         return;
-    if (const std::optional<SettingsKey> program = Registry->openProgramKey()) {
+    if (const std::optional<SettingsKey> program = settings.Registry->openProgramKey()) {
         if (const std::optional<int> stored = program->readInteger(SettingsValue::SplashScreen))
-            ShowSplash = *stored != 0;
-        PracticeWeakNotes = program->readInteger(SettingsValue::PracticeWeakNotes).value_or(0) != 0;
+            settings.ShowSplash = *stored != 0;
+        settings.PracticeWeakNotes = program->readInteger(SettingsValue::PracticeWeakNotes).value_or(0) != 0;
     }
 }
 
-void SetPracticeWeakNotes(bool on) {
-    PracticeWeakNotes = on;
-    if (!Registry)
-        return;
-    if (std::optional<SettingsKey> program = Registry->openProgramKey())
-        program->writeInteger(SettingsValue::PracticeWeakNotes, on ? 1 : 0);
+void SetPracticeWeakNotes(ProgramSettings& settings, bool on) {
+    settings.PracticeWeakNotes = on;
+    settings.setProgramInteger(SettingsValue::PracticeWeakNotes, on ? 1 : 0);
 }
 
-void SaveSettings() {
-    if (!Registry)
-        return;
-    if (std::optional<SettingsKey> program = Registry->openProgramKey())
-        program->writeInteger(SettingsValue::SplashScreen, ShowSplash ? 1 : 0);
+void SaveSettings(ProgramSettings& settings) {
+    settings.setProgramInteger(SettingsValue::SplashScreen, settings.ShowSplash ? 1 : 0);
 }
 
 void MainModuleStart(const Services& services) {
@@ -129,22 +115,22 @@ void MainModuleStart(const Services& services) {
     try {
         services.random.seedFromClock();
         // The program's own hand cursor (its cursor resource 3000).
-        Cursors::registerCursor(HandCursorNumber, HandPointCursor());
-        Registry.emplace();
-        LoadSettings();
-        LocateInstallDir();
-        services.help.setHelpFile(InstallDir + QStringLiteral("quavelet.html"));
+        Cursors::registerCursor(Cursors::HandCursorNumber, HandPointCursor());
+        services.settings.Registry.emplace();
+        LoadSettings(services.settings);
+        LocateInstallDir(services.settings, services.startup, OwnInstallationFolder());
+        services.help.setHelpFile(services.startup.InstallDir + QStringLiteral("quavelet.html"));
     } catch (const StartupError& error) {
         services.boxes.plain(nullptr, error.message());
-        StartupFailed = true;
+        services.startup.StartupFailed = true;
     } catch (const std::exception& error) {
         services.boxes.plain(nullptr, QString::fromLocal8Bit(error.what()));
-        StartupFailed = true;
+        services.startup.StartupFailed = true;
     }
 }
 
-void MainModuleEnd() {
-    SaveSettings();
-    Registry.reset();
+void MainModuleEnd(ProgramSettings& settings) {
+    SaveSettings(settings);
+    settings.Registry.reset();
     Cursors::clear();
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "canvas/ImageList.h"
+#include "canvas/PaintBox.h"
+#include "controls/CountdownTimer.h"
 #include "instruments/GuitarFingerboard.h"
-#include "platform/CountdownTimer.h"
-#include "platform/ImageList.h"
-#include "platform/PaintBox.h"
-#include "platform/Services.h"
-#include "platform/SettingsStore.h"
+#include "quiz/AnswerSource.h"
 #include "quiz/CommandStates.h"
 #include "quiz/NoteTable.h"
 #include "quiz/QuizSession.h"
 #include "quiz/WeakNotes.h"
+#include "settings/ProgramSettings.h"
+#include "shell/Services.h"
 
 #include <QMainWindow>
 
@@ -33,17 +34,20 @@ class QToolButton;
 class QWidget;
 class HelpEngine;
 class MessageBoxes;
+class ModuleLoader;
 class ProgressService;
 class QuizRecorder;
+class TDlgAbout;
+struct StartupState;
 
 // The main window. The handlers named after a control and an event are
 // public so that the start-up sequence and the tests can call them the way
 // Qt's events do. The rules live in the quiz session and the drawing
 // functions; each method asks them, then shows the answer.
-class TFormQuavelet : public QMainWindow {
+class TFormQuavelet : public QMainWindow, public AnswerSink {
     Q_OBJECT
 public:
-    explicit TFormQuavelet(const Services& services = RealServices(), QWidget* parent = nullptr);
+    explicit TFormQuavelet(const Services& services, QWidget* parent = nullptr);
     ~TFormQuavelet() override;
 
     // --- Window and commands -------------------------------------------
@@ -52,6 +56,10 @@ public:
     void cmdCloseClick();
     void miHelpClick(QAction* sender);
     void miAboutClick();
+    // Makes the window's About dialog, its child: shown at start-up when
+    // ShowSplash is on, and from the Help menu. A window without one (a
+    // test's) shows none.
+    void CreateAboutDialog();
     // Brings the window forward when a second copy of the program asks this
     // one to come forward.
     void AppMessage();
@@ -67,7 +75,13 @@ public:
     void BeginQuiz();
     void NextNote();
     void ChooseNote();
+    // The one way an answer reaches the quiz: judged, shown, recorded.
     void CheckAnswer(int answerCode);
+    // Every answer source (letter buttons, typed letters, the pointer on the
+    // instruments, and any other source started with this window as its
+    // sink) hands its answer here; it is checked while a quiz runs and
+    // dropped otherwise.
+    void giveAnswer(const Answer& answer) override;
     void EndQuiz();
     void actBeginClick();
     void actEndClick();
@@ -151,6 +165,8 @@ public:
     // --- State -------------------------------------------------------------
     // The quiz with its note table, input type, staff choice and level.
     QuizSession Session;
+    // The About dialog, once CreateAboutDialog made it; the window owns it.
+    TDlgAbout* DlgAbout = nullptr;
     // The record of quizzes, made when the first quiz begins; a test may put
     // in its own before that. It records what the session's results say.
     std::unique_ptr<QuizRecorder> Recorder;
@@ -283,6 +299,14 @@ private:
     // The position under a point of the instrument shown; the piano reports
     // only its Step.
     GuitarHit InstrumentHitTest(int x, int y) const;
+    // The position under a point that answers (a white key, a fret cell or
+    // an open string on a string's band), its fret 0 when open; nothing
+    // anywhere else. The pointer's move and release both select through it.
+    std::optional<GuitarHit> AnsweringHitAt(int x, int y) const;
+    bool IsSelected(const GuitarHit& hit) const;
+    // Makes the position the selection: its Step, and on the guitar its
+    // string and fret.
+    void Select(const GuitarHit& hit);
     bool InThisWindow(const QObject* object) const;
     // The hint of a control or of its nearest enclosing control that has
     // one; none for no control.
@@ -297,6 +321,9 @@ private:
     std::vector<MenuLink> m_menuLinks;
     MessageBoxes& m_boxes;
     HelpEngine& m_help;
+    ModuleLoader& m_modules;
+    ProgramSettings& m_settings;
+    StartupState& m_startup;
     // The progress window's side in the program, made when first opened.
     std::unique_ptr<ProgressService> m_progress;
     bool m_shownBefore = false;
@@ -305,38 +332,29 @@ private:
 };
 
 // --- Module start and end steps of the main window's module ---------------
-// The per-user settings store, from the module start to its end.
-extern std::optional<SettingsStore> Registry;
-// Whether the About dialog opens at start-up ("SplashScreen").
-extern bool ShowSplash;
-// Whether quizzes favour the notes missed or answered slowly of late
-// ("PracticeWeakNotes"), set in the progress window.
-extern bool PracticeWeakNotes;
-
 // The data folder of the program's own installation, ending in "/": the
 // folder the build installs the help file into, found from the folder of the
 // running executable. It need not exist (a program run from its build tree).
 QString OwnInstallationFolder();
-// Sets InstallDir from the settings, ending in "/"; throws StartupError with
-// the message for the player when the folder cannot be found. When the
-// settings name no existing folder but the program's own installation holds
-// the help file, that folder is used and recorded as "Directory".
-void LocateInstallDir();
-// The same with the own installation folder given (ending in "/").
-void LocateInstallDir(const QString& ownFolder);
+// Sets startup.InstallDir from the settings, ending in "/"; throws
+// StartupError with the message for the player when the folder cannot be
+// found. When the settings name no existing folder but the program's own
+// installation (ownFolder, ending in "/") holds the help file, that folder
+// is used and recorded as "Directory".
+void LocateInstallDir(ProgramSettings& settings, StartupState& startup, const QString& ownFolder);
 // ShowSplash from "SplashScreen", true unless a stored integer says 0, and
 // PracticeWeakNotes from "PracticeWeakNotes", false unless one says other than 0.
-void LoadSettings();
+void LoadSettings(ProgramSettings& settings);
 // Writes ShowSplash as "SplashScreen"; never fails.
-void SaveSettings();
+void SaveSettings(ProgramSettings& settings);
 // Sets PracticeWeakNotes and writes it at once, so the choice outlasts a
 // crash; never fails.
-void SetPracticeWeakNotes(bool on);
+void SetPracticeWeakNotes(ProgramSettings& settings, bool on);
 // The module's start steps: the random source seeded from the clock, the
-// settings read, and the help engine pointed at the help file in the
-// installation folder. Catches its own errors, shows them in a plain message
-// box and records them in StartupFailed.
+// settings store opened and read, the installation folder located, and the
+// help engine pointed at the help file there. Catches its own errors, shows
+// them in a plain message box and records them in StartupFailed.
 void MainModuleStart(const Services& services);
 // The module's end steps: SaveSettings, then the settings store is freed.
 // Runs at every end of the program.
-void MainModuleEnd();
+void MainModuleEnd(ProgramSettings& settings);

@@ -1,12 +1,16 @@
 // The program: the start-up sequence from the first line of main() to the
 // end of the message loop.
-#include "About.h"
 #include "Header.h"
 #include "Main.h"
-#include "platform/MessageBoxes.h"
-#include "platform/SingleInstance.h"
-#include "platform/StartupTrace.h"
-#include "platform/TerminationSignals.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
+#include "modules/ModuleLoader.h"
+#include "quiz/RandomSource.h"
+#include "settings/ProgramSettings.h"
+#include "shell/ApplicationTitle.h"
+#include "shell/SingleInstance.h"
+#include "shell/StartupTrace.h"
+#include "shell/TerminationSignals.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -15,7 +19,6 @@
 #include <optional>
 
 namespace {
-const QString ProgramTitle = QStringLiteral("Quavelet");
 // The lock that decides which copy runs, and the message that asks the
 // running copy to come forward.
 const QString InstanceLockName = QStringLiteral("QV32");
@@ -34,7 +37,7 @@ QString LockFolderMessage(const QString& folder) {
 }
 
 int RunProgram(const Services& services, std::optional<SingleInstance>& instance) {
-    if (StartupFailed)
+    if (services.startup.StartupFailed)
         return ExitStartupFailed;
 
     instance.emplace(InstanceLockName, ActivationMessage);
@@ -58,10 +61,10 @@ int RunProgram(const Services& services, std::optional<SingleInstance>& instance
     // window; its constructor runs FormCreate. The About dialog is its child
     // and goes with it.
     const auto FormQuavelet = std::make_unique<TFormQuavelet>(services);
-    DlgAbout = new TDlgAbout(FormQuavelet.get(), services.boxes);
+    FormQuavelet->CreateAboutDialog();
     QObject::connect(&*instance, &SingleInstance::activationRequested, FormQuavelet.get(),
                      &TFormQuavelet::AppMessage);
-    if (StartupFailed)
+    if (services.startup.StartupFailed)
         return ExitStartupFailed;
     // Off unless QUAVELET_STARTUP_TRACE is set (the start-up benchmark).
     StartupTrace::watchFirstPaint(FormQuavelet.get());
@@ -93,7 +96,7 @@ int main(int, char*[]) {
         // the name is set: the display name, when set, is appended by Qt to
         // every window title on X11 that does not end in it ("Quavelet:
         // About — Quavelet"); unset, it reads as the name.
-        QApplication::setApplicationName(ProgramTitle);
+        QApplication::setApplicationName(ApplicationTitle);
         // A logout, `kill` or Ctrl+C ends the program through its end steps
         // as well, so the preference is written. The player did not ask to
         // close the window, so a running quiz is not questioned: every event
@@ -103,12 +106,21 @@ int main(int, char*[]) {
                          [] { QCoreApplication::exit(ExitOk); });
         // Holds the lock until the program ends, after the settings are written.
         std::optional<SingleInstance> instance;
-        const Services services = RealServices();
+        // The program's services, settings and start-up values, one of each
+        // for the whole run, handed to whatever needs them. They end before
+        // the application does, the help window with its engine.
+        QtMessageBoxes boxes;
+        QtHelpEngine help;
+        RandomSource random;
+        ModuleLoader modules(QCoreApplication::applicationDirPath());
+        ProgramSettings settings;
+        StartupState startup;
+        const Services services{boxes, help, random, modules, settings, startup};
         MainModuleStart(services);
         // The module's end steps run at every end: after a normal close, after a
         // failed start-up, in a copy that only told the running one and after
         // a termination signal.
-        const auto moduleEnd = qScopeGuard([] { MainModuleEnd(); });
+        const auto moduleEnd = qScopeGuard([&settings] { MainModuleEnd(settings); });
         status = RunProgram(services, instance);
     }
     // Whoever sent the signal learns that it ended the program.

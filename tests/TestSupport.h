@@ -2,13 +2,16 @@
 
 #include "Colours.h"
 
+#include "Header.h"
 #include "Main.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
-#include "platform/RandomSource.h"
-#include "platform/Services.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
+#include "modules/ModuleLoader.h"
+#include "quiz/RandomSource.h"
+#include "shell/Services.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -41,9 +44,10 @@ public:
 
     // From now on the real, modal boxes open (and are still recorded), for a
     // test that answers them as a player does.
-    void useRealBoxes() { m_real = &RealServices().boxes; }
+    void useRealBoxes() { m_real = &m_realBoxes; }
 
 private:
+    QtMessageBoxes m_realBoxes;
     MessageBoxes* m_real = nullptr;
 };
 
@@ -67,10 +71,14 @@ QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part);
 struct WindowFixture {
     WindowFixture() : form(std::make_unique<TFormQuavelet>(services())) {}
 
-    Services services() { return {boxes, help, random}; }
+    Services services() { return {boxes, help, random, modules, settings, startup}; }
 
     RecordingMessageBoxes boxes;
     RecordingHelp help;
     RandomSource random;
+    // Finds the modules beside the test program, where there are none.
+    ModuleLoader modules{QCoreApplication::applicationDirPath()};
+    ProgramSettings settings;
+    StartupState startup;
     std::unique_ptr<TFormQuavelet> form;
 };

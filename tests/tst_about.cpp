@@ -1,11 +1,11 @@
 #include "About.h"
 #include "Main.h"
 #include "TestSupport.h"
-#include "platform/CountdownTimer.h"
-#include "platform/Cursors.h"
-#include "platform/RandomSource.h"
-#include "platform/RoundedShape.h"
-#include "platform/SettingsStore.h"
+#include "controls/CountdownTimer.h"
+#include "controls/Cursors.h"
+#include "controls/RoundedShape.h"
+#include "quiz/RandomSource.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,6 +64,7 @@ private Q_SLOTS:
 private:
     RecordingMessageBoxes m_boxes;
     RandomSource m_flashRandom;
+    ProgramSettings m_settings;
     std::unique_ptr<TDlgAbout> m_dialog;
     std::unique_ptr<QTemporaryDir> m_config;
 };
@@ -93,13 +94,13 @@ void TestAbout::init() {
     m_config = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     Cursors::registerCursor(1, QCursor(Qt::PointingHandCursor));
-    ShowSplash = true;
-    m_dialog = std::make_unique<TDlgAbout>(nullptr, m_boxes, &m_flashRandom);
+    m_settings.ShowSplash = true;
+    m_dialog = std::make_unique<TDlgAbout>(nullptr, m_boxes, m_settings, &m_flashRandom);
 }
 
 void TestAbout::cleanup() {
     m_dialog.reset();
-    Registry.reset();
+    m_settings.Registry.reset();
     Cursors::clear();
 }
 
@@ -132,10 +133,10 @@ void TestAbout::creationState() {
         QCOMPARE(TDlgAbout::PromoLines[i].size(), lengths[i]);
 
     // Unticked preference: the box starts unticked.
-    ShowSplash = false;
-    TDlgAbout quiet(nullptr, m_boxes);
+    m_settings.ShowSplash = false;
+    TDlgAbout quiet(nullptr, m_boxes, m_settings);
     QVERIFY(!quiet.chkShowScreen->isChecked());
-    QVERIFY(!ShowSplash);
+    QVERIFY(!m_settings.ShowSplash);
 }
 
 void TestAbout::promotionalLinesInOrder() {
@@ -261,22 +262,22 @@ void TestAbout::checkBoxSurvivesRestart() {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(dialog.chkShowScreen, Qt::LeftButton);
-    QVERIFY(!ShowSplash);
+    QVERIFY(!m_settings.ShowSplash);
 
-    Registry.emplace();
-    SaveSettings();
-    ShowSplash = true;
-    LoadSettings();
-    QVERIFY(!ShowSplash);
+    m_settings.Registry.emplace();
+    SaveSettings(m_settings);
+    m_settings.ShowSplash = true;
+    LoadSettings(m_settings);
+    QVERIFY(!m_settings.ShowSplash);
     QCOMPARE(QSettings(m_config->path() + QStringLiteral("/Oblimo Software/Quavelet.conf"), QSettings::IniFormat)
                  .value(QStringLiteral("SplashScreen"))
                  .toString(),
              QStringLiteral("0"));
-    TDlgAbout next(nullptr, m_boxes);
+    TDlgAbout next(nullptr, m_boxes, m_settings);
     QVERIFY(!next.chkShowScreen->isChecked());
 
     QTest::mouseClick(dialog.chkShowScreen, Qt::LeftButton);
-    QVERIFY(ShowSplash);
+    QVERIFY(m_settings.ShowSplash);
 }
 
 void TestAbout::closing_data() {

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
-#include "platform/ImageList.h"
-#include "platform/SystemColors.h"
+#include "canvas/ImageList.h"
+#include "canvas/SystemColors.h"
 #include "staff/Artwork.h"
 
 #include <QBitmap>

@@ -1,13 +1,12 @@
 #include "Header.h"
 #include "Main.h"
 #include "TestSupport.h"
-#include "platform/HelpBrowser.h"
-#include "platform/HelpEngine.h"
-#include "platform/Services.h"
-#include "window/HelpTopics.h"
-#include "platform/HelpFile.h"
-#include "platform/HelpWindow.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpEngine.h"
+#include "help/HelpFile.h"
+#include "help/HelpWindow.h"
 #include "staff/Artwork.h"
+#include "window/HelpTopics.h"
 
 #include <QAction>
 #include <QApplication>
@@ -433,8 +432,9 @@ void TestHelp::installedEngineReceivesCalls() {
                                                                    {HelpCommand::Finder, 0}};
         QVERIFY(recorder.calls == expected);
     }
-    // The program's own engine; its window lives on until the application ends.
-    auto* real = dynamic_cast<QtHelpEngine*>(&RealServices().help);
+    // The program's own engine, as the program makes it.
+    QtHelpEngine realEngine;
+    auto* real = &realEngine;
     QVERIFY(real);
     QVERIFY(!real->window());
     real->setHelpFile(HelpPath);
@@ -455,9 +455,11 @@ void TestHelp::windowCarriesProgramIcon() {
         RecordingMessageBoxes boxes;
         RecordingHelp help;
         RandomSource random;
-        MainModuleStart({boxes, help, random});
-        MainModuleEnd();
-        StartupFailed = false;
+        ModuleLoader modules{QString()};
+        ProgramSettings settings;
+        StartupState startup;
+        MainModuleStart({boxes, help, random, modules, settings, startup});
+        MainModuleEnd(settings);
     }
     QtHelpEngine engine;
     engine.setHelpFile(HelpPath);

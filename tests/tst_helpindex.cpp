@@ -1,5 +1,5 @@
-#include "platform/HelpFile.h"
-#include "platform/HelpIndexModel.h"
+#include "help/HelpFile.h"
+#include "help/HelpIndexModel.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -16,12 +16,12 @@
 #include "About.h"
 #include "Main.h"
 #include "TestSupport.h"
+#include "canvas/Canvas.h"
+#include "canvas/SystemColors.h"
+#include "help/HelpEngine.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"
-#include "platform/Canvas.h"
-#include "platform/HelpEngine.h"
-#include "platform/RandomSource.h"
-#include "platform/SystemColors.h"
+#include "quiz/RandomSource.h"
 #include "staff/Artwork.h"
 #include "staff/StaffRenderer.h"
 
@@ -337,7 +337,7 @@ public:
         // The start-up preference: the About dialog opens when a new window
         // is first shown while it is on; its check box changes it.
         m_splash = chance(50);
-        ShowSplash = m_splash;
+        m_settings.ShowSplash = m_splash;
         m_boxes.whileInformationOpen = [this] { informationOpened(); };
         m_boxes.whileConfirmOpen = [this] { confirmOpened(); };
     }
@@ -460,6 +460,11 @@ private:
     RecordingMessageBoxes m_boxes;
     RecordingHelp m_help;
     RandomSource m_random; // the window's notes
+    ModuleLoader m_modules{QCoreApplication::applicationDirPath()};
+    // The settings and start-up values every window of the run shares, as
+    // the windows of one program would.
+    ProgramSettings m_settings;
+    StartupState m_startup;
     TFormQuavelet* m_form = nullptr;
     Model m_model;
     int m_event = 0;
@@ -491,9 +496,9 @@ QString ModelRun::report() const {
 
 void ModelRun::openNewWindow() {
     delete m_form; // and DlgAbout, its child
-    m_form = new TFormQuavelet({m_boxes, m_help, m_random});
-    DlgAbout = new TDlgAbout(m_form, m_boxes);
-    DlgAbout->installEventFilter(&m_aboutWatcher);
+    m_form = new TFormQuavelet({m_boxes, m_help, m_random, m_modules, m_settings, m_startup});
+    m_form->CreateAboutDialog();
+    m_form->DlgAbout->installEventFilter(&m_aboutWatcher);
     // Each window's quizzes draw their notes from a source seeded for it, so
     // that the notes of a seed's quizzes replay exactly; the About dialog's
     // colours come from a source of its own and take nothing from it.
@@ -544,7 +549,7 @@ void ModelRun::expectAbout(bool expected, const QString& why) {
 // dialog open; the check box sets the start-up preference; OK, Enter or the
 // title bar close it.
 void ModelRun::insideAbout() {
-    TDlgAbout* about = DlgAbout;
+    TDlgAbout* about = m_form->DlgAbout;
     if (!about || !about->isVisible())
         return; // closed already
     ++m_aboutShowings;
@@ -571,8 +576,8 @@ void ModelRun::insideAbout() {
         m_splash = !m_splash;
         note(QStringLiteral("About: start-up box %1").arg(m_splash ? QStringLiteral("on") : QStringLiteral("off")));
         QTest::mouseClick(about->chkShowScreen, Qt::LeftButton);
-        if (ShowSplash != m_splash)
-            fail(QStringLiteral("the About dialog's check box left the preference %1").arg(ShowSplash));
+        if (m_settings.ShowSplash != m_splash)
+            fail(QStringLiteral("the About dialog's check box left the preference %1").arg(m_settings.ShowSplash));
     }
     if (chance(20)) {
         note(QStringLiteral("About: Escape"));
@@ -903,7 +908,7 @@ void ModelRun::aboutFromTheHelpMenu() {
     activate();
     if (m_aboutShowings != showings + 1)
         fail(QStringLiteral("the About dialog opened %1 times from the Help menu").arg(m_aboutShowings - showings));
-    if (DlgAbout->isVisible())
+    if (m_form->DlgAbout->isVisible())
         fail(QStringLiteral("the About dialog is still visible"));
 }
 
@@ -1713,8 +1718,6 @@ void TestModel::referencePicturesMatchTheModel() {
 
 void TestModel::randomEventsKeepEveryInvariant() {
     const RunPlan plan = PlanFromEnvironment();
-    const bool splash = ShowSplash;
-    const auto restoreSplash = qScopeGuard([splash] { ShowSplash = splash; });
     RunCounts totals;
     QElapsedTimer clock;
     clock.start();

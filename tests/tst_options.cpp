@@ -1,6 +1,6 @@
 #include "Main.h"
 #include "TestSupport.h"
-#include "platform/SystemColors.h"
+#include "canvas/SystemColors.h"
 
 #include <QAction>
 #include <QFrame>

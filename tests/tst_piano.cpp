@@ -1,5 +1,5 @@
+#include "canvas/Canvas.h"
 #include "instruments/PianoKeyboard.h"
-#include "platform/Canvas.h"
 
 #include "Colours.h"
 

@@ -1,8 +1,8 @@
 #include "Main.h"
 #include "TestSupport.h"
+#include "canvas/Canvas.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"
-#include "platform/Canvas.h"
 
 #include <QAction>
 #include <QApplication>

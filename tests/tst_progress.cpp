@@ -1,16 +1,16 @@
 #include "Main.h"
 #include "TestSupport.h"
 #include "instruments/GuitarFingerboard.h"
-#include "platform/RandomSource.h"
-#include "platform/SettingsStore.h"
 #include "progress/AnswerCsv.h"
 #include "progress/NoteAccuracy.h"
 #include "progress/NotePictures.h"
-#include "progress/ProgressService.h"
+#include "quiz/RandomSource.h"
 #include "quiz/WeakNotes.h"
 #include "record/QuizRecorder.h"
 #include "record/sqlite/SqliteRecord.h"
+#include "settings/SettingsStore.h"
 #include "staff/Artwork.h"
+#include "window/ProgressService.h"
 #include "window/WindowParts.h"
 
 #include <QAction>
@@ -110,6 +110,9 @@ private:
     std::unique_ptr<ChosenFileService> m_service;
     RecordingMessageBoxes* m_boxes = nullptr;
     RecordingHelp* m_help = nullptr;
+    ModuleLoader m_modules{QCoreApplication::applicationDirPath()};
+    ProgramSettings m_settings;
+    StartupState m_startup;
 };
 
 namespace {
@@ -219,7 +222,7 @@ std::vector<int> HeadRowInk(const ImageList& notes, int glyph) {
 } // namespace
 
 void TestProgress::initTestCase() {
-    ProgressService::setModulePath(QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
+    m_modules.setPath(ProgressService::moduleFile(), QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
 }
 
 void TestProgress::init() {
@@ -228,8 +231,8 @@ void TestProgress::init() {
     m_folder = std::make_unique<QTemporaryDir>();
     m_config = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-    Registry.emplace();
-    PracticeWeakNotes = false;
+    m_settings.Registry.emplace();
+    m_settings.PracticeWeakNotes = false;
 }
 
 void TestProgress::cleanup() {
@@ -242,7 +245,7 @@ void TestProgress::cleanup() {
         QProcess::execute(QStringLiteral("umount"), {m_mounted});
         m_mounted.clear();
     }
-    Registry.reset();
+    m_settings.Registry.reset();
     delete m_help;
     delete m_boxes;
 }
@@ -256,7 +259,7 @@ void TestProgress::openRecord() {
 ProgressService& TestProgress::service() {
     if (!m_service) {
         m_service = std::make_unique<ChosenFileService>([this](QString*) { return m_record.get(); }, LoadClefs(),
-                                                        LoadNotes(), *m_boxes, *m_help);
+                                                        LoadNotes(), *m_boxes, *m_help, m_modules, m_settings);
         m_service->setClock([] { return Now; });
     }
     return *m_service;
@@ -590,7 +593,7 @@ void TestProgress::clearTakesOnlyAnExplicitYes() {
 // id never used before.
 void TestProgress::clearingInMidQuizEndsItsRecord() {
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     QStringList told;
     form.Recorder = std::make_unique<QuizRecorder>([&told](const QString& line) { told << line; }, m_folder->path(),
                                                    SqliteRecord::open);
@@ -847,7 +850,7 @@ void TestProgress::weakChoiceOffKeepsTheOldSequence() {
     openRecord();
     Fill(*m_record, KnownHistory);
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.SetLevel(6);
     form.SetStaffChoice(TStaffChoice::scAll);
@@ -866,9 +869,9 @@ void TestProgress::weakChoiceOffKeepsTheOldSequence() {
 void TestProgress::weakChoiceOnDrawsFromTheRecord() {
     openRecord();
     Fill(*m_record, KnownHistory);
-    PracticeWeakNotes = true;
+    m_settings.PracticeWeakNotes = true;
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.SetLevel(3);
     random.seed(5);
@@ -944,10 +947,10 @@ void TestProgress::windowWithLargeHistory() {
 
     // The option is remembered in the settings.
     child<QCheckBox>("chkPractice")->click();
-    QVERIFY(PracticeWeakNotes);
-    PracticeWeakNotes = false;
-    LoadSettings();
-    QVERIFY(PracticeWeakNotes);
+    QVERIFY(m_settings.PracticeWeakNotes);
+    m_settings.PracticeWeakNotes = false;
+    LoadSettings(m_settings);
+    QVERIFY(m_settings.PracticeWeakNotes);
 
     // Clearing asks first; No keeps everything, Yes empties the window.
     m_boxes->answerYes = false;
@@ -963,7 +966,7 @@ void TestProgress::windowWithLargeHistory() {
 
 void TestProgress::menuOpensOneWindow() {
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     const QList<QAction*> entries = form.mnuGame->actions();
     QCOMPARE(entries.last(), form.miProgress);

@@ -1,6 +1,7 @@
 #include "Main.h"
 #include "TestSupport.h"
-#include "platform/RandomSource.h"
+#include "quiz/AnswerSource.h"
+#include "quiz/RandomSource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void closeQuestion();
     void realCloseQuestionAnswers_data();
     void realCloseQuestionAnswers();
+    void anotherSourceAnswersThroughTheWindow();
 
 private:
     // The answer code that is right for the current note.
@@ -366,6 +368,48 @@ void TestQuiz::realCloseQuestionAnswers() {
     QCOMPARE(form->close(), closes);
     QCOMPARE(text, QStringLiteral("Quiz in progress. Really quit?"));
     QCOMPARE(form->isVisible(), !closes);
+}
+
+namespace {
+// A source of exact notes, as a MIDI keyboard would be, played by the test.
+class PlayedKeys : public AnswerSource {
+public:
+    bool start(AnswerSink& sink, QString*) override {
+        m_sink = &sink;
+        return true;
+    }
+    void stop() override { m_sink = nullptr; }
+    void play(int step) {
+        if (m_sink)
+            m_sink->giveAnswer(Answer::step(step));
+    }
+
+private:
+    AnswerSink* m_sink = nullptr;
+};
+} // namespace
+
+// A source other than the window's controls is judged like them: an exact
+// note during a quiz, nothing outside one.
+void TestQuiz::anotherSourceAnswersThroughTheWindow() {
+    PlayedKeys keys;
+    QVERIFY(keys.start(*form, nullptr));
+    keys.play(MiddleCStep);
+    QVERIFY(!form->Session.state().QuizRunning);
+    QVERIFY(boxes->informations.isEmpty());
+
+    form->actBeginClick();
+    const TNoteEntry first = form->Session.currentNote();
+    keys.play(first.Step);
+    QCOMPARE(form->Session.state().Score, 10);
+    QCOMPARE(form->Session.state().NotesLeft, NotesPerQuiz - 2);
+    const TNoteEntry second = form->Session.currentNote();
+    keys.play(second.Step + 7 <= 25 ? second.Step + 7 : second.Step - 7);
+    QCOMPARE(boxes->informations, QStringList{QStringLiteral("You picked the right note but in the wrong octave")});
+    QCOMPARE(form->Session.state().Score, 10);
+    keys.stop();
+    keys.play(form->Session.currentNote().Step);
+    QCOMPARE(form->Session.state().NotesLeft, NotesPerQuiz - 3);
 }
 
 QTEST_MAIN(TestQuiz)

@@ -2,12 +2,13 @@
 #include "TestSupport.h"
 #include "XServer.h"
 #include "instruments/GuitarFingerboard.h"
-#include "platform/RandomSource.h"
+#include "quiz/RandomSource.h"
 #include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
 #include "record/sqlite/SqliteRecord.h"
 #include "window/HintBar.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 // The record of quizzes: what a quiz played through the real window leaves
@@ -39,9 +41,13 @@ private Q_SLOTS:
 
     void quizReadBackRowByRow_data();
     void quizReadBackRowByRow();
+    void sessionVerdictsReadBack_data();
+    void sessionVerdictsReadBack();
     void summaryOfAKnownQuiz();
     void faultsLetTheQuizGoOn_data();
     void faultsLetTheQuizGoOn();
+    void modulesAreCheckedBeforeUse_data();
+    void modulesAreCheckedBeforeUse();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void noticeOutlastsTheClosedMenu();
@@ -249,6 +255,99 @@ void TestRecord::quizReadBackRowByRow() {
     }
 }
 
+void TestRecord::sessionVerdictsReadBack_data() {
+    QTest::addColumn<int>("inputType");
+    QTest::addColumn<int>("level");
+    QTest::newRow("letters") << int(TInputType::itNoteButtons) << 12;
+    QTest::newRow("guitar") << int(TInputType::itGuitar) << 12;
+}
+
+// A quiz of known answers played on the session alone: the record keeps
+// exactly the verdicts the session gave, kind, code, seconds and points, and
+// the recorder's own count of right answers agrees with them.
+void TestRecord::sessionVerdictsReadBack() {
+    QFETCH(int, inputType);
+    QFETCH(int, level);
+    RandomSource random;
+    random.seed(11);
+    QuizSession session(random);
+    session.setInputType(TInputType(inputType));
+    session.buildNoteTable();
+    QVERIFY(session.setLevel(level));
+    QuizRecorder recorder([this](const QString& line) { told << line; }, m_folder->path(), SqliteRecord::open);
+    recorder.quizBegun(session.inputType(), session.staffChoice(), true, level);
+    session.begin();
+
+    enum Plan { RightStep, RightLetter, WrongLetter, WrongOctave, OutOfTime, NoAnswer };
+    const Plan plans[] = {RightStep, WrongLetter, RightLetter, WrongOctave, OutOfTime, NoAnswer};
+    std::vector<QuizVerdict> given;
+    int right = 0;
+    for (int n = 0; n < NotesPerQuiz; ++n) {
+        QVERIFY(session.next());
+        recorder.noteShown();
+        const TNoteEntry note = session.currentNote();
+        const Plan plan = plans[std::size_t(n) % std::size(plans)];
+        for (int t = 0; t < n % 5; ++t)
+            QVERIFY(!session.tick().timeout);
+        QuizVerdict verdict;
+        switch (plan) {
+        case RightStep: verdict = session.answer(note.Step); break;
+        case RightLetter: verdict = session.answer(AnswerCode::ForLetter(note.Letter - 'A')); break;
+        case WrongLetter: verdict = session.answer(AnswerCode::ForLetter((note.Letter - 'A' + 3) % 7)); break;
+        case WrongOctave: verdict = session.answer(note.Step + 7 <= 25 ? note.Step + 7 : note.Step - 7); break;
+        case NoAnswer:
+            // A code that is no answer leaves the note asked; it then runs
+            // out of time.
+            QVERIFY(!session.answer(AnswerCode::LastLetter + 1).judged);
+            Q_FALLTHROUGH();
+        case OutOfTime: {
+            std::optional<QuizVerdict> timeout;
+            while (!timeout)
+                timeout = session.tick().timeout;
+            verdict = *timeout;
+            break;
+        }
+        }
+        QVERIFY(verdict.judged);
+        right += verdict.right() ? 1 : 0;
+        recorder.answered(verdict);
+        given.push_back(verdict);
+    }
+    QVERIFY(!session.next());
+    const QString summary = recorder.quizEnded(session.state().Score);
+    QCOMPARE(summary, QuizSummary(right, NotesPerQuiz, session.state().Score, session.state().Score));
+    QVERIFY(told.isEmpty());
+
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    std::vector<AnswerRow> rows;
+    opening.record->forEachAnswer([&](const AnswerWithQuiz& row) {
+        rows.push_back(row.answer);
+        return true;
+    });
+    QCOMPARE(rows.size(), given.size());
+    int points = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const AnswerRow& got = rows[i];
+        const QuizVerdict& want = given[i];
+        const QByteArray where = "answer " + QByteArray::number(int(i) + 1);
+        QVERIFY2(got.position == int(i) + 1 && got.noteIndex == want.noteIndex && got.step == want.note.Step, where);
+        QVERIFY2(got.verdict == want.kind && got.answerCode == want.answerCode, where);
+        QVERIFY2(got.secondsLeft == want.secondsLeft && got.points == want.points, where);
+        points += got.points;
+    }
+    // Every kind of verdict was given at least once.
+    for (AnswerVerdict kind :
+         {AnswerVerdict::Right, AnswerVerdict::WrongLetter, AnswerVerdict::WrongOctave, AnswerVerdict::OutOfTime})
+        QVERIFY(std::any_of(given.begin(), given.end(), [kind](const QuizVerdict& v) { return v.kind == kind; }));
+    const std::vector<QuizRow> quizzes = opening.record->quizzes({});
+    QCOMPARE(quizzes.size(), std::size_t(1));
+    QCOMPARE(quizzes.front().score, session.state().Score);
+    QCOMPARE(points, session.state().Score);
+    QCOMPARE(quizzes.front().right, right);
+    QVERIFY(quizzes.front().completed);
+}
+
 void TestRecord::summaryOfAKnownQuiz() {
     useRecorder(m_folder->path());
     form->SetLevel(12);
@@ -304,6 +403,8 @@ void TestRecord::faultsLetTheQuizGoOn_data() {
     QTest::newRow("a pipe in the file's place") << "pipe" << "Progress not saved: not a regular file";
     QTest::newRow("written by a newer version") << "newer" << "Progress not saved: file from a newer version";
     QTest::newRow("module missing") << "module" << "Progress not saved: database module missing";
+    QTest::newRow("module of another version")
+        << "other version" << "Progress not saved: wrong database module";
 }
 
 void TestRecord::faultsLetTheQuizGoOn() {
@@ -370,10 +471,15 @@ void TestRecord::faultsLetTheQuizGoOn() {
         QCOMPARE(sqlite3_exec(holder, "PRAGMA user_version = 99", nullptr, nullptr, nullptr), SQLITE_OK);
     } else if (fault == QLatin1String("module")) {
         opener = [](const RecordOptions& options) {
-            SetRecordModulePath(QStringLiteral("/nonexistent/libquavelet_record.so"));
-            RecordOpening opening = OpenQuizRecord(options);
-            SetRecordModulePath(QString());
-            return opening;
+            ModuleLoader modules(QCoreApplication::applicationDirPath());
+            modules.setPath(RecordModuleFile(), QStringLiteral("/nonexistent/libquavelet_record.so"));
+            return OpenQuizRecord(modules, options);
+        };
+    } else if (fault == QLatin1String("other version")) {
+        opener = [](const RecordOptions& options) {
+            ModuleLoader modules(QCoreApplication::applicationDirPath());
+            modules.setPath(RecordModuleFile(), QStringLiteral(QUAVELET_OTHER_VERSION_MODULE_FILE));
+            return OpenQuizRecord(modules, options);
         };
     }
     useRecorder(folder, opener);
@@ -425,6 +531,48 @@ void TestRecord::faultsLetTheQuizGoOn() {
         QCOMPARE(tables, 1);
         QVERIFY(!QFileInfo::exists(m_folder->filePath(QStringLiteral("other.db-wal"))));
     }
+}
+
+void TestRecord::modulesAreCheckedBeforeUse_data() {
+    QTest::addColumn<QString>("file"); // "@" stands for the test's folder
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("why"); // a part of the reason given
+    QTest::newRow("the record module") << QStringLiteral(QUAVELET_RECORD_MODULE_FILE)
+                                       << int(ModuleEntry::Failure::None) << QString();
+    QTest::newRow("a module of another version")
+        << QStringLiteral(QUAVELET_OTHER_VERSION_MODULE_FILE) << int(ModuleEntry::Failure::OtherVersion)
+        << QStringLiteral("is built for quavelet.record/0; this program needs ") + QLatin1String(RecordInterface);
+    QTest::newRow("no such file") << QStringLiteral("@/missing.so") << int(ModuleEntry::Failure::Missing)
+                                  << QStringLiteral("is missing");
+    QTest::newRow("a pipe in the module's place")
+        << QStringLiteral("@/pipe.so") << int(ModuleEntry::Failure::Missing) << QStringLiteral("is missing");
+    QTest::newRow("a file that is no library")
+        << QStringLiteral("@/text.so") << int(ModuleEntry::Failure::NotLoadable) << QStringLiteral("text.so");
+}
+
+// The loader reads a module's interface before anything else of it; the
+// module of another version would end the test if it were called.
+void TestRecord::modulesAreCheckedBeforeUse() {
+    QFETCH(QString, file);
+    QFETCH(int, failure);
+    QFETCH(QString, why);
+    QCOMPARE(::mkfifo(QFile::encodeName(m_folder->filePath(QStringLiteral("pipe.so"))).constData(), 0600), 0);
+    QFile text(m_folder->filePath(QStringLiteral("text.so")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a library\n");
+    text.close();
+    ModuleLoader modules(QCoreApplication::applicationDirPath());
+    modules.setPath(RecordModuleFile(), file.replace(u'@', m_folder->path()));
+    const ModuleEntry loaded = modules.load(RecordModuleFile(), RecordInterface, RecordEntryPoint);
+    QCOMPARE(int(loaded.failure), failure);
+    QCOMPARE(bool(loaded), failure == int(ModuleEntry::Failure::None));
+    QVERIFY2(loaded.whyNot.contains(why), qPrintable(loaded.whyNot));
+    if (!loaded)
+        return;
+    RecordOpening opening;
+    const RecordOptions options{m_folder->path(), 0, false};
+    reinterpret_cast<RecordOpenFunction>(loaded.entry)(&options, &opening);
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
 }
 
 void TestRecord::damagedFileIsKeptAside_data() {
@@ -932,7 +1080,15 @@ void TestRecord::killedInMidQuizKeepsEveryAnswer() {
             return !path.isEmpty();
         }(),
         20000);
-    RecordOpening opening = SqliteRecord::open(RecordOptions{QFileInfo(path).absolutePath(), 0});
+    // The file appears while the program may still be writing its tables in
+    // one transaction; on a busy machine that outlasts the record's short
+    // wait for a lock, so it is asked again until the program lets go.
+    const auto openRecord = [&] { return SqliteRecord::open(RecordOptions{QFileInfo(path).absolutePath(), 0}); };
+    RecordOpening opening = openRecord();
+    for (QDeadlineTimer deadline(10000); !opening.record && opening.setAside.isEmpty() && !deadline.hasExpired();) {
+        QTest::qWait(50);
+        opening = openRecord();
+    }
     QVERIFY2(opening.record, qPrintable(opening.whyNot));
     const auto answered = [&] {
         const std::vector<QuizRow> quizzes = opening.record->quizzes({});

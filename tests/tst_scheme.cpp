@@ -1,9 +1,9 @@
 #include "Main.h"
 #include "TestSupport.h"
-#include "platform/Contrast.h"
-#include "platform/HelpEngine.h"
-#include "platform/HelpWindow.h"
-#include "platform/SystemColors.h"
+#include "canvas/Contrast.h"
+#include "help/HelpEngine.h"
+#include "help/HelpWindow.h"
+#include "canvas/SystemColors.h"
 #include "staff/StaffRenderer.h"
 
 #include <QAction>

@@ -1,5 +1,6 @@
-#include "platform/RandomSource.h"
+#include "quiz/Answer.h"
 #include "quiz/QuizSession.h"
+#include "quiz/RandomSource.h"
 
 #include <QTest>
 
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void verdicts();
     void levelsOutsideTheRangeAreRefused();
     void anotherChooserPicksTheNotes();
+    void typedCharacters_data();
+    void typedCharacters();
 };
 
 namespace {
@@ -330,6 +333,31 @@ void TestSession::anotherChooserPicksTheNotes() {
     for (int note = 0; note < 5; ++note)
         QVERIFY(session.next());
     QCOMPARE(before.size(), std::size_t(2));
+}
+
+void TestSession::typedCharacters_data() {
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<int>("code"); // -1: no answer
+    QTest::newRow("a") << QChar(u'a') << 100;
+    QTest::newRow("C") << QChar(u'C') << 102;
+    QTest::newRow("c") << QChar(u'c') << 102;
+    QTest::newRow("g") << QChar(u'g') << 106;
+    QTest::newRow("G") << QChar(u'G') << 106;
+    QTest::newRow("h, past the letters") << QChar(u'h') << -1;
+    QTest::newRow("@, before A") << QChar(u'@') << -1;
+    QTest::newRow("a digit") << QChar(u'1') << -1;
+    QTest::newRow("a letter with an accent") << QChar(u'\u00e9') << -1;
+    QTest::newRow("a fullwidth A") << QChar(u'\uff21') << -1;
+}
+
+// Typed characters answer a letter alone; the rest answer nothing.
+void TestSession::typedCharacters() {
+    QFETCH(QChar, typed);
+    QFETCH(int, code);
+    const std::optional<Answer> answer = Answer::typed(typed.unicode());
+    QCOMPARE(answer ? answer->code() : -1, code);
+    if (answer)
+        QVERIFY(answer->isLetter() && !answer->isStep());
 }
 
 QTEST_MAIN(TestSession)

@@ -2,8 +2,8 @@
 #include "Main.h"
 #include "StartupError.h"
 #include "TestSupport.h"
-#include "platform/HelpEngine.h"
-#include "platform/SettingsStore.h"
+#include "help/HelpEngine.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,11 +52,14 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QTemporaryDir> m_scratch;
-    Services services() { return {*m_boxes, m_help, m_random}; }
+    Services services() { return {*m_boxes, m_help, m_random, m_modules, m_settings, m_startup}; }
 
     std::unique_ptr<RecordingMessageBoxes> m_boxes;
     RecordingHelp m_help;
     RandomSource m_random;
+    ModuleLoader m_modules{QString()};
+    ProgramSettings m_settings;
+    StartupState m_startup;
 };
 
 namespace {
@@ -96,14 +99,14 @@ void TestSettings::init() {
     QVERIFY(m_config->isValid() && m_scratch->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     m_boxes = std::make_unique<RecordingMessageBoxes>();
-    InstallDir.clear();
+    m_startup.InstallDir.clear();
     m_help.setHelpFile(QString());
-    StartupFailed = false;
-    ShowSplash = true;
+    m_startup.StartupFailed = false;
+    m_settings.ShowSplash = true;
 }
 
 void TestSettings::cleanup() {
-    Registry.reset();
+    m_settings.Registry.reset();
     m_boxes.reset();
 }
 
@@ -114,13 +117,13 @@ QByteArray TestSettings::programKeyBytes() const { return readFile(programFile()
 void TestSettings::firstStartExplainsAndCreatesKey() {
     MainModuleStart(services());
     QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
-    QVERIFY(StartupFailed);
-    QVERIFY(InstallDir.isEmpty());
+    QVERIFY(m_startup.StartupFailed);
+    QVERIFY(m_startup.InstallDir.isEmpty());
     QVERIFY(QFileInfo(programFile()).isFile());
     QVERIFY2(!QFileInfo::exists(makerFile()), "the maker's key is never created");
 
-    MainModuleEnd();
-    QVERIFY(!Registry);
+    MainModuleEnd(m_settings);
+    QVERIFY(!m_settings.Registry);
     QSettings stored(programFile(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("SplashScreen")).toString(), QStringLiteral("1"));
 }
@@ -168,15 +171,15 @@ void TestSettings::locateInstallDir() {
     MainModuleStart(services());
     if (message.isNull()) {
         QCOMPARE(m_boxes->plains, QStringList{});
-        QVERIFY(!StartupFailed);
-        QCOMPARE(InstallDir, scratch(installDir));
+        QVERIFY(!m_startup.StartupFailed);
+        QCOMPARE(m_startup.InstallDir, scratch(installDir));
         QCOMPARE(m_help.helpFile(), scratch(installDir) + QStringLiteral("quavelet.html"));
     } else {
         QCOMPARE(m_boxes->plains, QStringList{scratch(message)});
-        QVERIFY(StartupFailed);
+        QVERIFY(m_startup.StartupFailed);
         QVERIFY(m_help.helpFile().isEmpty());
     }
-    MainModuleEnd();
+    MainModuleEnd(m_settings);
 }
 
 void TestSettings::ownInstallation_data() {
@@ -225,16 +228,16 @@ void TestSettings::ownInstallation() {
     if (!devHome.isNull())
         writeMakerKey("[General]\nDevHome=" + scratch(devHome).toUtf8() + "\n");
 
-    Registry.emplace();
+    m_settings.Registry.emplace();
     QString error;
     try {
-        LocateInstallDir(scratch(QStringLiteral("@/own/")));
+        LocateInstallDir(m_settings, m_startup, scratch(QStringLiteral("@/own/")));
     } catch (const StartupError& failure) {
         error = failure.message();
     }
     QCOMPARE(error, message.isNull() ? QString() : scratch(message));
     if (message.isNull())
-        QCOMPARE(InstallDir, scratch(installDir));
+        QCOMPARE(m_startup.InstallDir, scratch(installDir));
 
     QSettings stored(programFile(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("Directory")).toString(), recorded.isNull() ? QString() : scratch(recorded));
@@ -248,9 +251,9 @@ void TestSettings::ownInstallationKeepsDamagedFile() {
     writeProgramKey(damaged);
     writeFile(m_scratch->path() + QStringLiteral("/own/quavelet.html"), "x");
 
-    Registry.emplace();
-    LocateInstallDir(m_scratch->path() + QStringLiteral("/own/"));
-    QCOMPARE(InstallDir, m_scratch->path() + QStringLiteral("/own/"));
+    m_settings.Registry.emplace();
+    LocateInstallDir(m_settings, m_startup, m_scratch->path() + QStringLiteral("/own/"));
+    QCOMPARE(m_startup.InstallDir, m_scratch->path() + QStringLiteral("/own/"));
     QCOMPARE(programKeyBytes(), damaged);
 }
 
@@ -279,9 +282,9 @@ void TestSettings::splashScreen() {
     writeProgramKey("[General]\nDirectory=" + m_scratch->path().toUtf8() + "/app\n" + line + "\n");
 
     MainModuleStart(services());
-    QVERIFY(!StartupFailed);
-    QCOMPARE(ShowSplash, showSplash);
-    MainModuleEnd();
+    QVERIFY(!m_startup.StartupFailed);
+    QCOMPARE(m_settings.ShowSplash, showSplash);
+    MainModuleEnd(m_settings);
 
     QSettings stored(programFile(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("SplashScreen")).toString(), showSplash ? QStringLiteral("1") : QStringLiteral("0"));
@@ -289,9 +292,9 @@ void TestSettings::splashScreen() {
 
 void TestSettings::savingKeepsEverythingElse() {
     writeProgramKey("[General]\nDirectory=\"/opt/a, b/\"\nNote=kept\n\n[Window]\nLeft=12\n");
-    Registry.emplace();
-    ShowSplash = false;
-    SaveSettings();
+    m_settings.Registry.emplace();
+    m_settings.ShowSplash = false;
+    SaveSettings(m_settings);
 
     QSettings stored(programFile(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("Directory")).toString(), QStringLiteral("/opt/a, b/"));
@@ -300,9 +303,9 @@ void TestSettings::savingKeepsEverythingElse() {
     QCOMPARE(stored.value(QStringLiteral("SplashScreen")).toString(), QStringLiteral("0"));
 
     // And the next start reads the preference back.
-    ShowSplash = true;
-    LoadSettings();
-    QCOMPARE(ShowSplash, false);
+    m_settings.ShowSplash = true;
+    LoadSettings(m_settings);
+    QCOMPARE(m_settings.ShowSplash, false);
 }
 
 void TestSettings::damagedFileLeftAlone_data() {
@@ -323,10 +326,10 @@ void TestSettings::damagedFileLeftAlone() {
     writeProgramKey(text);
 
     MainModuleStart(services());
-    QVERIFY(ShowSplash);
+    QVERIFY(m_settings.ShowSplash);
     QCOMPARE(m_boxes->plains, QStringList{unreadableMessage(programFile())});
-    ShowSplash = false;
-    MainModuleEnd();
+    m_settings.ShowSplash = false;
+    MainModuleEnd(m_settings);
     QCOMPARE(programKeyBytes(), text);
 }
 
@@ -371,8 +374,8 @@ void TestSettings::preferenceSavedInItsOwnLine() {
     writeProgramKey(before);
 
     MainModuleStart(services());
-    ShowSplash = false;
-    MainModuleEnd();
+    m_settings.ShowSplash = false;
+    MainModuleEnd(m_settings);
     QCOMPARE(programKeyBytes(), after);
 
     // Read back from a copy: QSettings keeps the files it has read in a
@@ -380,10 +383,10 @@ void TestSettings::preferenceSavedInItsOwnLine() {
     const QString copy = m_scratch->path() + QStringLiteral("/copy/Oblimo Software/Quavelet.conf");
     writeFile(copy, after);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_scratch->path() + QStringLiteral("/copy")));
-    ShowSplash = true;
-    Registry.emplace();
-    LoadSettings();
-    QCOMPARE(ShowSplash, false);
+    m_settings.ShowSplash = true;
+    m_settings.Registry.emplace();
+    LoadSettings(m_settings);
+    QCOMPARE(m_settings.ShowSplash, false);
 }
 
 void TestSettings::notARegularFile_data() {
@@ -449,14 +452,14 @@ void TestSettings::notARegularFile() {
     MainModuleStart(services());
     if (named.isNull()) {
         QCOMPARE(m_boxes->plains, QStringList{});
-        QVERIFY(!StartupFailed);
-        QCOMPARE(ShowSplash, false);
+        QVERIFY(!m_startup.StartupFailed);
+        QCOMPARE(m_settings.ShowSplash, false);
     } else {
         QCOMPARE(m_boxes->plains, QStringList{unreadableMessage(named)});
-        QVERIFY(StartupFailed);
-        QVERIFY(ShowSplash);
+        QVERIFY(m_startup.StartupFailed);
+        QVERIFY(m_settings.ShowSplash);
     }
-    MainModuleEnd();
+    MainModuleEnd(m_settings);
 
     struct stat after {};
     QCOMPARE(::lstat(encoded.constData(), &after), 0);
@@ -477,9 +480,9 @@ void TestSettings::uncreatableProgramKey() {
     QVERIFY(!store.openProgramKey());
     QVERIFY(!store.openMakerKey());
     MainModuleStart(services());
-    QVERIFY(ShowSplash);
+    QVERIFY(m_settings.ShowSplash);
     QCOMPARE(m_boxes->plains, QStringList{FirstMessage});
-    MainModuleEnd();
+    MainModuleEnd(m_settings);
 }
 
 QTEST_MAIN(TestSettings)

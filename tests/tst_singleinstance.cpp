@@ -1,4 +1,4 @@
-#include "platform/SingleInstance.h"
+#include "shell/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

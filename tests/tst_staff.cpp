@@ -1,7 +1,7 @@
 #include "Main.h"
 #include "TestSupport.h"
-#include "platform/RandomSource.h"
-#include "platform/SystemColors.h"
+#include "canvas/SystemColors.h"
+#include "quiz/RandomSource.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "TestSupport.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"
-#include "platform/HelpEngine.h"
-#include "platform/HelpWindow.h"
-#include "platform/SettingsStore.h"
+#include "help/HelpEngine.h"
+#include "help/HelpWindow.h"
+#include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +50,7 @@ private:
     // Every named control of the client area with its place in the client.
     std::map<QString, QRect> Places() const;
     void SetInputType(TInputType type);
+    void restart();
 
     std::unique_ptr<WindowFixture> fixture;
     TFormQuavelet* form = nullptr;
@@ -76,16 +77,23 @@ QColor BlockColour(const QImage& shot, int x, int y, int zoom) {
 void TestZoom::init() {
     QVERIFY(settingsFolder.isValid());
     qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
-    Registry.emplace();
     fixture = std::make_unique<WindowFixture>();
-    form = fixture->form.get();
+    restart();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
+// A new window over the fixture's settings store, as at the next start.
+void TestZoom::restart() {
+    fixture->form.reset();
+    if (!fixture->settings.Registry)
+        fixture->settings.Registry.emplace();
+    fixture->form = std::make_unique<TFormQuavelet>(fixture->services());
+    form = fixture->form.get();
+}
+
 void TestZoom::cleanup() {
     fixture.reset();
-    Registry.reset();
     QFile::remove(settingsFolder.filePath(QStringLiteral("Oblimo Software/Quavelet.conf")));
 }
 
@@ -301,8 +309,7 @@ void TestZoom::rememberedForTheNextStart() {
     form->miTimeLimit[2]->trigger();
     QCOMPARE(form->Session.timeLimit(), 30);
     // The next start: a new window over the same settings.
-    fixture = std::make_unique<WindowFixture>();
-    form = fixture->form.get();
+    restart();
     QCOMPARE(form->Zoom(), 2);
     QCOMPARE(form->pbxStaff->size(), QSize(402, 306));
     QVERIFY(form->miZoom[1]->isChecked());
@@ -310,11 +317,9 @@ void TestZoom::rememberedForTheNextStart() {
     QVERIFY(form->miTimeLimit[2]->isChecked());
     QVERIFY(!form->miTimeLimit[0]->isChecked());
     // Values no entry offers start at zoom 1 and 12 seconds.
-    fixture.reset();
-    QVERIFY(Registry->openProgramKey()->writeInteger(SettingsValue::Zoom, 7));
-    QVERIFY(Registry->openProgramKey()->writeInteger(SettingsValue::SecondsPerNote, 15));
-    fixture = std::make_unique<WindowFixture>();
-    form = fixture->form.get();
+    QVERIFY(fixture->settings.Registry->openProgramKey()->writeInteger(SettingsValue::Zoom, 7));
+    QVERIFY(fixture->settings.Registry->openProgramKey()->writeInteger(SettingsValue::SecondsPerNote, 15));
+    restart();
     QCOMPARE(form->Zoom(), 1);
     QCOMPARE(form->Session.timeLimit(), 12);
 }
@@ -323,8 +328,8 @@ void TestZoom::aboutDialogAndHelpText() {
     // The dialog made after the window (as at start-up) takes the window's
     // zoom when it is shown; a later zoom reaches it at once.
     QVERIFY(form->SetZoom(2));
-    auto* about = new TDlgAbout(form, fixture->boxes);
-    DlgAbout = about;
+    form->CreateAboutDialog();
+    TDlgAbout* about = form->DlgAbout;
     const QRect logo = about->imgLogo->geometry();
     const QRect address = about->lblURL->geometry();
     const QSize hand = about->lblURL->cursor().bitmap().size();
@@ -341,7 +346,6 @@ void TestZoom::aboutDialogAndHelpText() {
         QCOMPARE(about->lblURL->font().pixelSize(), addressFont * zoom);
         QCOMPARE(about->lblURL->cursor().bitmap().size(), hand * zoom);
     }
-    delete about;
 
     // The help text grows with the window.
     QtHelpEngine help;

@@ -1,6 +1,6 @@
 #include "instruments/GuitarFingerboard.h"
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 #include <QColor>
 
@@ -63,14 +63,14 @@ void DrawFretColumn(Canvas& canvas, int column, bool withMarker, int selection, 
         canvas.fillRectAt(mx + 2, my + 2, 3, 3);
     }
 
-    // The strings come last, across the marker's middle row, and run over
-    // both bounding wires (column 1's also over the nut and the black area
-    // left of it), so a column redrawn alone joins its neighbours seamlessly.
-    const int x0 = column == 0 ? FretX(FretCount) : column == 1 ? 0 : FretX(column - 1);
-    const int x1 = column == 0 ? width : FretX(column) + 2;
+    // The strings come last, across the marker's middle row, and run across
+    // the column's whole span, over both bounding wires (column 1's also over
+    // the nut and the black area left of it), so a column redrawn alone joins
+    // its neighbours seamlessly.
+    const QRect span = FretColumnRect(column, width);
     canvas.setPenColor(StringColour);
     for (int s = 1; s <= StringCount; ++s)
-        canvas.line(x0, StringY(s), x1, StringY(s));
+        canvas.line(span.left(), StringY(s), span.right() + 1, StringY(s));
 }
 
 void DrawFingerboard(Canvas& canvas, int selection, int selString, int selFret) {
@@ -146,4 +146,19 @@ GuitarHit GuitarHitTest(int x, int y) {
     if (fret >= 0)
         hit.step = FretSteps[static_cast<std::size_t>(string - 1)][static_cast<std::size_t>(fret)];
     return hit;
+}
+
+void GuitarPositionOf(int noteIndex, int& string, int& fret) {
+    string = noteIndex % StringCount + 1;
+    fret = -1;
+    int naturals = noteIndex / StringCount;
+    const auto& steps = FretSteps[static_cast<std::size_t>(string - 1)];
+    for (int f = 0; f < static_cast<int>(steps.size()); ++f) {
+        if (steps[static_cast<std::size_t>(f)] < 0)
+            continue;
+        if (naturals-- == 0) {
+            fret = f;
+            return;
+        }
+    }
 }

@@ -65,7 +65,10 @@ inline constexpr int PositionMarkSize = 9;
 QRect PositionMarkRect(int string, int fret, int width);
 void DrawPositionMark(Canvas& canvas, int string, int fret, const QColor& colour);
 
-// The pixels a column's drawing covers in a box of this width.
+// The pixels a column's drawing covers in a box of this width: from the
+// wire before it (column 1: from the box's left edge; the open-string
+// column 0: from the last wire) to the right of its own wire's shadow (column
+// 0: the box's right edge), over the board's height.
 QRect FretColumnRect(int column, int width);
 
 // What the search of the fingerboard found at a point.
@@ -79,3 +82,8 @@ struct GuitarHit {
 };
 
 GuitarHit GuitarHitTest(int x, int y);
+
+// The string (1 to 6) and fret (0 = open) of a guitar note table entry: the
+// entries run string 1 to 6 across, each row the next natural note up every
+// string.
+void GuitarPositionOf(int noteIndex, int& string, int& fret);

@@ -1,6 +1,6 @@
 #include "instruments/PianoKeyboard.h"
 
-#include "platform/Canvas.h"
+#include "canvas/Canvas.h"
 
 #include <QColor>
 

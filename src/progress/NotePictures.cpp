@@ -1,10 +1,9 @@
 #include "progress/NotePictures.h"
 
+#include "canvas/Canvas.h"
 #include "instruments/GuitarFingerboard.h"
-#include "platform/Canvas.h"
 #include "progress/NoteAccuracy.h"
 #include "progress/NoteNames.h"
-#include "record/QuizRecorder.h"
 #include "staff/StaffRenderer.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "progress/NotePictures.h"
 #include "record/QuizRecord.h"
-#include "window/HelpTopics.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -61,8 +60,16 @@ public:
     virtual QDateTime now() const = 0;
 };
 
-// The help topic of the progress window.
-inline constexpr int ProgressHelpTopic = int(HelpTopic::Progress);
+// The help topic of the progress window: the help file's "topic-21" section.
+inline constexpr int ProgressHelpTopic = 21;
+
+// The property of the program's window that holds its zoom (1 to 4): the
+// progress window, which that window owns, never draws its pictures smaller.
+inline constexpr char ProgramZoomProperty[] = "quaveletZoom";
+
+// The interface the progress module is built against: its name and version,
+// raised whenever the host interface or the entry point changes.
+inline constexpr char ProgressInterface[] = "quavelet.progress/1";
 
 // The entry point the progress module exports, by this name, with C
 // linkage: a new, hidden progress window over the host, a top-level window

@@ -46,17 +46,18 @@ AnswerVerdict JudgeAnswer(int code, const TNoteEntry& note) {
     return PickedLetter(code) == note.Letter ? AnswerVerdict::Right : AnswerVerdict::WrongLetter;
 }
 
-std::optional<QString> WrongAnswerMessage(int code, const TNoteEntry& note) {
-    if (!IsAnswerCode(code))
-        return std::nullopt;
-    switch (JudgeAnswer(code, note)) {
+std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNoteEntry& note) {
+    switch (verdict) {
     case AnswerVerdict::WrongOctave:
         return QStringLiteral("You picked the right note but in the wrong octave");
     case AnswerVerdict::WrongLetter:
         return Picked(PickedLetter(code), note.Letter);
-    default:
-        return std::nullopt;
+    case AnswerVerdict::OutOfTime:
+        return TimeoutMessage(note);
+    case AnswerVerdict::Right:
+        break;
     }
+    return std::nullopt;
 }
 
 QString TimeoutMessage(const TNoteEntry& note) {

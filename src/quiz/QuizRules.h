@@ -54,9 +54,9 @@ enum class AnswerVerdict : std::uint8_t { Right = 0, WrongLetter = 1, WrongOctav
 // The verdict on an answer code (see IsAnswerCode) given for a note.
 AnswerVerdict JudgeAnswer(int code, const TNoteEntry& note);
 
-// The verdict on an answer code for a note: nothing when the answer is right
-// or the code is not an answer (see IsAnswerCode), else the message to show.
-std::optional<QString> WrongAnswerMessage(int code, const TNoteEntry& note);
+// What the player is told of a verdict on answer code for a note: nothing
+// for a right answer; the time-out message for OutOfTime.
+std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNoteEntry& note);
 bool IsAnswerCode(int code);
 QString TimeoutMessage(const TNoteEntry& note);
 QString CloseQuestion();

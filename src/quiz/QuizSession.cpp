@@ -1,6 +1,6 @@
 #include "quiz/QuizSession.h"
 
-#include "platform/RandomSource.h"
+#include "quiz/RandomSource.h"
 
 QuizSession::QuizSession(RandomSource& random) : m_random(&random) {}
 
@@ -71,8 +71,9 @@ QuizVerdict QuizSession::answer(int answerCode) {
         return verdict;
     verdict.judged = true;
     verdict.note = currentNote();
-    verdict.message = WrongAnswerMessage(answerCode, currentNote());
-    if (!verdict.message) {
+    verdict.kind = JudgeAnswer(answerCode, verdict.note);
+    verdict.message = VerdictMessage(verdict.kind, answerCode, verdict.note);
+    if (verdict.kind == AnswerVerdict::Right) {
         verdict.points = PointsFor(m_state.SecondsLeft);
         m_state.Score += verdict.points;
     }
@@ -88,6 +89,15 @@ TickOutcome QuizSession::tick() {
     if (m_state.SecondsLeft < 0) {
         outcome.note = currentNote();
         outcome.timeoutMessage = TimeoutMessage(outcome.note);
+        QuizVerdict timeout;
+        timeout.judged = true;
+        timeout.kind = AnswerVerdict::OutOfTime;
+        timeout.answerCode = -1;
+        timeout.noteIndex = outcome.noteIndex;
+        timeout.note = outcome.note;
+        timeout.secondsLeft = outcome.secondsLeft;
+        timeout.message = outcome.timeoutMessage;
+        outcome.timeout = timeout;
     }
     return outcome;
 }

@@ -11,21 +11,26 @@
 
 class RandomSource;
 
-// The verdict on one answer code, with what it judged.
+// The verdict on one answer, or on a note that ran out of time, with what it
+// judged. The session gives it once; the window shows it and the record
+// keeps it as it is, so nothing judges an answer a second time.
 struct QuizVerdict {
     // False when the code is no answer at all: the quiz goes on unchanged.
     bool judged = false;
-    int answerCode = 0;
+    // How the answer went; OutOfTime for a note that ran out of time.
+    AnswerVerdict kind = AnswerVerdict::Right;
+    int answerCode = 0;  // the answer code judged; -1 when the time ran out
     int noteIndex = -1;  // the note table entry asked
     TNoteEntry note;     // and the entry itself
-    int secondsLeft = 0; // on the countdown when the answer came
+    int secondsLeft = 0; // on the countdown when the answer came; -1 when out of time
     // Points added to the score: those of the seconds left for a right
     // answer, 0 for a wrong one.
     int points = 0;
-    // What the player is told about a wrong answer; nothing for a right one.
+    // What the player is told about a wrong answer or a time-out; nothing for
+    // a right one.
     std::optional<QString> message;
 
-    bool right() const { return judged && !message; }
+    bool right() const { return judged && kind == AnswerVerdict::Right; }
 };
 
 // What one tick of the countdown did.
@@ -35,6 +40,8 @@ struct TickOutcome {
     TNoteEntry note;     // and the entry itself, when the tick ran it out of time
     // Set on the tick that runs the note out of time: what the player is told.
     std::optional<QString> timeoutMessage;
+    // Set on that same tick: the verdict on the note, OutOfTime, no points.
+    std::optional<QuizVerdict> timeout;
 };
 
 // One quiz as plain data: the note table for the input type, the options the

@@ -1,7 +1,7 @@
 #include "quiz/WeakNotes.h"
 
-#include "platform/RandomSource.h"
 #include "quiz/QuizRules.h"
+#include "quiz/RandomSource.h"
 
 #include <algorithm>
 

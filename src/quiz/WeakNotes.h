@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quiz/NoteTable.h"
-#include "record/QuizRecord.h"
+#include "quiz/NoteTally.h"
 
 #include <array>
 #include <vector>

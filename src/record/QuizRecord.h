@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/NoteTable.h"
+#include "quiz/NoteTally.h"
 #include "quiz/QuizRules.h"
 
 #include <QDateTime>
@@ -65,19 +66,6 @@ struct QuizFilter {
     // The time per note. The notes' tallies count every answer to a note,
     // whatever its time: this part of the filter leaves them alone.
     std::optional<int> secondsPerNote;
-};
-
-// The answers to one note: the note table entry with its Step, and on the
-// guitar its string and fret.
-struct NoteTally {
-    TInputType inputType = TInputType::itNoteButtons;
-    int noteIndex = 0;
-    int step = 0;
-    int string = 0;
-    int fret = -1;
-    int asked = 0;
-    int right = 0;
-    double averageMs = 0; // mean answer time over every answer to the note
 };
 
 struct Totals {
@@ -171,6 +159,11 @@ struct RecordOptions {
 
 // The database file's name in its folder.
 inline constexpr char RecordFileName[] = "record.sqlite";
+
+// The interface the record module is built against: its name and version,
+// raised whenever a type or call above changes, so that the program never
+// calls a record module built for another layout.
+inline constexpr char RecordInterface[] = "quavelet.record/1";
 
 // The entry point the record module exports, by this name, with C linkage:
 // fills opening from options.

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 QuizRecorder::QuizRecorder(Teller tell, QString folder, Opener open)
-    : m_tell(std::move(tell)), m_folder(std::move(folder)), m_open(open ? std::move(open) : Opener(OpenQuizRecord)) {}
+    : m_tell(std::move(tell)), m_folder(std::move(folder)), m_open(std::move(open)) {}
 
 QuizRecorder::~QuizRecorder() = default;
 
@@ -48,8 +48,9 @@ void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, boo
 QuizRecord* QuizRecorder::openRecord(QString* whyNot) {
     if (m_record)
         return m_record.get();
-    RecordOpening opening =
-        m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0, m_checkEveryPage});
+    RecordOpening opening = m_open ? m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0,
+                                                           m_checkEveryPage})
+                                   : RecordOpening{nullptr, QStringLiteral("database module missing"), QString()};
     if (!opening.record) {
         if (whyNot)
             *whyNot = opening.whyNot;
@@ -77,18 +78,19 @@ QString QuizRecorder::clearHistory() {
 
 void QuizRecorder::noteShown() { m_noteClock.start(); }
 
-void QuizRecorder::answered(int noteIndex, const TNoteEntry& note, int answerCode, int secondsLeft) {
-    const bool timedOut = answerCode < 0;
+void QuizRecorder::answered(const QuizVerdict& verdict) {
+    if (!verdict.judged)
+        return;
     AnswerRow row;
     row.position = ++m_answered;
-    row.noteIndex = noteIndex;
-    row.step = note.Step;
+    row.noteIndex = verdict.noteIndex;
+    row.step = verdict.note.Step;
     if (m_setup.inputType == TInputType::itGuitar)
-        GuitarPositionOf(noteIndex, row.string, row.fret);
-    row.answerCode = timedOut ? -1 : answerCode;
-    row.verdict = timedOut ? AnswerVerdict::OutOfTime : JudgeAnswer(answerCode, note);
-    row.secondsLeft = secondsLeft;
-    row.points = row.verdict == AnswerVerdict::Right ? PointsFor(secondsLeft) : 0;
+        GuitarPositionOf(verdict.noteIndex, row.string, row.fret);
+    row.answerCode = verdict.kind == AnswerVerdict::OutOfTime ? -1 : verdict.answerCode;
+    row.verdict = verdict.kind;
+    row.secondsLeft = verdict.secondsLeft;
+    row.points = verdict.points;
     row.answerMs = m_noteClock.isValid() ? static_cast<int>(std::min<qint64>(m_noteClock.elapsed(), INT_MAX)) : 0;
     row.answeredAt = QDateTime::currentDateTimeUtc();
     if (row.verdict == AnswerVerdict::Right)
@@ -118,21 +120,4 @@ QString QuizSummary(int right, int asked, int score, std::optional<int> best) {
     if (best)
         line += QStringLiteral(", best %1").arg(*best);
     return line;
-}
-
-void GuitarPositionOf(int noteIndex, int& string, int& fret) {
-    // The guitar's entries run string 1 to 6 across, each row the next
-    // natural note up every string.
-    string = noteIndex % StringCount + 1;
-    fret = -1;
-    int naturals = noteIndex / StringCount;
-    const auto& steps = FretSteps[static_cast<std::size_t>(string - 1)];
-    for (int f = 0; f < static_cast<int>(steps.size()); ++f) {
-        if (steps[static_cast<std::size_t>(f)] < 0)
-            continue;
-        if (naturals-- == 0) {
-            fret = f;
-            return;
-        }
-    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/QuizSession.h"
 #include "record/QuizRecord.h"
 
 #include <QElapsedTimer>
@@ -18,17 +19,17 @@ public:
     // Shows a line in the status bar.
     using Teller = std::function<void(const QString&)>;
 
-    // An empty folder means the user's data folder; the default opener loads
-    // the record module.
-    explicit QuizRecorder(Teller tell, QString folder = QString(), Opener open = Opener());
+    // An empty folder means the user's data folder; open opens the record
+    // there (the program's loads the record module).
+    QuizRecorder(Teller tell, QString folder, Opener open);
     ~QuizRecorder();
 
     void quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level,
                    int secondsPerNote = SecondsPerNote);
     void noteShown();
-    // The answer given for note table entry noteIndex; answerCode -1 when
-    // the time ran out.
-    void answered(int noteIndex, const TNoteEntry& note, int answerCode, int secondsLeft);
+    // Keeps the session's verdict on an answer or a time-out as it was
+    // given: its kind, answer code, note and points.
+    void answered(const QuizVerdict& verdict);
     // The summary line when all the quiz's notes were answered, else empty.
     QString quizEnded(int score);
 
@@ -65,5 +66,3 @@ private:
 // "17 of 20 right: 164 points, best 184"; without a best when none is known.
 QString QuizSummary(int right, int asked, int score, std::optional<int> best);
 
-// The string (1 to 6) and fret (0 = open) of a guitar note table entry.
-void GuitarPositionOf(int noteIndex, int& string, int& fret);

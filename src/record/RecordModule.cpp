@@ -1,14 +1,10 @@
 #include "record/RecordModule.h"
 
-#include "platform/ModuleLoader.h"
+#include "modules/ModuleLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
-
-namespace {
-const QString ModuleFile = QStringLiteral(QUAVELET_RECORD_MODULE);
-} // namespace
 
 QString DefaultRecordFolder() {
     // A relative XDG_DATA_HOME is to be ignored, as if it were not set: it
@@ -24,22 +20,17 @@ QString DefaultRecordFolder() {
     return folder;
 }
 
-QString RecordModulePath() { return ProgramModulePath(ModuleFile); }
+QString RecordModuleFile() { return QStringLiteral(QUAVELET_RECORD_MODULE); }
 
-void SetRecordModulePath(const QString& path) { SetProgramModulePath(ModuleFile, path); }
-
-RecordOpening OpenQuizRecord(const RecordOptions& options) {
-    // Loaded once and never unloaded: records it made may outlive any one
-    // caller's use of it.
-    static RecordOpenFunction open = nullptr;
+RecordOpening OpenQuizRecord(ModuleLoader& modules, const RecordOptions& options) {
     RecordOpening opening;
-    if (!open) {
-        open = reinterpret_cast<RecordOpenFunction>(LoadModuleEntry(RecordModulePath(), RecordEntryPoint, nullptr));
-        if (!open) {
-            opening.whyNot = QStringLiteral("database module missing");
-            return opening;
-        }
+    const ModuleEntry loaded = modules.load(RecordModuleFile(), RecordInterface, RecordEntryPoint);
+    if (!loaded) {
+        opening.whyNot = loaded.failure == ModuleEntry::Failure::OtherVersion
+                             ? QStringLiteral("wrong database module")
+                             : QStringLiteral("database module missing");
+        return opening;
     }
-    open(&options, &opening);
+    reinterpret_cast<RecordOpenFunction>(loaded.entry)(&options, &opening);
     return opening;
 }

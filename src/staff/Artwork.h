@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ImageList.h"
+#include "canvas/ImageList.h"
 
 #include <QCursor>
 #include <QIcon>
@@ -9,7 +9,7 @@
 #include <QSize>
 
 // Every picture the program shows, read from the resources compiled into the
-// core library. The loaders register those resources themselves, so any
+// rules library. The loaders register those resources themselves, so any
 // program that links the library finds them without further calls.
 
 // Cell sizes of the image lists.
@@ -43,5 +43,5 @@ QCursor HandPointCursor();
 QIcon ProgramIcon();
 
 // Registers the compiled-in resources; the loaders call it, and anything
-// else that reads a resource of the core library before them must too.
+// else that reads a resource of the rules library before them must too.
 void InitAssetResources();

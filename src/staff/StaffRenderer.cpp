@@ -1,8 +1,8 @@
 #include "staff/StaffRenderer.h"
 
-#include "platform/Canvas.h"
-#include "platform/Contrast.h"
-#include "platform/ImageList.h"
+#include "canvas/Canvas.h"
+#include "canvas/Contrast.h"
+#include "canvas/ImageList.h"
 
 using namespace StaffGeometry;
 

@@ -6,8 +6,8 @@
 // reads the window colour whenever it draws.
 #include "Main.h"
 
-#include "platform/Contrast.h"
-#include "platform/SystemColors.h"
+#include "canvas/Contrast.h"
+#include "canvas/SystemColors.h"
 
 #include <QEvent>
 #include <QFrame>

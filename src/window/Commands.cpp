@@ -2,8 +2,9 @@
 
 #include "About.h"
 #include "Header.h"
-#include "platform/HelpEngine.h"
-#include "platform/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
+#include "shell/ApplicationTitle.h"
 #include "window/WindowParts.h"
 
 #include <QAction>
@@ -23,15 +24,6 @@
 
 #include <exception>
 #include <functional>
-
-namespace {
-
-QString ApplicationTitle() {
-    const QString title = QApplication::applicationDisplayName();
-    return title.isEmpty() ? QStringLiteral("Quavelet") : title;
-}
-
-} // namespace
 
 void TFormQuavelet::ConnectCommand(QAction* command, std::function<void(QAction*)> handler) {
     // A checkable QAction toggles itself when triggered; the commands' states
@@ -110,9 +102,9 @@ void TFormQuavelet::FormCreate() {
         SetFullRange(false);
         EndQuiz();
     } catch (const std::exception& error) {
-        m_boxes.plain(this, ApplicationTitle() + QStringLiteral(" encountered a problem on start-up: ") +
+        m_boxes.plain(this, ApplicationTitle + QStringLiteral(" encountered a problem on start-up: ") +
                                                 QString::fromLocal8Bit(error.what()));
-        StartupFailed = true;
+        m_startup.StartupFailed = true;
     }
 }
 
@@ -127,10 +119,15 @@ void TFormQuavelet::showEvent(QShowEvent* event) {
 }
 
 void TFormQuavelet::FormShow() {
-    if (ShowSplash && DlgAbout) {
+    if (m_settings.ShowSplash && DlgAbout) {
         ZoomAboutDialog();
         DlgAbout->exec();
     }
+}
+
+void TFormQuavelet::CreateAboutDialog() {
+    if (!DlgAbout)
+        DlgAbout = new TDlgAbout(this, m_boxes, m_settings);
 }
 
 void TFormQuavelet::cmdCloseClick() { close(); }

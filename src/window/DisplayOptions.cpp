@@ -8,8 +8,9 @@
 #include "Main.h"
 
 #include "About.h"
-#include "platform/HelpEngine.h"
-#include "platform/WidgetZoom.h"
+#include "progress/ProgressHost.h"
+#include "help/HelpEngine.h"
+#include "controls/WidgetZoom.h"
 #include "window/HelpTopics.h"
 #include "window/WindowParts.h"
 
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
+
+#include <string_view>
 
 namespace {
 
@@ -42,24 +45,28 @@ constexpr TimeEntry TimeEntries[] = {
     {"miNoTimeLimit", "No Time Limit", NoTimeLimit, "Give each note as long as you need"},
 };
 
-std::optional<SettingsKey> ProgramKey() {
-    if (!Registry)
+std::optional<SettingsKey> ProgramKey(const ProgramSettings& settings) {
+    if (!settings.Registry)
         return std::nullopt;
-    return Registry->openProgramKey();
+    return settings.Registry->openProgramKey();
 }
 
-int StoredZoom() {
-    const std::optional<SettingsKey> program = ProgramKey();
+int StoredZoom(const ProgramSettings& settings) {
+    const std::optional<SettingsKey> program = ProgramKey(settings);
     const int zoom = program ? program->readInteger(SettingsValue::Zoom).value_or(1) : 1;
     return zoom >= 1 && zoom <= TFormQuavelet::MaxZoom ? zoom : 1;
 }
 
-int StoredTimeLimit() {
-    const std::optional<SettingsKey> program = ProgramKey();
+int StoredTimeLimit(const ProgramSettings& settings) {
+    const std::optional<SettingsKey> program = ProgramKey(settings);
     const int seconds = program ? program->readInteger(SettingsValue::SecondsPerNote).value_or(SecondsPerNote)
                                 : SecondsPerNote;
     return IsTimeLimitChoice(seconds) ? seconds : SecondsPerNote;
 }
+
+// The progress window, a module of its own, reads the zoom where the window
+// keeps it.
+static_assert(std::string_view(ProgramZoomProperty) == std::string_view(WidgetZoom::ZoomProperty));
 
 } // namespace
 
@@ -131,10 +138,10 @@ void TFormQuavelet::CreateDisplayOptions() {
 }
 
 void TFormQuavelet::ApplyStoredDisplayOptions() {
-    SetTimeLimit(StoredTimeLimit(), false);
+    SetTimeLimit(StoredTimeLimit(m_settings), false);
     // A zoom remembered from a larger screen gives way to the largest that
     // fits this one.
-    int zoom = StoredZoom();
+    int zoom = StoredZoom(m_settings);
     while (zoom > 1 && !ZoomFits(zoom))
         --zoom;
     SetZoom(zoom, false);
@@ -164,8 +171,8 @@ void TFormQuavelet::ApplyDisplayOptionStates() {
 void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {
     if (Session.running() || !Session.setTimeLimit(seconds))
         return;
-    if (std::optional<SettingsKey> program = remember ? ProgramKey() : std::nullopt)
-        program->writeInteger(SettingsValue::SecondsPerNote, seconds);
+    if (remember)
+        m_settings.setProgramInteger(SettingsValue::SecondsPerNote, seconds);
     ApplyDisplayOptionStates();
 }
 
@@ -211,8 +218,7 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
         m_help.setZoom(zoom);
     }
     if (remember)
-        if (std::optional<SettingsKey> program = ProgramKey())
-            program->writeInteger(SettingsValue::Zoom, zoom);
+        m_settings.setProgramInteger(SettingsValue::Zoom, zoom);
     UpdateZoomFits();
     return true;
 }

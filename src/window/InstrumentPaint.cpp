@@ -2,9 +2,9 @@
 // box's size and hands them to the plain keyboard and fingerboard functions.
 #include "Main.h"
 
+#include "canvas/Canvas.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"
-#include "platform/Canvas.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 namespace {
 
-// The answer code of a Step: the Step itself in the full range and on the
+// The answer a Step gives: the Step itself in the full range and on the
 // guitar, its letter alone in the single octave.
-int AnswerCodeFor(int step, bool fullRange) {
-    return fullRange ? step : AnswerCode::ForLetter(LetterIndexOf(step));
+Answer AnswerFor(int step, bool fullRange) {
+    return fullRange ? Answer::step(step) : Answer::letter(LetterIndexOf(step));
 }
 
 } // namespace
@@ -45,27 +45,38 @@ void TFormQuavelet::pbxInstrumentMouseDown(Qt::MouseButton, Qt::KeyboardModifier
     ShowSelection(true);
 }
 
+std::optional<GuitarHit> TFormQuavelet::AnsweringHitAt(int x, int y) const {
+    GuitarHit hit = InstrumentHitTest(x, y);
+    // Black keys, wires, sharps and everything outside answer nothing.
+    if (hit.step < 0)
+        return std::nullopt;
+    hit.fret = hit.fret.value_or(0);
+    return hit;
+}
+
+bool TFormQuavelet::IsSelected(const GuitarHit& hit) const {
+    // Two guitar positions with the same Step are different selections.
+    return hit.step == FSelection && (Session.inputType() != TInputType::itGuitar ||
+                                      (hit.string == FSelString && hit.fret == FSelFret));
+}
+
+void TFormQuavelet::Select(const GuitarHit& hit) {
+    FSelection = hit.step;
+    if (Session.inputType() == TInputType::itGuitar) {
+        FSelString = hit.string;
+        FSelFret = hit.fret.value_or(0);
+    }
+}
+
 void TFormQuavelet::pbxInstrumentMouseMove(Qt::KeyboardModifiers, int x, int y) {
     if (!FTracking)
         return;
-    const bool guitar = Session.inputType() == TInputType::itGuitar;
-    const GuitarHit hit = InstrumentHitTest(x, y);
-    const int step = hit.step;
-    const int string = hit.string;
-    const int fret = hit.fret.value_or(0);
-    // Black keys, wires, sharps and everything outside leave the marker where
-    // it was.
-    if (step < 0)
-        return;
-    // Two guitar positions with the same Step are different selections.
-    if (step == FSelection && (!guitar || (string == FSelString && fret == FSelFret)))
+    // A point that answers nothing leaves the marker where it was.
+    const std::optional<GuitarHit> hit = AnsweringHitAt(x, y);
+    if (!hit || IsSelected(*hit))
         return;
     ShowSelection(false);
-    FSelection = step;
-    if (guitar) {
-        FSelString = string;
-        FSelFret = fret;
-    }
+    Select(*hit);
     ShowSelection(true);
 }
 
@@ -74,22 +85,13 @@ void TFormQuavelet::pbxInstrumentMouseUp(Qt::MouseButton, Qt::KeyboardModifiers,
         return;
     FTracking = false;
     ShowSelection(false);
-    const bool guitar = Session.inputType() == TInputType::itGuitar;
-    const GuitarHit hit = InstrumentHitTest(x, y);
-    const int step = hit.step;
-    const int string = hit.string;
-    const int fret = hit.fret.value_or(0);
-    if (step < 0) {
+    const std::optional<GuitarHit> hit = AnsweringHitAt(x, y);
+    if (!hit) {
         FSelection = -1;
         return;
     }
-    FSelection = step;
-    if (guitar) {
-        FSelString = string;
-        FSelFret = fret;
-    }
-    if (Session.running())
-        CheckAnswer(AnswerCodeFor(FSelection, FFullRange));
+    Select(*hit);
+    giveAnswer(AnswerFor(FSelection, FFullRange));
     FSelection = -1;
 }
 

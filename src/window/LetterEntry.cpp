@@ -6,10 +6,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-void TFormQuavelet::tbNoteClick(QToolButton* sender) {
-    if (Session.running())
-        CheckAnswer(AnswerCode::ForLetter(TagOf(sender)));
-}
+void TFormQuavelet::tbNoteClick(QToolButton* sender) { giveAnswer(Answer::letter(TagOf(sender))); }
 
 void TFormQuavelet::FormKeyPress(QChar& key) {
     const char16_t c = key.unicode();
@@ -19,11 +16,10 @@ void TFormQuavelet::FormKeyPress(QChar& key) {
     } else if (c == u'-') {
         if (!Session.running())
             SetLevel(Session.state().Level - 1);
-    } else if (Session.running()) {
-        // Only a to z change case; "c" and "C" give the same code. Every
-        // character but the seven letters gives a code the quiz ignores.
-        const int upper = (c >= u'a' && c <= u'z') ? c - (u'a' - u'A') : c;
-        CheckAnswer(upper - 'A' + AnswerCode::FirstLetter);
+    } else if (const std::optional<Answer> answer = Answer::typed(c)) {
+        // "c" and "C" name the same letter; every other character is
+        // consumed without answering.
+        giveAnswer(*answer);
     }
     key = QChar(u'\0');
 }

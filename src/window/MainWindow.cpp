@@ -1,12 +1,13 @@
 #include "Main.h"
 
-#include "platform/ScreenCentring.h"
-#include "platform/SystemColors.h"
-#include "progress/ProgressService.h"
+#include "canvas/SystemColors.h"
+#include "controls/ScreenCentring.h"
 #include "record/QuizRecorder.h"
+#include "shell/ApplicationTitle.h"
 #include "staff/Artwork.h"
 #include "window/HintBar.h"
 #include "window/MenuStyle.h"
+#include "window/ProgressService.h"
 #include "window/ScrollBarStyle.h"
 #include "window/WindowParts.h"
 
@@ -71,9 +72,10 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       Session(services.random), ilClefs(LoadClefs()), ilNotes(LoadNotes()), ilLettersEnabled(LoadLettersEnabled()),
       ilLettersDisabled(LoadLettersDisabled()), ilTBEnabled(LoadCommandsEnabled()),
-      ilTBDisabled(LoadCommandsDisabled()), m_boxes(services.boxes), m_help(services.help) {
+      ilTBDisabled(LoadCommandsDisabled()), m_boxes(services.boxes), m_help(services.help),
+      m_modules(services.modules), m_settings(services.settings), m_startup(services.startup) {
     setObjectName(QStringLiteral("FormQuavelet"));
-    setWindowTitle(QStringLiteral("Quavelet"));
+    setWindowTitle(ApplicationTitle);
     // The module start gives the application the program's icon, which a
     // window without one of its own shows: sharing it decodes the eight
     // pictures once. A window made without the module start gets its own.

@@ -1,6 +1,6 @@
 #include "window/MenuStyle.h"
 
-#include "platform/WidgetZoom.h"
+#include "controls/WidgetZoom.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>

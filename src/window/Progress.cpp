@@ -1,7 +1,7 @@
 #include "Main.h"
 
-#include "progress/ProgressService.h"
 #include "record/QuizRecorder.h"
+#include "window/ProgressService.h"
 
 void TFormQuavelet::actProgressClick() {
     if (!m_progress) {
@@ -9,7 +9,8 @@ void TFormQuavelet::actProgressClick() {
         // it opens it here.
         auto record = [this](QString* whyNot) { return EnsureRecorder().openRecord(whyNot); };
         auto clear = [this] { return EnsureRecorder().clearHistory(); };
-        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help, clear);
+        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help, m_modules,
+                                                        m_settings, clear);
     }
     m_progress->open(this);
 }

@@ -2,8 +2,9 @@
 // draws what it says.
 #include "Main.h"
 
-#include "platform/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "record/QuizRecorder.h"
+#include "record/RecordModule.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -29,9 +30,11 @@ QuizRecorder& TFormQuavelet::EnsureRecorder() {
     if (!Recorder) {
         // Queued: a quiz begun from the Game menu would otherwise have its
         // notice replaced at once by the hint the closed menu leaves behind.
-        Recorder = std::make_unique<QuizRecorder>([this](const QString& line) {
-            QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
-        });
+        Recorder = std::make_unique<QuizRecorder>(
+            [this](const QString& line) {
+                QMetaObject::invokeMethod(this, [this, line] { ShowHint(line); }, Qt::QueuedConnection);
+            },
+            QString(), [this](const RecordOptions& options) { return OpenQuizRecord(m_modules, options); });
     }
     return *Recorder;
 }
@@ -41,7 +44,7 @@ void TFormQuavelet::ChooseWeakNotes() {
     // the quiz began; without practice or a record the session keeps its
     // even choice, draw for draw.
     FWeakNotes.reset();
-    if (PracticeWeakNotes && Recorder->record())
+    if (m_settings.PracticeWeakNotes && Recorder->record())
         FWeakNotes =
             WeakNoteWeights(Recorder->record()->recentTallies(Session.inputType(), RecentAnswersForPractice));
     if (!FWeakNotes) {
@@ -75,14 +78,19 @@ void TFormQuavelet::NextNote() {
 
 void TFormQuavelet::ChooseNote() { Session.chooseNote(); }
 
+void TFormQuavelet::giveAnswer(const Answer& answer) {
+    if (Session.running())
+        CheckAnswer(answer.code());
+}
+
 void TFormQuavelet::CheckAnswer(int answerCode) {
     const QuizVerdict verdict = Session.answer(answerCode);
     if (!verdict.judged)
         return;
     // Recorded before a verdict box opens: the player may end the program
     // from there.
-    Recorder->answered(verdict.noteIndex, verdict.note, verdict.answerCode, verdict.secondsLeft);
-    if (verdict.message) {
+    Recorder->answered(verdict);
+    if (!verdict.right()) {
         tmrCount->setEnabled(false);
         m_boxes.information(this, *verdict.message);
     } else {
@@ -96,10 +104,10 @@ void TFormQuavelet::tmrCountTimer() {
     if (!Session.hasCountdown())
         return;
     const TickOutcome tick = Session.tick();
-    if (tick.timeoutMessage) {
+    if (tick.timeout) {
         tmrCount->setEnabled(false);
-        Recorder->answered(tick.noteIndex, tick.note, -1, tick.secondsLeft);
-        m_boxes.information(this, *tick.timeoutMessage);
+        Recorder->answered(*tick.timeout);
+        m_boxes.information(this, tick.timeout->message.value_or(QString()));
         NextNote();
         return;
     }

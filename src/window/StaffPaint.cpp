@@ -1,6 +1,6 @@
 #include "Main.h"
 
-#include "platform/SystemColors.h"
+#include "canvas/SystemColors.h"
 #include "staff/StaffRenderer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "window/WindowParts.h"
 
-#include "platform/WidgetZoom.h"
+#include "controls/WidgetZoom.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,5 +1,8 @@
+#include "modules/ModuleInterface.h"
 #include "progress/ProgressHost.h"
 #include "progress/window/ProgressWindow.h"
+
+QUAVELET_MODULE_INTERFACE(ProgressInterface);
 
 // The module's one entry point; the program finds it by name when the
 // progress window is first opened.

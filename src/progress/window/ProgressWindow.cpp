@@ -1,6 +1,5 @@
 #include "progress/window/ProgressWindow.h"
 
-#include "platform/WidgetZoom.h"
 
 #include "progress/NoteAccuracy.h"
 #include "progress/NoteNames.h"
@@ -100,13 +99,13 @@ ProgressWindow::ProgressWindow(ProgressHost& host, QWidget* parent)
 
 int ProgressWindow::programZoom() const {
     const QWidget* owner = parentWidget();
-    const QVariant zoom = owner ? owner->window()->property(WidgetZoom::ZoomProperty) : QVariant();
+    const QVariant zoom = owner ? owner->window()->property(ProgramZoomProperty) : QVariant();
     return zoom.isValid() ? std::max(zoom.toInt(), 1) : 1;
 }
 
 bool ProgressWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == WidgetZoom::ZoomProperty)
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == ProgramZoomProperty)
         fitNotes();
     return QWidget::eventFilter(watched, event);
 }

@@ -1,4 +1,0 @@
-#include "Header.h"
-
-QString InstallDir;
-bool StartupFailed = false;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "quiz/NoteTable.h"
+
+#include <optional>
+
+// An answer as a source gives it, before the quiz judges it: a letter alone
+// (a letter button, a typed letter, a key of the one-octave piano) or an
+// exact note (a key of the full piano, a guitar position, a MIDI key).
+class Answer {
+public:
+    // A letter by its index, 0 = A ... 6 = G.
+    static constexpr Answer letter(int letterIndex) { return Answer(AnswerCode::ForLetter(letterIndex)); }
+    // An exact note by its Step.
+    static constexpr Answer step(int step) { return Answer(step); }
+    // The letter a typed character names, "a" to "g" in either case;
+    // nothing for any other character.
+    static constexpr std::optional<Answer> typed(char16_t character) {
+        const char16_t upper = (character >= u'a' && character <= u'z') ? character - (u'a' - u'A') : character;
+        if (upper < u'A' || upper > u'G')
+            return std::nullopt;
+        return letter(upper - u'A');
+    }
+
+    constexpr bool isStep() const { return AnswerCode::IsStep(m_code); }
+    constexpr bool isLetter() const { return AnswerCode::IsLetter(m_code); }
+    // The answer code the quiz judges.
+    constexpr int code() const { return m_code; }
+
+    friend constexpr bool operator==(const Answer&, const Answer&) = default;
+
+private:
+    explicit constexpr Answer(int code) : m_code(code) {}
+    int m_code;
+};

@@ -1,0 +1,106 @@
+#include "window/ProgressService.h"
+
+#include "Main.h"
+#include "canvas/SystemColors.h"
+#include "controls/MessageBoxes.h"
+#include "help/HelpEngine.h"
+#include "modules/ModuleLoader.h"
+#include "progress/AnswerCsv.h"
+#include "settings/SettingsStore.h"
+#include "window/HelpTopics.h"
+
+#include <QFileDialog>
+
+static_assert(ProgressHelpTopic == int(HelpTopic::Progress), "the progress window opens its own help topic");
+
+ProgressService::ProgressService(RecordSource record, ImageList clefs, ImageList notes, MessageBoxes& boxes,
+                                 HelpEngine& help, ModuleLoader& modules, ProgramSettings& settings,
+                                 HistoryClearer clear)
+    : m_record(std::move(record)), m_clear(std::move(clear)), m_boxes(boxes), m_help(help), m_modules(modules),
+      m_settings(settings), m_clefs(std::move(clefs)), m_notes(std::move(notes)) {}
+
+ProgressService::~ProgressService() { delete m_window; }
+
+QString ProgressService::moduleFile() { return QStringLiteral(QUAVELET_PROGRESS_MODULE); }
+
+bool ProgressService::open(QWidget* owner) {
+    if (!m_window) {
+        const ModuleEntry loaded = m_modules.load(moduleFile(), ProgressInterface, ProgressEntryPoint);
+        QString whyNot = loaded.whyNot;
+        const auto create = reinterpret_cast<ProgressCreateFunction>(loaded.entry);
+        QWidget* window = create ? create(this, owner) : nullptr;
+        if (!window) {
+            if (create)
+                whyNot = QStringLiteral("the window could not be made");
+            m_boxes.information(owner, QStringLiteral("The progress window cannot be opened: ") +
+                                                           whyNot);
+            return false;
+        }
+        m_window = window;
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    return true;
+}
+
+QuizRecord* ProgressService::record(QString* whyNot) { return m_record ? m_record(whyNot) : nullptr; }
+
+QImage ProgressService::notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) {
+    const NoteAccuracyMap map(tallies);
+    switch (picture) {
+    case NotePicture::Staves: return DrawAccuracyStaves(map, m_clefs, m_notes, ButtonFace());
+    case NotePicture::GuitarStaff: return DrawAccuracyGuitarStaff(map, m_clefs, m_notes, ButtonFace());
+    case NotePicture::Fingerboard: return DrawAccuracyFingerboard(map);
+    }
+    return QImage();
+}
+
+QString ProgressService::describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) {
+    return DescribeNoteAt(NoteAccuracyMap(tallies), picture, at);
+}
+
+QString ProgressService::clearHistory() {
+    if (m_clear)
+        return m_clear();
+    QString whyNot;
+    QuizRecord* target = record(&whyNot);
+    if (!target)
+        return whyNot;
+    return target->clearHistory() ? QString() : target->lastError();
+}
+
+QString ProgressService::exportAnswers(const QString& path, const ExportProgress& progress) {
+    QString whyNot;
+    const QuizRecord* source = record(&whyNot);
+    return source ? ExportAnswersCsv(*source, path, progress) : whyNot;
+}
+
+QString ProgressService::askExportFile(QWidget* parent, const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Answers"), suggested,
+                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+}
+
+bool ProgressService::confirmDestruction(QWidget* parent, const QString& text) {
+    return m_boxes.confirmDestruction(parent, text);
+}
+
+void ProgressService::information(QWidget* parent, const QString& text) {
+    m_boxes.information(parent, text);
+}
+
+void ProgressService::showHelp(int topic) { m_help.call(HelpCommand::Context, topic); }
+
+bool ProgressService::practiseWeakNotes() const { return m_settings.PracticeWeakNotes; }
+
+void ProgressService::setPractiseWeakNotes(bool on) { SetPracticeWeakNotes(m_settings, on); }
+
+QByteArray ProgressService::windowGeometry() const {
+    return QByteArray::fromBase64(m_settings.programString(SettingsValue::ProgressWindow).toLatin1());
+}
+
+void ProgressService::setWindowGeometry(const QByteArray& geometry) {
+    m_settings.setProgramString(SettingsValue::ProgressWindow, QString::fromLatin1(geometry.toBase64()));
+}
+
+QDateTime ProgressService::now() const { return m_clock ? m_clock() : QDateTime::currentDateTimeUtc(); }
