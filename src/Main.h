@@ -288,7 +288,8 @@ private:
     // Brings the About dialog to the window's zoom.
     void ZoomAboutDialog();
     // The panels' and the level bar's colours for the desktop's colour
-    // scheme: as designed under a light one, legible light inks on a dark one.
+    // scheme: their own colours under a light one, legible light inks on a
+    // dark one.
     void ApplyColourScheme();
     // Typed characters reach FormKeyPress before the focused control.
     bool PreviewKeyPress(QObject* receiver, QKeyEvent* event);
