@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -330,9 +331,16 @@ void TestProgress::csvOfKnownHistory() {
 void TestProgress::exportRefusesWhatIsNotAFile() {
     openRecord();
     Fill(*m_record, KnownHistory);
-    // A folder under the chosen name, and a device: neither is written.
+    // A folder under the chosen name, and a named pipe: neither is written.
+    // The pipe is the test's own: were the refusal ever lost, a device such
+    // as /dev/null would be replaced for the whole machine, since tests may
+    // run as root.
     QVERIFY(!service().exportAnswers(m_folder->path(), {}).isEmpty());
-    QVERIFY(!service().exportAnswers(QStringLiteral("/dev/null"), {}).isEmpty());
+    QTemporaryDir pipes;
+    const QString pipe = pipes.filePath(QStringLiteral("answers.csv"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(!service().exportAnswers(pipe, {}).isEmpty());
+    QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
     // A file that exists is replaced whole, never left half written.
     QTemporaryDir elsewhere;
     const QString path = elsewhere.filePath(QStringLiteral("old.csv"));
