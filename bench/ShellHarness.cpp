@@ -125,7 +125,7 @@ XvfbServer::~XvfbServer() {
 
 // --- Sandbox ------------------------------------------------------------------
 
-Sandbox::Sandbox(int splashScreen) : m_root(QDir::tempPath() + QStringLiteral("/quavelet-bench-XXXXXX")) {
+Sandbox::Sandbox(int splashScreen, bool sound) : m_root(QDir::tempPath() + QStringLiteral("/quavelet-bench-XXXXXX")) {
     if (!m_root.isValid())
         return;
     const QDir root(m_root.path());
@@ -143,6 +143,8 @@ Sandbox::Sandbox(int splashScreen) : m_root(QDir::tempPath() + QStringLiteral("/
         QSettings settings(config + QStringLiteral("/Oblimo Software/Quavelet.conf"), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Directory"), install);
         settings.setValue(QStringLiteral("SplashScreen"), splashScreen);
+        if (sound)
+            settings.setValue(QStringLiteral("Sound"), 1);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return;

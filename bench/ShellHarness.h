@@ -37,8 +37,9 @@ private:
 // destruction.
 class Sandbox {
 public:
-    // splashScreen is the stored "SplashScreen" value.
-    explicit Sandbox(int splashScreen);
+    // splashScreen is the stored "SplashScreen" value; with sound, "Sound"
+    // is stored as 1 (left out otherwise, as in a new user's settings).
+    explicit Sandbox(int splashScreen, bool sound = false);
 
     bool ok() const { return m_ok; }
     // The current environment with the display, the platform, the two

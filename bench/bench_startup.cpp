@@ -10,8 +10,16 @@
 // finished process (ru_maxrss, the same figure as VmHWM). The CPU column of
 // Google Benchmark's table is this launcher's own; program_cpu_ms is the
 // started program's, to its end.
+//
+// The program is also started with sound remembered on, playing into a
+// PulseAudio server of the benchmark's own: it loads its audio module only
+// after the first paint, so its first paint must come no later than the
+// program's with sound off.
 #include "BenchSummary.h"
+#include "PulseServer.h"
 #include "ShellHarness.h"
+
+#include <QCoreApplication>
 
 #include <sys/wait.h>
 
@@ -23,6 +31,8 @@
 namespace {
 
 std::unique_ptr<XvfbServer> server;
+// The sound server the starts with sound on play into.
+std::unique_ptr<PulseServer> soundServer;
 
 struct Start {
     bool ok = false;
@@ -32,14 +42,19 @@ struct Start {
     double cpuMs = 0; // the program's own, user and system, to its end
 };
 
-Start StartOnce(const std::string& program) {
+Start StartOnce(const std::string& program, bool sound = false) {
     Start result;
-    Sandbox sandbox(0);
+    Sandbox sandbox(0, sound);
     if (!sandbox.ok()) {
         result.error = "could not prepare the settings and runtime folders";
         return result;
     }
-    const std::vector<std::string> environment = sandbox.environment(server->display(), "quit");
+    std::vector<std::string> environment = sandbox.environment(server->display(), "quit");
+    if (sound) {
+        const QProcessEnvironment client = soundServer->clientEnvironment();
+        for (const QString& name : client.keys())
+            environment.push_back((name + u'=' + client.value(name)).toStdString());
+    }
     ChildProcess child;
     const double spawned = Now();
     if (!child.start(program, environment, result.error))
@@ -67,9 +82,9 @@ Start StartOnce(const std::string& program) {
     return result;
 }
 
-void StartUp(benchmark::State& state, const std::string& program) {
+void StartUp(benchmark::State& state, const std::string& program, bool sound) {
     for (auto _ : state) {
-        const Start start = StartOnce(program);
+        const Start start = StartOnce(program, sound);
         if (!start.ok) {
             state.SkipWithError(start.error.c_str());
             break;
@@ -83,10 +98,13 @@ void StartUp(benchmark::State& state, const std::string& program) {
 constexpr int Repetitions = 21;
 const std::string BareName = "start-up: bare window";
 const std::string ProgramName = "start-up: quavelet";
+const std::string SoundName = "start-up: quavelet, sound on";
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // For the sound server's process and the tools that ask it.
+    QCoreApplication application(argc, argv);
     if (!InitializeShuffled(argc, argv))
         return 2;
 
@@ -98,20 +116,33 @@ int main(int argc, char** argv) {
         return summary.finish();
     }
     std::cout << "Xvfb display " << server->display() << '\n';
+    soundServer = std::make_unique<PulseServer>();
+    if (const QString failure = soundServer->start(); !failure.isEmpty()) {
+        summary.error("start-up with sound on", failure.toStdString());
+        return summary.finish();
+    }
 
     // The first starts fill the file system cache and the font caches; they
     // are not counted.
-    for (const char* program : {QUAVELET_BARE_WINDOW, QUAVELET_PROGRAM, QUAVELET_BARE_WINDOW, QUAVELET_PROGRAM}) {
-        const Start start = StartOnce(program);
+    for (const auto& [program, sound] : {std::pair{QUAVELET_BARE_WINDOW, false}, std::pair{QUAVELET_PROGRAM, false},
+                                         std::pair{QUAVELET_PROGRAM, true}, std::pair{QUAVELET_BARE_WINDOW, false},
+                                         std::pair{QUAVELET_PROGRAM, false}, std::pair{QUAVELET_PROGRAM, true}}) {
+        const Start start = StartOnce(program, sound);
         if (!start.ok) {
             summary.error("start-up", start.error);
             return summary.finish();
         }
     }
 
-    for (const auto& [name, program] : {std::pair{BareName, std::string(QUAVELET_BARE_WINDOW)},
-                                        std::pair{ProgramName, std::string(QUAVELET_PROGRAM)}}) {
-        benchmark::RegisterBenchmark(name.c_str(), StartUp, program)
+    struct Variant {
+        std::string name;
+        std::string program;
+        bool sound;
+    };
+    for (const Variant& variant : {Variant{BareName, QUAVELET_BARE_WINDOW, false},
+                                   Variant{ProgramName, QUAVELET_PROGRAM, false},
+                                   Variant{SoundName, QUAVELET_PROGRAM, true}}) {
+        benchmark::RegisterBenchmark(variant.name.c_str(), StartUp, variant.program, variant.sound)
             ->Iterations(1)
             ->Repetitions(Repetitions)
             ->UseManualTime()
@@ -122,6 +153,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&results);
     benchmark::Shutdown();
     server.reset();
+    soundServer.reset();
 
     const double bareTime = results.realSeconds(BareName) * 1e3;
     const double programTime = results.realSeconds(ProgramName) * 1e3;
@@ -131,5 +163,10 @@ int main(int argc, char** argv) {
                    Fixed(programTime, 1) + " ms / " + Fixed(bareTime, 1) + " ms");
     summary.atMost("peak resident memory, quavelet / bare window", programMemory / bareMemory, 1.15, "x",
                    Fixed(programMemory, 1) + " MiB / " + Fixed(bareMemory, 1) + " MiB");
+    // Both starts do the same work up to the first paint; what is left of
+    // the ratio above 1 is the medians' noise.
+    const double soundTime = results.realSeconds(SoundName) * 1e3;
+    summary.atMost("start-up to first paint, sound remembered on / off", soundTime / programTime, 1.05, "x",
+                   Fixed(soundTime, 1) + " ms / " + Fixed(programTime, 1) + " ms");
     return summary.finish();
 }

@@ -6,6 +6,9 @@
 #   lib/quavelet/modules/libquavelet_progress.so
 #                                    the progress window (Qt Charts), loaded
 #                                    when it is first opened
+#   lib/quavelet/modules/libquavelet_audio.so
+#                                    the sound (Qt Multimedia), loaded when
+#                                    sound is first turned on
 #   share/quavelet/                  the installation folder (the help file);
 #                                    an installed copy records it on its first start
 #   share/applications/org.quavelet.quavelet.desktop
@@ -24,8 +27,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 install(TARGETS quavelet RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # The record module, loaded by the program when the first quiz begins, and
-# the progress window's, loaded when the window is first opened.
-install(TARGETS quavelet_record quavelet_progress LIBRARY DESTINATION "${QUAVELET_MODULE_SUBDIR}")
+# the progress window's, loaded when the window is first opened, and the
+# audio module, loaded when sound is first turned on.
+install(TARGETS quavelet_record quavelet_progress quavelet_audio LIBRARY DESTINATION "${QUAVELET_MODULE_SUBDIR}")
 
 # The installation folder: the program refuses to start when it is missing.
 install(FILES "${PROJECT_SOURCE_DIR}/assets/quavelet.html" DESTINATION "${QUAVELET_DATA_SUBDIR}")

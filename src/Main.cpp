@@ -90,13 +90,20 @@ void LocateInstallDir(ProgramSettings& settings, StartupState& startup, const QS
 void LoadSettings(ProgramSettings& settings) {
     settings.ShowSplash = true;
     settings.PracticeWeakNotes = false;
+    settings.SoundOn = false;
     if (!settings.Registry)
         return;
     if (const std::optional<SettingsKey> program = settings.Registry->openProgramKey()) {
         if (const std::optional<int> stored = program->readInteger(SettingsValue::SplashScreen))
             settings.ShowSplash = *stored != 0;
         settings.PracticeWeakNotes = program->readInteger(SettingsValue::PracticeWeakNotes).value_or(0) != 0;
+        settings.SoundOn = program->readInteger(SettingsValue::Sound).value_or(0) != 0;
     }
+}
+
+void SetSoundOn(ProgramSettings& settings, bool on) {
+    settings.SoundOn = on;
+    settings.setProgramInteger(SettingsValue::Sound, on ? 1 : 0);
 }
 
 void SetPracticeWeakNotes(ProgramSettings& settings, bool on) {

@@ -37,6 +37,7 @@ class MessageBoxes;
 class ModuleLoader;
 class ProgressService;
 class QuizRecorder;
+class SoundService;
 class TDlgAbout;
 struct StartupState;
 
@@ -94,6 +95,12 @@ public:
     void actProgressClick();
     // The progress window's service once the window was first opened.
     ProgressService* Progress() const;
+    // Options -> Sound: turns the sound on or off and remembers the choice.
+    void actSoundClick();
+    // The sound, made when first needed.
+    SoundService& EnsureSound();
+    // Plays the note of an answer's verdict when sound is on.
+    void SoundNote(const TNoteEntry& note);
     void tmrCountTimer();
     // Returns false when the window must stay open.
     bool FormClose();
@@ -170,6 +177,9 @@ public:
     // The record of quizzes, made when the first quiz begins; a test may put
     // in its own before that. It records what the session's results say.
     std::unique_ptr<QuizRecorder> Recorder;
+    // The sound, made when first turned on; a test or benchmark may put in
+    // its own before that.
+    std::unique_ptr<SoundService> Sound;
 
     // The instrument's option fields.
     std::uint8_t FLayout = 0;
@@ -227,6 +237,7 @@ public:
     QAction* actEndQuiz = nullptr;
     QAction* actGuitar = nullptr;
     QAction* actProgress = nullptr;
+    QAction* actSound = nullptr;
 
     // The main menu; each entry is its own action linked one way to its
     // command, so that it can carry a mark of its own.
@@ -244,6 +255,7 @@ public:
     QAction* miAllNotes = nullptr;
     QAction* miSingleOctave = nullptr;
     QAction* miFullRange = nullptr;
+    QAction* miSound = nullptr;
     QAction* miHelpContents = nullptr;
     QAction* miHelpKeyboard = nullptr;
     QAction* miUsingHelp = nullptr;
@@ -314,6 +326,9 @@ private:
     void ShowHintOf(const QObject* control);
     // The hint of the control under the pointer, none outside the window.
     void ShowHintAtPointer();
+    // Ticks Sound when it was left on and turns it on once the window has
+    // painted its first frame.
+    void SoundAfterFirstPaint();
 
     struct MenuLink {
         QAction* entry;
@@ -344,13 +359,16 @@ QString OwnInstallationFolder();
 // is used and recorded as "Directory".
 void LocateInstallDir(ProgramSettings& settings, StartupState& startup, const QString& ownFolder);
 // ShowSplash from "SplashScreen", true unless a stored integer says 0, and
-// PracticeWeakNotes from "PracticeWeakNotes", false unless one says other than 0.
+// PracticeWeakNotes from "PracticeWeakNotes" and SoundOn from "Sound", false
+// unless one says other than 0.
 void LoadSettings(ProgramSettings& settings);
 // Writes ShowSplash as "SplashScreen"; never fails.
 void SaveSettings(ProgramSettings& settings);
 // Sets PracticeWeakNotes and writes it at once, so the choice outlasts a
 // crash; never fails.
 void SetPracticeWeakNotes(ProgramSettings& settings, bool on);
+// Sets SoundOn and writes it at once; never fails.
+void SetSoundOn(ProgramSettings& settings, bool on);
 // The module's start steps: the random source seeded from the clock, the
 // settings store opened and read, the installation folder located, and the
 // help engine pointed at the help file there. Catches its own errors, shows

@@ -73,6 +73,7 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::Progress), QStringLiteral("Your progress")},
     {int(HelpTopic::TimePerNote), QStringLiteral("Time per note")},
     {int(HelpTopic::Zoom), QStringLiteral("Zoom and colours")},
+    {int(HelpTopic::Sound), QStringLiteral("Hearing the note")},
 };
 
 // The first line of the page on show: a section's title or a message's heading.

@@ -17,6 +17,8 @@ struct ProgramSettings {
     // Whether quizzes favour the notes missed or answered slowly of late
     // ("PracticeWeakNotes").
     bool PracticeWeakNotes = false;
+    // Whether the note is played after each answer ("Sound").
+    bool SoundOn = false;
 
     // A text value of the program's key; empty when it is missing or the
     // store is not open.

@@ -68,6 +68,8 @@ inline const QString PracticeWeakNotes = QStringLiteral("PracticeWeakNotes");
 inline const QString Zoom = QStringLiteral("Zoom");
 // Under the program's key: the seconds a note may take, 0 for no limit.
 inline const QString SecondsPerNote = QStringLiteral("SecondsPerNote");
+// Under the program's key: whether the note is played after each answer.
+inline const QString Sound = QStringLiteral("Sound");
 // Under the program's key: the progress window's size and place.
 inline const QString ProgressWindow = QStringLiteral("ProgressWindow");
 } // namespace SettingsValue

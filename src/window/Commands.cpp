@@ -44,6 +44,7 @@ void TFormQuavelet::ConnectHandlers() {
         ConnectCommand(command, [this](QAction* sender) { actStaffClick(sender); });
     for (QAction* command : {actSingleOctave, actFullRange})
         ConnectCommand(command, [this](QAction* sender) { actKeyboardRangeClick(sender); });
+    ConnectCommand(actSound, [this](QAction*) { actSoundClick(); });
     connect(mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOptionsClick(); });
     // A closed menu leaves the hint of its last highlighted entry; once it
     // is gone the bar shows the hint of the control under the pointer.
@@ -101,6 +102,7 @@ void TFormQuavelet::FormCreate() {
         SelectKeyboardLayout();
         SetFullRange(false);
         EndQuiz();
+        SoundAfterFirstPaint();
     } catch (const std::exception& error) {
         m_boxes.plain(this, ApplicationTitle + QStringLiteral(" encountered a problem on start-up: ") +
                                                 QString::fromLocal8Bit(error.what()));

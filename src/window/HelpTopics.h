@@ -19,4 +19,5 @@ enum class HelpTopic : int {
     Progress = 21,
     TimePerNote = 26,
     Zoom = 27,
+    Sound = 22,
 };

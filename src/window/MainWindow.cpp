@@ -4,6 +4,7 @@
 #include "controls/ScreenCentring.h"
 #include "record/QuizRecorder.h"
 #include "shell/ApplicationTitle.h"
+#include "sound/SoundService.h"
 #include "staff/Artwork.h"
 #include "window/HintBar.h"
 #include "window/MenuStyle.h"
@@ -121,6 +122,7 @@ void TFormQuavelet::CreateActions() {
         {&actEndQuiz, 1, "&End Quiz", "End the current quiz now", 9, HelpTopic::Quiz},
         {&actGuitar, 2, "Use Guitar Frets", "Use the Guitar control", 2, HelpTopic::Guitar},
         {&actProgress, 0, "&Progress...", "See your scores over time and the notes you miss", -1, HelpTopic::Progress},
+        {&actSound, 0, "&Sound", "Play each note after you answer it", -1, HelpTopic::Sound},
     };
     for (const Design& design : designs) {
         auto* action = new QAction(QString::fromLatin1(design.caption), this);
@@ -355,6 +357,8 @@ void TFormQuavelet::CreateMenu() {
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N3"));
     miSingleOctave = bound(mnuOptions, "miSingleOctave", actSingleOctave, rangeGroup);
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
+    miSound = bound(mnuOptions, "miSound", actSound, nullptr);
 
     auto help = [this](const char* name, const char* caption, int tag) {
         auto* entry = mnuHelp->addAction(QString::fromLatin1(caption));

@@ -87,6 +87,9 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
     const QuizVerdict verdict = Session.answer(answerCode);
     if (!verdict.judged)
         return;
+    // The note is heard as its verdict is shown: a right answer's at once, a
+    // wrong one's as the box naming the right note opens.
+    SoundNote(verdict.note);
     // Recorded before a verdict box opens: the player may end the program
     // from there.
     Recorder->answered(verdict);
@@ -106,6 +109,7 @@ void TFormQuavelet::tmrCountTimer() {
     const TickOutcome tick = Session.tick();
     if (tick.timeout) {
         tmrCount->setEnabled(false);
+        SoundNote(tick.timeout->note);
         Recorder->answered(*tick.timeout);
         m_boxes.information(this, tick.timeout->message.value_or(QString()));
         NextNote();
