@@ -357,6 +357,7 @@ void TFormQuavelet::CreateMenu() {
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N3"));
     miSingleOctave = bound(mnuOptions, "miSingleOctave", actSingleOctave, rangeGroup);
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
+    CreateDisplayOptions();
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
     miSound = bound(mnuOptions, "miSound", actSound, nullptr);
 
@@ -373,7 +374,6 @@ void TFormQuavelet::CreateMenu() {
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("N2"));
     miAbout = help("miAbout", "&About", 3);
 
-    CreateDisplayOptions();
 
     for (QMenu* menu : {mnuGame, mnuOptions, mnuHelp}) {
         menu->setToolTipsVisible(false);
