@@ -125,7 +125,8 @@ XvfbServer::~XvfbServer() {
 
 // --- Sandbox ------------------------------------------------------------------
 
-Sandbox::Sandbox(int splashScreen, bool sound) : m_root(QDir::tempPath() + QStringLiteral("/quavelet-bench-XXXXXX")) {
+Sandbox::Sandbox(int splashScreen, bool sound, const QString& midiInput)
+    : m_root(QDir::tempPath() + QStringLiteral("/quavelet-bench-XXXXXX")) {
     if (!m_root.isValid())
         return;
     const QDir root(m_root.path());
@@ -145,6 +146,8 @@ Sandbox::Sandbox(int splashScreen, bool sound) : m_root(QDir::tempPath() + QStri
         settings.setValue(QStringLiteral("SplashScreen"), splashScreen);
         if (sound)
             settings.setValue(QStringLiteral("Sound"), 1);
+        if (!midiInput.isEmpty())
+            settings.setValue(QStringLiteral("MidiInput"), midiInput);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return;

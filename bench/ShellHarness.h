@@ -38,8 +38,9 @@ private:
 class Sandbox {
 public:
     // splashScreen is the stored "SplashScreen" value; with sound, "Sound"
-    // is stored as 1 (left out otherwise, as in a new user's settings).
-    explicit Sandbox(int splashScreen, bool sound = false);
+    // is stored as 1 (left out otherwise, as in a new user's settings);
+    // midiInput, when not empty, the MIDI input remembered from the last run.
+    explicit Sandbox(int splashScreen, bool sound = false, const QString& midiInput = QString());
 
     bool ok() const { return m_ok; }
     // The current environment with the display, the platform, the two

@@ -42,9 +42,10 @@ struct Start {
     double cpuMs = 0; // the program's own, user and system, to its end
 };
 
-Start StartOnce(const std::string& program, bool sound = false) {
+// midiInput: the MIDI input the start finds remembered, none when empty.
+Start StartOnce(const std::string& program, bool sound = false, const QString& midiInput = QString()) {
     Start result;
-    Sandbox sandbox(0, sound);
+    Sandbox sandbox(0, sound, midiInput);
     if (!sandbox.ok()) {
         result.error = "could not prepare the settings and runtime folders";
         return result;
@@ -82,9 +83,9 @@ Start StartOnce(const std::string& program, bool sound = false) {
     return result;
 }
 
-void StartUp(benchmark::State& state, const std::string& program, bool sound) {
+void StartUp(benchmark::State& state, const std::string& program, bool sound, const QString& midiInput) {
     for (auto _ : state) {
-        const Start start = StartOnce(program, sound);
+        const Start start = StartOnce(program, sound, midiInput);
         if (!start.ok) {
             state.SkipWithError(start.error.c_str());
             break;
@@ -99,6 +100,10 @@ constexpr int Repetitions = 21;
 const std::string BareName = "start-up: bare window";
 const std::string ProgramName = "start-up: quavelet";
 const std::string SoundName = "start-up: quavelet, sound on";
+const std::string MidiName = "start-up: quavelet, MIDI keyboard remembered";
+// An input that no MIDI system offers: the module is loaded and looks for it
+// after the first paint all the same.
+const QString RememberedInput = QStringLiteral("Bench Keyboard:MIDI 1");
 
 } // namespace
 
@@ -138,11 +143,14 @@ int main(int argc, char** argv) {
         std::string name;
         std::string program;
         bool sound;
+        QString midiInput;
     };
-    for (const Variant& variant : {Variant{BareName, QUAVELET_BARE_WINDOW, false},
-                                   Variant{ProgramName, QUAVELET_PROGRAM, false},
-                                   Variant{SoundName, QUAVELET_PROGRAM, true}}) {
-        benchmark::RegisterBenchmark(variant.name.c_str(), StartUp, variant.program, variant.sound)
+    for (const Variant& variant : {Variant{BareName, QUAVELET_BARE_WINDOW, false, {}},
+                                   Variant{ProgramName, QUAVELET_PROGRAM, false, {}},
+                                   Variant{SoundName, QUAVELET_PROGRAM, true, {}},
+                                   Variant{MidiName, QUAVELET_PROGRAM, false, RememberedInput}}) {
+        benchmark::RegisterBenchmark(variant.name.c_str(), StartUp, variant.program, variant.sound,
+                                     variant.midiInput)
             ->Iterations(1)
             ->Repetitions(Repetitions)
             ->UseManualTime()
@@ -168,5 +176,10 @@ int main(int argc, char** argv) {
     const double soundTime = results.realSeconds(SoundName) * 1e3;
     summary.atMost("start-up to first paint, sound remembered on / off", soundTime / programTime, 1.05, "x",
                    Fixed(soundTime, 1) + " ms / " + Fixed(programTime, 1) + " ms");
+    // The MIDI module is loaded after the first paint, so a remembered
+    // keyboard must not delay it; the 5% allow for the spread of medians.
+    const double midiTime = results.realSeconds(MidiName) * 1e3;
+    summary.atMost("start-up to first paint, MIDI keyboard remembered / none", midiTime / programTime, 1.05, "x",
+                   Fixed(midiTime, 1) + " ms / " + Fixed(programTime, 1) + " ms");
     return summary.finish();
 }

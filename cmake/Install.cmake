@@ -9,6 +9,9 @@
 #   lib/quavelet/modules/libquavelet_audio.so
 #                                    the sound (Qt Multimedia), loaded when
 #                                    sound is first turned on
+#   lib/quavelet/modules/libquavelet_midi.so
+#                                    MIDI input (RtMidi: ALSA sequencer, JACK),
+#                                    loaded when MIDI input is first turned on
 #   share/quavelet/                  the installation folder (the help file);
 #                                    an installed copy records it on its first start
 #   share/applications/org.quavelet.quavelet.desktop
@@ -27,9 +30,11 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 install(TARGETS quavelet RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 # The record module, loaded by the program when the first quiz begins, and
-# the progress window's, loaded when the window is first opened, and the
-# audio module, loaded when sound is first turned on.
-install(TARGETS quavelet_record quavelet_progress quavelet_audio LIBRARY DESTINATION "${QUAVELET_MODULE_SUBDIR}")
+# the progress window's, loaded when the window is first opened, the audio
+# module, loaded when sound is first turned on, and MIDI input's, loaded when
+# MIDI input is first turned on.
+install(TARGETS quavelet_record quavelet_progress quavelet_audio quavelet_midi
+  LIBRARY DESTINATION "${QUAVELET_MODULE_SUBDIR}")
 
 # The installation folder: the program refuses to start when it is missing.
 install(FILES "${PROJECT_SOURCE_DIR}/assets/quavelet.html" DESTINATION "${QUAVELET_DATA_SUBDIR}")

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -34,6 +35,7 @@ class QToolButton;
 class QWidget;
 class HelpEngine;
 class MessageBoxes;
+class MidiKeyboard;
 class ModuleLoader;
 class ProgressService;
 class QuizRecorder;
@@ -102,6 +104,10 @@ public:
     // Plays the note of an answer's verdict when sound is on.
     void SoundNote(const TNoteEntry& note);
     void tmrCountTimer();
+    // Whether a quiz shows a note and waits for its answer: false while a
+    // verdict box or the close question is open, whether or not a countdown
+    // runs.
+    bool AwaitingAnswer() const { return m_awaitingAnswer; }
     // Returns false when the window must stay open.
     bool FormClose();
 
@@ -169,6 +175,25 @@ public:
     int Zoom() const { return FZoom; }
     static constexpr int MaxZoom = 4;
 
+    // --- MIDI keyboard -------------------------------------------------------
+    // Opens the MIDI keyboard dialog, starting MIDI input on first use.
+    void miMidiKeyboardClick();
+    // MIDI input, made and started when first needed.
+    MidiKeyboard& EnsureMidi();
+    MidiKeyboard* Midi() const { return m_midi.get(); }
+    // Opens the MIDI input remembered from the last run, if any. Called once
+    // the window has painted its first frame, so that a start never waits
+    // for a MIDI system.
+    void ReconnectMidiKeyboard();
+    // A key pressed on the MIDI keyboard (arriving at arrivalNs, steady
+    // clock): it is marked on the drawn piano and, while a quiz waits for an
+    // answer, answers the note shown.
+    void MidiNotePressed(int note, qint64 arrivalNs);
+    void MidiNoteReleased(int note);
+    // Marks the keys held on the MIDI keyboard on the drawn piano and erases
+    // the marks of keys let go.
+    void ShowHeldKeys();
+
     // --- State -------------------------------------------------------------
     // The quiz with its note table, input type, staff choice and level.
     QuizSession Session;
@@ -189,6 +214,10 @@ public:
     int FSelString = 0;
     int FSelFret = 0;
     int FSelection = 0;
+    // The MIDI note numbers of the keys held on the MIDI keyboard, and the
+    // Steps of the drawn piano's keys marked for them.
+    std::set<int> FHeldPitches;
+    std::vector<int> FHeldKeys;
     // Weights of weak-note practice for the quiz running, when it is on and
     // the record could be read; without them notes are drawn evenly.
     std::optional<NoteWeights> FWeakNotes;
@@ -256,6 +285,7 @@ public:
     QAction* miSingleOctave = nullptr;
     QAction* miFullRange = nullptr;
     QAction* miSound = nullptr;
+    QAction* miMidiKeyboard = nullptr;
     QAction* miHelpContents = nullptr;
     QAction* miHelpKeyboard = nullptr;
     QAction* miUsingHelp = nullptr;
@@ -342,9 +372,17 @@ private:
     StartupState& m_startup;
     // The progress window's side in the program, made when first opened.
     std::unique_ptr<ProgressService> m_progress;
+    std::unique_ptr<MidiKeyboard> m_midi;
+    // A MIDI note-on answers only when it arrived after the note shown came
+    // up, and not within the chord window after the note-on that answered
+    // last (steady clock, nanoseconds).
+    qint64 m_midiAnswersFromNs = 0;
+    qint64 m_lastMidiAnswerNs = 0;
+    bool m_awaitingAnswer = false;
     bool m_shownBefore = false;
     int FZoom = 1;
     bool m_zoomFits[MaxZoom] = {true, false, false, false};
+    bool m_paintedBefore = false;
 };
 
 // --- Module start and end steps of the main window's module ---------------

@@ -74,6 +74,7 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::TimePerNote), QStringLiteral("Time per note")},
     {int(HelpTopic::Zoom), QStringLiteral("Zoom and colours")},
     {int(HelpTopic::Sound), QStringLiteral("Hearing the note")},
+    {int(HelpTopic::MidiKeyboard), QStringLiteral("Answering on a MIDI keyboard")},
 };
 
 // The first line of the page on show: a section's title or a message's heading.

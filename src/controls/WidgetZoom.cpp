@@ -4,6 +4,7 @@
 #include <QBitmap>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QVariant>
 #include <QWidget>
 
@@ -101,5 +102,19 @@ void WidgetZoom::zoomChildren(QWidget* parent, int from, int to) {
         zoomLook(child, from, to);
         child->setGeometry(scaled(child->geometry(), from, to));
         zoomChildren(child, from, to);
+    }
+}
+
+void WidgetZoom::zoomLayouts(QWidget* window, int zoom) {
+    if (zoom == 1)
+        return;
+    for (QLayout* layout : window->findChildren<QLayout*>()) {
+        // Read before setting: a layout with nothing set reports the style's
+        // values.
+        const QMargins margins = layout->contentsMargins();
+        const int spacing = layout->spacing();
+        layout->setContentsMargins(margins * zoom);
+        if (spacing > 0)
+            layout->setSpacing(spacing * zoom);
     }
 }

@@ -1,6 +1,7 @@
 #include "instruments/PianoKeyboard.h"
 
 #include "canvas/Canvas.h"
+#include "quiz/Pitches.h"
 
 #include <QColor>
 
@@ -134,4 +135,16 @@ void ShowPianoSelection(Canvas& canvas, const TKeyboardLayout& layout, int selec
         canvas.setBrushColor(canvas.pixel(marker.left, marker.top - 1));
         canvas.fillRectAt(marker.left, marker.top, marker.size, marker.size);
     }
+}
+
+int PianoKeyForPitch(const TKeyboardLayout& layout, bool fullRange, int midiNote) {
+    const std::optional<int> step = StepOfPitch(midiNote);
+    if (!step)
+        return -1;
+    if (*step >= layout.FirstStep && *step < layout.FirstStep + layout.KeyCount)
+        return *step;
+    if (fullRange)
+        return -1;
+    // Steps 12 to 18: C4 to B4, one of each letter.
+    return MiddleCStep + ((*step - MiddleCStep) % 7 + 7) % 7;
 }

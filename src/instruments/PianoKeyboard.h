@@ -68,6 +68,12 @@ void DrawPiano(Canvas& canvas, const TKeyboardLayout& layout, bool fullRange);
 // rectangle when the Step has no key in the layout.
 QRect PianoMarkerRect(const TKeyboardLayout& layout, int width, int selection);
 
+// The white key that shows a pitch held on a MIDI keyboard (a MIDI note
+// number): the pitch's own key when the layout draws it; otherwise, in the
+// single octave, which answers by letter, the key of its letter in the octave
+// from middle C. -1 for a black key and for a pitch the layout has no key for.
+int PianoKeyForPitch(const TKeyboardLayout& layout, bool fullRange, int midiNote);
+
 // Draws (show) or erases the marker on the key of this Step. Both read the
 // key's colour just above the square, so the marker sits on white, tinted and
 // grey keys alike and erasing restores the key without redrawing it.

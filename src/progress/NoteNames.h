@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/NoteTable.h"
+#include "quiz/Pitches.h"
 #include "quiz/QuizRules.h"
 #include "record/QuizRecord.h"
 
@@ -20,11 +21,14 @@ inline QString NoteName(int step) {
     return QChar(LetterOf(LetterIndexOf(((step % 7) + 7) % 7))) + QString::number(octave);
 }
 
-// What an answer code names: a letter ("C"), an exact note ("C4"), or
-// nothing for a timeout (-1) or a code that names neither.
+// What an answer code names: a letter ("C"), an exact note ("C4"), a pitch
+// played on a MIDI keyboard ("F#3"), or nothing for a timeout (-1) or a code
+// that names none of them.
 inline QString AnswerCodeName(int answerCode) {
     if (AnswerCode::IsStep(answerCode))
         return NoteName(answerCode);
+    if (AnswerCode::IsPitch(answerCode))
+        return PitchName(answerCode - AnswerCode::FirstPitch);
     if (AnswerCode::IsLetter(answerCode))
         return QString(QChar(LetterOf(answerCode - AnswerCode::FirstLetter)));
     return QString();

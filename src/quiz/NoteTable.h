@@ -6,6 +6,8 @@
 // Step: a natural note counted letter by letter upward, 0 (E2) to 25 (B5),
 // 12 being middle C. Its letter index is (Step + 4) mod 7, 0 to 6 for A to G.
 inline constexpr int MiddleCStep = 12;
+// The highest Step any note table asks: B5.
+inline constexpr int MaxNoteStep = 25;
 
 // The letter index (0 = A ... 6 = G) of a Step.
 constexpr int LetterIndexOf(int step) { return (step + 4) % 7; }
@@ -18,9 +20,18 @@ inline constexpr int FirstStep = 0;    // 0 to 29: an exact note (a Step)
 inline constexpr int LastStep = 29;
 inline constexpr int FirstLetter = 100; // 100 to 106: a letter only, A to G
 inline constexpr int LastLetter = 106;
+// 100000 to 100127: a pitch played on an instrument, 100000 + its MIDI note
+// number (60 = middle C), judged exactly: a black key or a natural outside
+// the Steps is a pitch the note table cannot name as a Step. A range well
+// apart from the others, which the codes tests and old records use as
+// "ignored" (50, 107, 290) never reach.
+inline constexpr int FirstPitch = 100000;
+inline constexpr int LastPitch = 100127;
 constexpr bool IsStep(int code) { return code >= FirstStep && code <= LastStep; }
 constexpr bool IsLetter(int code) { return code >= FirstLetter && code <= LastLetter; }
+constexpr bool IsPitch(int code) { return code >= FirstPitch && code <= LastPitch; }
 constexpr int ForLetter(int letterIndex) { return FirstLetter + letterIndex; }
+constexpr int ForPitch(int midiNote) { return FirstPitch + midiNote; }
 } // namespace AnswerCode
 
 // The values equal the Tag of the matching actions.

@@ -1,5 +1,7 @@
 #include "quiz/QuizRules.h"
 
+#include "quiz/Pitches.h"
+
 #include <algorithm>
 
 int PoolSizeFor(int level, TInputType inputType) {
@@ -21,29 +23,45 @@ bool AdmissibleEntry(int index, TInputType inputType, TStaffChoice staffChoice) 
 
 int PointsFor(int secondsLeft) { return std::min(secondsLeft, MaxNotePoints); }
 
-bool IsAnswerCode(int code) { return AnswerCode::IsStep(code) || AnswerCode::IsLetter(code); }
-
-namespace {
-QString Picked(char picked, char real) {
-    return QStringLiteral("You picked ") + QChar(picked) + QStringLiteral(", but the note was really ") + QChar(real);
+bool IsAnswerCode(int code) {
+    return AnswerCode::IsStep(code) || AnswerCode::IsLetter(code) || AnswerCode::IsPitch(code);
 }
-} // namespace
 
 namespace {
-char PickedLetter(int code) {
-    return AnswerCode::IsStep(code) ? LetterOf(LetterIndexOf(code)) : LetterOf(code - AnswerCode::FirstLetter);
+QString Picked(const QString& picked, char real) {
+    return QStringLiteral("You picked ") + picked + QStringLiteral(", but the note was really ") + QChar(real);
+}
+
+// What the player picked, as the verdict names it: a letter, or a black
+// key's name ("F#").
+QString PickedName(int code) {
+    if (AnswerCode::IsPitch(code))
+        return PitchClassName(code - AnswerCode::FirstPitch);
+    if (AnswerCode::IsStep(code))
+        return QChar(LetterOf(LetterIndexOf(code)));
+    return QChar(LetterOf(code - AnswerCode::FirstLetter));
+}
+
+// The verdict on an exact note (a Step, or a natural pitch's Step beyond the
+// table) for the note asked.
+AnswerVerdict JudgeStep(int step, const TNoteEntry& note) {
+    if (step == note.Step)
+        return AnswerVerdict::Right;
+    if ((step - note.Step) % 7 == 0)
+        return AnswerVerdict::WrongOctave;
+    return AnswerVerdict::WrongLetter;
 }
 } // namespace
 
 AnswerVerdict JudgeAnswer(int code, const TNoteEntry& note) {
-    if (AnswerCode::IsStep(code)) {
-        if (code == note.Step)
-            return AnswerVerdict::Right;
-        if ((code - note.Step) % 7 == 0)
-            return AnswerVerdict::WrongOctave;
-        return AnswerVerdict::WrongLetter;
+    if (AnswerCode::IsStep(code))
+        return JudgeStep(code, note);
+    if (AnswerCode::IsPitch(code)) {
+        // The quiz asks naturals only: a black key is always the wrong letter.
+        const std::optional<int> step = StepOfPitch(code - AnswerCode::FirstPitch);
+        return step ? JudgeStep(*step, note) : AnswerVerdict::WrongLetter;
     }
-    return PickedLetter(code) == note.Letter ? AnswerVerdict::Right : AnswerVerdict::WrongLetter;
+    return PickedName(code) == QChar(note.Letter) ? AnswerVerdict::Right : AnswerVerdict::WrongLetter;
 }
 
 std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNoteEntry& note) {
@@ -51,7 +69,7 @@ std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNo
     case AnswerVerdict::WrongOctave:
         return QStringLiteral("You picked the right note but in the wrong octave");
     case AnswerVerdict::WrongLetter:
-        return Picked(PickedLetter(code), note.Letter);
+        return Picked(PickedName(code), note.Letter);
     case AnswerVerdict::OutOfTime:
         return TimeoutMessage(note);
     case AnswerVerdict::Right:

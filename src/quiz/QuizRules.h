@@ -51,7 +51,8 @@ int PointsFor(int secondsLeft);
 // How an answer went. The values are stored in the record: never renumber.
 enum class AnswerVerdict : std::uint8_t { Right = 0, WrongLetter = 1, WrongOctave = 2, OutOfTime = 3 };
 
-// The verdict on an answer code (see IsAnswerCode) given for a note.
+// The verdict on an answer code (see IsAnswerCode) given for a note. A
+// played pitch is judged exactly, by its letter and octave.
 AnswerVerdict JudgeAnswer(int code, const TNoteEntry& note);
 
 // What the player is told of a verdict on answer code for a note: nothing

@@ -70,6 +70,9 @@ inline const QString Zoom = QStringLiteral("Zoom");
 inline const QString SecondsPerNote = QStringLiteral("SecondsPerNote");
 // Under the program's key: whether the note is played after each answer.
 inline const QString Sound = QStringLiteral("Sound");
+// Under the program's key: the MIDI input answers come from, by its name;
+// none when missing or empty.
+inline const QString MidiInput = QStringLiteral("MidiInput");
 // Under the program's key: the progress window's size and place.
 inline const QString ProgressWindow = QStringLiteral("ProgressWindow");
 } // namespace SettingsValue

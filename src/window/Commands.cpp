@@ -68,6 +68,7 @@ void TFormQuavelet::ConnectHandlers() {
     connect(miAbout, &QAction::triggered, this, [this] { miAboutClick(); });
     connect(actProgress, &QAction::triggered, this, [this] { actProgressClick(); });
     connect(miProgress, &QAction::triggered, actProgress, &QAction::trigger);
+    connect(miMidiKeyboard, &QAction::triggered, this, [this] { miMidiKeyboardClick(); });
     for (QToolButton* button : tbNote)
         connect(button, &QToolButton::clicked, this, [this, button] { tbNoteClick(button); });
     connect(sbLevel, &QScrollBar::valueChanged, this, [this] { sbLevelChange(); });
@@ -264,6 +265,14 @@ void TFormQuavelet::WatchControls(QObject* control) {
 
 bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Paint:
+        // The MIDI input remembered is opened once the first frame is
+        // painted: the window never waits for a MIDI system to come up.
+        if (watched == this && !m_paintedBefore) {
+            m_paintedBefore = true;
+            QTimer::singleShot(0, this, [this] { ReconnectMidiKeyboard(); });
+        }
+        break;
     case QEvent::ChildAdded:
         // A control made later (a message box over the window) is watched
         // from the start like the others.

@@ -76,7 +76,7 @@ void TFormQuavelet::CreateDisplayOptions() {
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
         return group;
     };
-    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N7"));
     QActionGroup* timeGroup = radioGroup();
     for (std::size_t i = 0; i < std::size(TimeEntries); ++i) {
         const TimeEntry& design = TimeEntries[i];
@@ -96,7 +96,7 @@ void TFormQuavelet::CreateDisplayOptions() {
         miTimeLimit[i] = entry;
     }
 
-    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N7"));
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N8"));
     QActionGroup* zoomGroup = radioGroup();
     for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
         QAction* entry = mnuOptions->addAction(QStringLiteral("Zoom &%1x").arg(zoom));

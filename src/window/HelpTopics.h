@@ -20,4 +20,5 @@ enum class HelpTopic : int {
     TimePerNote = 26,
     Zoom = 27,
     Sound = 22,
+    MidiKeyboard = 23,
 };

@@ -6,6 +6,8 @@
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"
 
+#include <algorithm>
+
 namespace {
 
 const TKeyboardLayout& CurrentLayout(std::uint8_t index) { return KeyboardLayouts.at(index); }
@@ -25,14 +27,19 @@ void TFormQuavelet::pbxInstrumentPaint() {
         Canvas canvas = pbxInstrument->canvas();
         DrawPiano(canvas, CurrentLayout(FLayout), FFullRange);
         ShowSelection(true);
+        // The keys held on a MIDI keyboard, in the layout just drawn.
+        FHeldKeys.clear();
+        ShowHeldKeys();
         break;
     }
     case TInputType::itGuitar: {
         Canvas canvas = pbxInstrument->canvas();
         DrawFingerboard(canvas, FSelection, FSelString, FSelFret);
+        FHeldKeys.clear();
         break;
     }
     case TInputType::itNoteButtons:
+        FHeldKeys.clear();
         break;
     }
 }
@@ -46,6 +53,10 @@ void TFormQuavelet::ShowSelection(bool show) {
     case TInputType::itPianoKeys: {
         Canvas canvas = pbxInstrument->canvas();
         ShowPianoSelection(canvas, CurrentLayout(FLayout), FSelection, show);
+        // The pointer's marker and a key held on a MIDI keyboard may share a
+        // key: erasing the one leaves the other.
+        if (!show && std::find(FHeldKeys.begin(), FHeldKeys.end(), FSelection) != FHeldKeys.end())
+            ShowPianoSelection(canvas, CurrentLayout(FLayout), FSelection, true);
         break;
     }
     case TInputType::itGuitar:

@@ -2,6 +2,7 @@
 
 #include "canvas/SystemColors.h"
 #include "controls/ScreenCentring.h"
+#include "midi/MidiKeyboard.h"
 #include "record/QuizRecorder.h"
 #include "shell/ApplicationTitle.h"
 #include "sound/SoundService.h"
@@ -359,6 +360,12 @@ void TFormQuavelet::CreateMenu() {
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
     CreateDisplayOptions();
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
+    miMidiKeyboard = mnuOptions->addAction(QStringLiteral("&MIDI Keyboard..."));
+    miMidiKeyboard->setObjectName(QStringLiteral("miMidiKeyboard"));
+    miMidiKeyboard->setStatusTip(QStringLiteral("Answer on the keys of a MIDI keyboard"));
+    SetHint(miMidiKeyboard, miMidiKeyboard->statusTip());
+    SetHelpTopic(miMidiKeyboard, HelpTopic::MidiKeyboard);
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
     miSound = bound(mnuOptions, "miSound", actSound, nullptr);
 
     auto help = [this](const char* name, const char* caption, int tag) {

@@ -66,6 +66,7 @@ void TFormQuavelet::NextNote() {
         return;
     }
     DrawNote();
+    m_awaitingAnswer = true;
     // Without a time limit the panel shows no number and nothing ticks.
     if (Session.hasCountdown()) {
         lblCount->setText(QString::number(Session.state().SecondsLeft));
@@ -87,6 +88,7 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
     const QuizVerdict verdict = Session.answer(answerCode);
     if (!verdict.judged)
         return;
+    m_awaitingAnswer = false;
     // The note is heard as its verdict is shown: a right answer's at once, a
     // wrong one's as the box naming the right note opens.
     SoundNote(verdict.note);
@@ -108,6 +110,7 @@ void TFormQuavelet::tmrCountTimer() {
         return;
     const TickOutcome tick = Session.tick();
     if (tick.timeout) {
+        m_awaitingAnswer = false;
         tmrCount->setEnabled(false);
         SoundNote(tick.timeout->note);
         Recorder->answered(*tick.timeout);
@@ -126,6 +129,7 @@ void TFormQuavelet::EndQuiz() {
     ShowSelection(false);
     FSelection = -1;
     Session.end();
+    m_awaitingAnswer = false;
     ApplyCommandStates();
     tmrCount->setEnabled(false);
     sbLevel->setEnabled(true);
@@ -153,8 +157,13 @@ bool TFormQuavelet::FormClose() {
     // the note goes on with the seconds it had; the question ends no quiz,
     // whatever the answer.
     tmrCount->setEnabled(false);
+    const bool awaiting = m_awaitingAnswer;
+    m_awaitingAnswer = false;
     const bool close = m_boxes.confirm(this, CloseQuestion());
-    if (Session.running() && Session.hasCountdown())
-        tmrCount->setEnabled(true);
+    if (Session.running()) {
+        m_awaitingAnswer = awaiting;
+        if (Session.hasCountdown())
+            tmrCount->setEnabled(true);
+    }
     return close;
 }

@@ -1,0 +1,129 @@
+#include "window/MidiKeyboardDialog.h"
+
+#include "controls/WidgetZoom.h"
+#include "midi/MidiKeyboard.h"
+#include "quiz/Pitches.h"
+#include "window/HelpTopics.h"
+#include "window/WindowParts.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString NoneEntry = QStringLiteral("None");
+constexpr int LookAgainMs = 2000;
+
+} // namespace
+
+MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()> help, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_midi(midi) {
+    setObjectName(QStringLiteral("DlgMidiKeyboard"));
+    setWindowTitle(QStringLiteral("MIDI Keyboard"));
+    if (parent)
+        setFont(parent->font());
+    SetHelpTopic(this, HelpTopic::MidiKeyboard);
+
+    auto* layout = new QVBoxLayout(this);
+    m_system = new QLabel(this);
+    m_system->setObjectName(QStringLiteral("lblSystem"));
+    m_system->setWordWrap(true);
+    layout->addWidget(m_system);
+    m_inputs = new QListWidget(this);
+    m_inputs->setObjectName(QStringLiteral("lstInputs"));
+    m_inputs->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(m_inputs);
+    m_received = new QLabel(QStringLiteral("Play a key to try the connection"), this);
+    m_received->setObjectName(QStringLiteral("lblReceived"));
+    layout->addWidget(m_received);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [help = std::move(help)] {
+        if (help)
+            help();
+    });
+    // The window's zoom: its font is already that many times as large.
+    const int zoom = WidgetZoom::zoomOf(parent);
+    WidgetZoom::zoomLayouts(this, zoom);
+    setFixedWidth(300 * zoom);
+    resize(300 * zoom, 260 * zoom);
+
+    connect(m_inputs, &QListWidget::currentRowChanged, this, &MidiKeyboardDialog::chooseRow);
+    // Queued: a choice made in the list changes the connection, and the list
+    // is not refilled from inside its own signal.
+    connect(&m_midi, &MidiKeyboard::inputsChanged, this, &MidiKeyboardDialog::fillInputs, Qt::QueuedConnection);
+    connect(&m_midi, &MidiKeyboard::connectionChanged, this, &MidiKeyboardDialog::fillInputs, Qt::QueuedConnection);
+    connect(&m_midi, &MidiKeyboard::notePressed, this, [this](int note) {
+        m_received->setText(PitchName(note) + QStringLiteral(" received"));
+    });
+    m_lookAgain.setInterval(LookAgainMs);
+    connect(&m_lookAgain, &QTimer::timeout, this, &MidiKeyboardDialog::lookAgain);
+
+    showSystem();
+    fillInputs();
+    if (!m_midi.started())
+        m_lookAgain.start();
+}
+
+void MidiKeyboardDialog::lookAgain() {
+    if (!m_midi.start())
+        return;
+    m_lookAgain.stop();
+    showSystem();
+    fillInputs();
+}
+
+void MidiKeyboardDialog::showSystem() {
+    // Without a MIDI system no key can be received.
+    m_received->setVisible(m_midi.started());
+    if (m_midi.started()) {
+        m_system->setText(m_midi.systemName() == QLatin1String("ALSA")
+                              ? QStringLiteral("MIDI inputs of the ALSA sequencer:")
+                              : QStringLiteral("MIDI inputs of the JACK server:"));
+        return;
+    }
+    m_system->setText(QStringLiteral("No MIDI system is available: %1.\n\nTo answer on a MIDI keyboard, connect "
+                                     "it and load the ALSA sequencer (the snd-seq module), or start a JACK server. "
+                                     "Quavelet finds it while this window is open.")
+                          .arg(m_midi.unavailableReason()));
+}
+
+void MidiKeyboardDialog::fillInputs() {
+    // Filling the list moves its current row; that is no choice of the
+    // player's.
+    m_filling = true;
+    m_inputs->clear();
+    m_inputs->addItem(NoneEntry);
+    int current = 0;
+    for (const QString& input : m_midi.inputs()) {
+        m_inputs->addItem(input);
+        if (input == m_midi.chosen())
+            current = m_inputs->count() - 1;
+    }
+    // The input remembered stays on show while it is away.
+    if (!m_midi.chosen().isEmpty() && current == 0) {
+        auto* away = new QListWidgetItem(m_midi.chosen() + QStringLiteral(" (not connected)"));
+        away->setData(Qt::UserRole, m_midi.chosen());
+        m_inputs->addItem(away);
+        current = m_inputs->count() - 1;
+    }
+    m_inputs->setEnabled(m_midi.started() || !m_midi.chosen().isEmpty());
+    m_inputs->setCurrentRow(current);
+    m_filling = false;
+}
+
+void MidiKeyboardDialog::chooseRow(int row) {
+    if (m_filling || row < 0)
+        return;
+    const QListWidgetItem* item = m_inputs->item(row);
+    QString input;
+    if (row > 0)
+        input = item->data(Qt::UserRole).isValid() ? item->data(Qt::UserRole).toString() : item->text();
+    m_midi.choose(input);
+    Q_EMIT inputChosen(input);
+}
