@@ -58,6 +58,9 @@ public:
     // The time the window counts "today" and "the last 7 days" from; a test
     // fixes it.
     virtual QDateTime now() const = 0;
+    // The time per note the player plays with now, NoTimeLimit for none:
+    // the window opens on the quizzes of that time.
+    virtual int timeLimit() const = 0;
 };
 
 // The help topic of the progress window: the help file's "topic-21" section.
@@ -69,7 +72,7 @@ inline constexpr char ProgramZoomProperty[] = "quaveletZoom";
 
 // The interface the progress module is built against: its name and version,
 // raised whenever the host interface or the entry point changes.
-inline constexpr char ProgressInterface[] = "quavelet.progress/1";
+inline constexpr char ProgressInterface[] = "quavelet.progress/2";
 
 // The entry point the progress module exports, by this name, with C
 // linkage: a new, hidden progress window over the host, a top-level window

@@ -90,6 +90,11 @@ ProgressWindow::ProgressWindow(ProgressHost& host, QWidget* parent)
     setWindowTitle(QStringLiteral("Quavelet Progress"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildControls();
+    {
+        // Read once, below, with the time in use.
+        const QSignalBlocker quiet(m_timeFilter);
+        showTimeLimitInUse();
+    }
     reload();
     // The program's window keeps its zoom as a property; the pictures follow
     // it when it changes.
@@ -407,7 +412,19 @@ void ProgressWindow::showStatus(const QString& text) { m_status->setText(text); 
 
 void ProgressWindow::rememberGeometry() { m_host.setWindowGeometry(saveGeometry()); }
 
+void ProgressWindow::showTimeLimitInUse() {
+    const int index = m_timeFilter->findData(m_host.timeLimit());
+    if (index >= 0)
+        m_timeFilter->setCurrentIndex(index);
+}
+
 void ProgressWindow::showEvent(QShowEvent* event) {
+    // Each opening starts on the quizzes of the time the player uses now,
+    // since only those compare with the next quiz; while the window stays
+    // open, a time chosen in it stands. Coming back from being minimised is
+    // no opening.
+    if (!event->spontaneous())
+        showTimeLimitInUse();
     if (!m_geometryRestored) {
         m_geometryRestored = true;
         if (!restoreGeometry(m_host.windowGeometry())) {

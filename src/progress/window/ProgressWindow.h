@@ -54,6 +54,8 @@ private:
     void rememberGeometry();
     // Enlarges the notes' pictures as far as the window has room for.
     void fitNotes();
+    // Sets the time filter to the time per note the player plays with now.
+    void showTimeLimitInUse();
     // The zoom of the program's window that owns this one, 1 without one.
     int programZoom() const;
 
