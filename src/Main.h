@@ -167,6 +167,8 @@ public:
     // Whether the window at this zoom, with its tallest input type, fits the
     // screen it is on.
     bool ZoomFits(int zoom) const;
+    // The menu bar's height at zoom 1.
+    int DesignMenuHeight() const;
     // The time and zoom entries' marks and enabled states, from the session
     // and the zoom; the zooms that fit are those last measured.
     void ApplyDisplayOptionStates();
@@ -381,6 +383,8 @@ private:
     bool m_awaitingAnswer = false;
     bool m_shownBefore = false;
     int FZoom = 1;
+    // The menu bar's height at zoom 1, kept while another zoom holds it.
+    int m_designMenuHeight = 0;
     bool m_zoomFits[MaxZoom] = {true, false, false, false};
     bool m_paintedBefore = false;
 };

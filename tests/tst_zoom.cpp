@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void picturesAreBlocks();
     void hitTestsAtMultipliedPoints_data();
     void hitTestsAtMultipliedPoints();
+    void levelBarIsMagnified_data();
+    void levelBarIsMagnified();
     void idleZoomKeepsTheState();
     void refusedDuringAQuiz();
     void zoomsThatDoNotFitAreOffered();
@@ -130,11 +133,16 @@ void TestZoom::geometry() {
     SetInputType(type);
     const std::map<QString, QRect> design = Places();
     QCOMPARE(design.at(QStringLiteral("pbxStaff")), QRect(8, 37, 201, 153));
+    const QSize window = form->size();
+    const int menuBar = form->menuBar()->height();
     // Zoom 4 does not fit the screen; the window is asked directly.
     QVERIFY(form->SetZoom(zoom));
     QCOMPARE(form->Zoom(), zoom);
     const std::map<QString, QRect> zoomed = Places();
     QCOMPARE(zoomed.size(), design.size());
+    // The whole window, menu bar included.
+    QCOMPARE(form->size(), window * zoom);
+    QCOMPARE(form->menuBar()->height(), menuBar * zoom);
     for (const auto& [name, place] : design)
         QVERIFY2(zoomed.at(name) == QRect(place.topLeft() * zoom, place.size() * zoom),
                  qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(name).arg(zoomed.at(name).x())
@@ -153,6 +161,7 @@ void TestZoom::geometry() {
     QVERIFY(form->SetZoom(1));
     QVERIFY(Places() == design);
     QCOMPARE(form->font().pixelSize(), 11);
+    QCOMPARE(form->size(), window);
 }
 
 void TestZoom::picturesAreBlocks_data() {
@@ -233,6 +242,36 @@ void TestZoom::hitTestsAtMultipliedPoints() {
             QTest::mouseRelease(form->pbxInstrument, Qt::LeftButton, {}, point * zoom + inBlock);
         }
     }
+}
+
+void TestZoom::levelBarIsMagnified_data() {
+    QTest::addColumn<int>("zoom");
+    for (int zoom = 2; zoom <= 4; ++zoom)
+        QTest::addRow("zoom %d", zoom) << zoom;
+}
+
+// The level bar at a zoom is its zoom-1 picture in blocks, arrows and thumb
+// alike, and a click on an arrow where it is shown steps the level.
+void TestZoom::levelBarIsMagnified() {
+    QFETCH(int, zoom);
+    form->SetLevel(5);
+    const QImage design = form->sbLevel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(design.size(), QSize(60, 13));
+    QVERIFY(form->SetZoom(zoom));
+    const QImage shot = form->sbLevel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot, design.scaled(design.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // Near the outer ends of the arrows as drawn at zoom 1.
+    QTest::mouseClick(form->sbLevel, Qt::LeftButton, {}, QPoint(2, 6) * zoom);
+    QCOMPARE(form->sbLevel->value(), 4);
+    QTest::mouseClick(form->sbLevel, Qt::LeftButton, {}, QPoint(57, 6) * zoom);
+    QTest::mouseClick(form->sbLevel, Qt::LeftButton, {}, QPoint(57, 6) * zoom);
+    QCOMPARE(form->sbLevel->value(), 6);
+    // The thumb's picture moved with the level, drawn the same way.
+    QVERIFY(form->SetZoom(1));
+    const QImage moved = form->sbLevel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(form->SetZoom(zoom));
+    QCOMPARE(form->sbLevel->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             moved.scaled(moved.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 void TestZoom::idleZoomKeepsTheState() {

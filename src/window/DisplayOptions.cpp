@@ -176,6 +176,10 @@ void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {
     ApplyDisplayOptionStates();
 }
 
+int TFormQuavelet::DesignMenuHeight() const {
+    return FZoom == 1 ? menuBar()->sizeHint().height() : m_designMenuHeight;
+}
+
 bool TFormQuavelet::ZoomFits(int zoom) const {
     if (zoom == 1)
         return true;
@@ -185,7 +189,7 @@ bool TFormQuavelet::ZoomFits(int zoom) const {
     // The frame the desktop adds is not magnified; the menu bar and the
     // client area are.
     const QSize decoration = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-    const int menuHeight = menuBar()->sizeHint().height() / FZoom;
+    const int menuHeight = DesignMenuHeight();
     const QSize needed = QSize(DesignClientWidth, TallestClientHeight + menuHeight) * zoom + decoration;
     const QSize room = screen->availableGeometry().size();
     return needed.width() <= room.width() && needed.height() <= room.height();
@@ -196,6 +200,8 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
         return false;
     const int from = FZoom;
     if (zoom != from) {
+        // The menu bar's own height at zoom 1, before its font grows.
+        const int menuHeight = DesignMenuHeight();
         FZoom = zoom;
         WidgetZoom::setZoomOf(this, zoom);
         // The press in progress, if any, ends with the old sizes.
@@ -208,6 +214,15 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
         for (QMenu* menu : {mnuGame, mnuOptions, mnuHelp}) {
             WidgetZoom::setZoomOf(menu, zoom);
             menu->setFont(WidgetZoom::scaledFont(menu->font(), from, zoom));
+        }
+        // The bar's text alone would grow it by less than the zoom: it is
+        // held at its height times the zoom, as the window is.
+        if (zoom == 1) {
+            menuBar()->setMinimumHeight(0);
+            menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
+        } else {
+            m_designMenuHeight = menuHeight;
+            menuBar()->setFixedHeight(menuHeight * zoom);
         }
         client->setFixedSize(client->size() / from * zoom);
         WidgetZoom::zoomChildren(client, from, zoom);

@@ -3,9 +3,13 @@
 #include "controls/WidgetZoom.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QVariant>
 
 namespace {
@@ -69,6 +73,57 @@ void ToolBarSeparator::paintEvent(QPaintEvent*) {
 }
 
 HorizontalScrollBar::HorizontalScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+void HorizontalScrollBar::mousePressEvent(QMouseEvent* event) {
+    // The part pressed is drawn sunken while the pointer stays on it.
+    if (event->button() == Qt::LeftButton)
+        m_pressed = partAt(event->position().toPoint());
+    QScrollBar::mousePressEvent(event);
+}
+
+void HorizontalScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = QStyle::SC_None;
+        update();
+    }
+    QScrollBar::mouseReleaseEvent(event);
+}
+
+QStyle::SubControl HorizontalScrollBar::partAt(QPoint point) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, point, this);
+}
+
+void HorizontalScrollBar::paintEvent(QPaintEvent* event) {
+    const int zoom = WidgetZoom::zoomOf(this);
+    if (zoom == 1) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    const QStyle::SubControl under = underMouse() ? partAt(mapFromGlobal(QCursor::pos())) : QStyle::SC_None;
+    if (m_pressed != QStyle::SC_None) {
+        option.activeSubControls = m_pressed;
+        if (under == m_pressed)
+            option.state |= QStyle::State_Sunken;
+    } else {
+        option.activeSubControls = under;
+    }
+    option.rect = QRect(QPoint(0, 0), size() / zoom);
+    QImage design(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    design.fill(Qt::transparent);
+    {
+        // Drawn for no widget: the style then sizes the arrows for the
+        // zoom-1 rectangle rather than for the widget's zoom.
+        QPainter painter(&design);
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, nullptr);
+    }
+    QPainter painter(this);
+    painter.drawImage(rect(), design); // nearest neighbour: no smoothing asked
+}
 
 void HorizontalScrollBar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
