@@ -1,3 +1,4 @@
+#include "About.h"
 #include "Main.h"
 #include "TestSupport.h"
 #include "canvas/Contrast.h"
@@ -17,6 +18,7 @@
 #include <QTextDocument>
 
 #include <map>
+#include <vector>
 
 // The window under a dark colour scheme: every ink of the staff, the
 // instruments, the score board and the help text keeps a contrast of at
@@ -36,6 +38,7 @@ private Q_SLOTS:
     void instrumentInks();
     void scoreBoardAndLevelBar();
     void helpText();
+    void aboutPanel();
     void schemeChangeShowsAtOnce();
 
 private:
@@ -144,6 +147,14 @@ void TestScheme::staffInks() {
     for (const Ink& ink : inks)
         QVERIFY2(Contrast::ratio(ink.colour, ground) >= Contrast::Legible,
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(ink.what), Measured(ink.colour, ground))));
+    // Middle C on the treble staff: its ledger line runs through the head,
+    // 36 rows below the glyph's top, from the glyph's first column.
+    form->EraseNote();
+    form->Session.state().NoteIndex = 0;
+    form->DrawNote();
+    const QColor ledger =
+        form->pbxStaff->grab().toImage().pixelColor(form->NoteLeft(), form->Session.currentNote().Top + 36);
+    QVERIFY2(Contrast::ratio(ledger, ground) >= Contrast::Legible, qPrintable(QStringLiteral("ledger line: ") + Measured(ledger, ground)));
     // The clef out of play is visibly weaker: less contrast and a clearly
     // different lightness. With both staves in play they are alike.
     const auto weaker = [&ground](const QColor& out, const QColor& in) {
@@ -232,6 +243,36 @@ void TestScheme::helpText() {
             }
         QVERIFY(measured > 3);
     }
+}
+
+// The About panel keeps a light face under a dark scheme: its title and
+// copyright stay legible, and its red line and every colour its promotional
+// lines flash in read at least as well as under the light scheme they were
+// chosen for. Back under the light scheme it takes the window colour again.
+void TestScheme::aboutPanel() {
+    TDlgAbout about(form, fixture->boxes, fixture->settings);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    // Inside the bevel, clear of every word and shape.
+    const QPoint clear(12, 198);
+    const QColor panel = about.grab().toImage().pixelColor(clear);
+    for (const QLabel* label : {about.Label1, about.Label5}) {
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        QVERIFY2(Contrast::ratio(ink, panel) >= Contrast::Legible,
+                 qPrintable(label->text() + QStringLiteral(": ") + Measured(ink, panel)));
+    }
+    const QColor lightFace = light.color(QPalette::Window);
+    QCOMPARE(about.Label2->palette().color(QPalette::Window), panel);
+    std::vector<QColor> colours(TDlgAbout::FlashColors.begin(), TDlgAbout::FlashColors.end());
+    colours.push_back(about.Label2->palette().color(QPalette::WindowText));
+    for (const QColor& colour : colours)
+        QVERIFY2(Contrast::ratio(colour, panel) >= Contrast::ratio(colour, lightFace) - 0.05,
+                 qPrintable(Measured(colour, panel) + QStringLiteral(" against ") + Measured(colour, lightFace)));
+
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
+    QCOMPARE(about.grab().toImage().pixelColor(clear), ButtonFace());
+    QCOMPARE(about.Label2->palette().color(QPalette::Window), ButtonFace());
 }
 
 void TestScheme::schemeChangeShowsAtOnce() {

@@ -1,6 +1,5 @@
 #include "progress/window/ProgressWindow.h"
 
-
 #include "progress/NoteAccuracy.h"
 #include "progress/NoteNames.h"
 #include "progress/window/NoteView.h"
