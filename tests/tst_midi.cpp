@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -473,7 +474,7 @@ void TestMidi::dialogListsInputsAndNamesKeys() {
 }
 
 // The dialog opened at zoom 2 is twice the size of the one at zoom 1:
-// width, font, margins and spacing.
+// width, font, margins, spacing and the buttons' pictures.
 void TestMidi::dialogZoomsWithTheWindow() {
     connectWindow();
     MidiKeyboard& midi = *form->Midi();
@@ -482,12 +483,14 @@ void TestMidi::dialogZoomsWithTheWindow() {
         int fontSize;
         QMargins margins;
         int spacing;
+        QSize buttonPicture;
     };
     auto look = [&] {
         MidiKeyboardDialog dialog(midi, {}, form);
         dialog.show();
         return Look{dialog.width(), QFontInfo(dialog.inputList()->font()).pixelSize(),
-                    dialog.layout()->contentsMargins(), dialog.layout()->spacing()};
+                    dialog.layout()->contentsMargins(), dialog.layout()->spacing(),
+                    dialog.findChild<QPushButton*>()->iconSize()};
     };
     const Look normal = look();
     QCOMPARE(normal.width, 300);
@@ -498,6 +501,7 @@ void TestMidi::dialogZoomsWithTheWindow() {
     QCOMPARE(zoomed.fontSize, normal.fontSize * 2);
     QCOMPARE(zoomed.margins, normal.margins * 2);
     QCOMPARE(zoomed.spacing, normal.spacing * 2);
+    QCOMPARE(zoomed.buttonPicture, normal.buttonPicture * 2);
 }
 
 // The input chosen in the dialog is remembered; the next window opens it

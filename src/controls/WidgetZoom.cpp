@@ -105,7 +105,7 @@ void WidgetZoom::zoomChildren(QWidget* parent, int from, int to) {
     }
 }
 
-void WidgetZoom::zoomLayouts(QWidget* window, int zoom) {
+void WidgetZoom::zoomLaidOutWindow(QWidget* window, int zoom) {
     if (zoom == 1)
         return;
     for (QLayout* layout : window->findChildren<QLayout*>()) {
@@ -117,4 +117,6 @@ void WidgetZoom::zoomLayouts(QWidget* window, int zoom) {
         if (spacing > 0)
             layout->setSpacing(spacing * zoom);
     }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        button->setIconSize(button->iconSize() * zoom);
 }

@@ -44,8 +44,8 @@ void zoomChildren(QWidget* parent, int from, int to);
 
 // A window laid out by layouts, made at zoom 1 and shown at zoom: the
 // margins and spacing of every layout in it (those the style gives as well
-// as those set) become zoom times as large. The fonts grow with the window's
-// own font, which the layouts then follow.
-void zoomLayouts(QWidget* window, int zoom);
+// as those set) and the pictures of its buttons become zoom times as large.
+// The fonts grow with the window's own font, which the layouts then follow.
+void zoomLaidOutWindow(QWidget* window, int zoom);
 
 } // namespace WidgetZoom

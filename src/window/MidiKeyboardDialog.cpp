@@ -49,7 +49,7 @@ MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()>
     });
     // The window's zoom: its font is already that many times as large.
     const int zoom = WidgetZoom::zoomOf(parent);
-    WidgetZoom::zoomLayouts(this, zoom);
+    WidgetZoom::zoomLaidOutWindow(this, zoom);
     setFixedWidth(300 * zoom);
     resize(300 * zoom, 260 * zoom);
 
