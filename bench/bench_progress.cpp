@@ -35,6 +35,9 @@ constexpr int Quizzes = LongHistoryQuizzes;
 constexpr int AnswersPerQuiz = NotesPerQuiz;
 constexpr int Openings = 9;
 constexpr double TargetMs = 150;
+constexpr double LastQuizTargetMs = 20;
+// The tabs' order in the window: the scores first, the last quiz last.
+constexpr int LastQuizTab = 3;
 
 class SilentMessageBoxes : public MessageBoxes {
 public:
@@ -62,6 +65,7 @@ protected:
 // Milliseconds from the command to the end of the window's first paint, or a
 // negative figure when it never painted.
 std::vector<double> pageTurns;
+std::vector<double> lastQuizTurns;
 
 double OpenOnce(QuizRecord* record, MessageBoxes& boxes, ModuleLoader& modules, FirstPaint& watcher) {
     QtHelpEngine help;
@@ -77,7 +81,8 @@ double OpenOnce(QuizRecord* record, MessageBoxes& boxes, ModuleLoader& modules, 
     while (!watcher.painted && clock.elapsed() < 10000)
         QCoreApplication::processEvents();
     const double ms = clock.nsecsElapsed() / 1e6;
-    // The other pages are read when turned to: the notes and the totals.
+    // The other pages are read when turned to: the notes, the totals and the
+    // last quiz, which reads its twenty answers and draws them.
     if (auto* tabs = watcher.window ? watcher.window->findChild<QTabWidget*>() : nullptr) {
         for (int page = 1; page < tabs->count(); ++page) {
             watcher.painted = false;
@@ -86,7 +91,7 @@ double OpenOnce(QuizRecord* record, MessageBoxes& boxes, ModuleLoader& modules, 
             tabs->setCurrentIndex(page);
             while (!watcher.painted && turn.elapsed() < 10000)
                 QCoreApplication::processEvents();
-            pageTurns.push_back(turn.nsecsElapsed() / 1e6);
+            (page == LastQuizTab ? lastQuizTurns : pageTurns).push_back(turn.nsecsElapsed() / 1e6);
         }
     }
     watcher.window = nullptr;
@@ -138,6 +143,13 @@ int main(int argc, char** argv) {
                    "loads the window's module and Qt Charts");
     summary.atMost("opening it again to its first paint", Median(again), TargetMs, " ms",
                    "median of " + std::to_string(Openings));
+    if (lastQuizTurns.empty()) {
+        summary.error("turn to the last quiz", "the window has no such tab");
+        return summary.finish();
+    }
+    summary.atMost("turning to the last quiz to its first paint", Median(lastQuizTurns), LastQuizTargetMs, " ms",
+                   "median of " + std::to_string(lastQuizTurns.size()) + ", " +
+                       Fixed(*std::max_element(lastQuizTurns.begin(), lastQuizTurns.end()), 1) + " ms at most");
     summary.note("turning to the notes or the totals to their first paint",
                  Fixed(Median(pageTurns), 1) + " ms median, " +
                      Fixed(*std::max_element(pageTurns.begin(), pageTurns.end()), 1) + " ms at most");

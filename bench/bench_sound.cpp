@@ -72,7 +72,7 @@ double AnswerToDevice() {
     return std::chrono::duration<double>(Clock::duration(writtenAt.load()) - asked.time_since_epoch()).count();
 }
 
-void AnswerAfterQuiet(benchmark::State& state, int quietMs) {
+void AnswerOneNote(benchmark::State& state, int quietMs) {
     for (auto _ : state) {
         // Not timed: the spell before the answer.
         RunEventsFor(quietMs);
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     }
 
     for (const auto& [name, quietMs] : {std::pair{QuietName, QuietMs}, std::pair{SoundingName, SoundingMs}}) {
-        benchmark::RegisterBenchmark(name.c_str(), AnswerAfterQuiet, quietMs)
+        benchmark::RegisterBenchmark(name.c_str(), AnswerOneNote, quietMs)
             ->Iterations(1)
             ->Repetitions(Repetitions)
             ->UseManualTime()

@@ -13,6 +13,7 @@
 #include "shell/Services.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -223,6 +224,17 @@ public:
     // Weights of weak-note practice for the quiz running, when it is on and
     // the record could be read; without them notes are drawn evenly.
     std::optional<NoteWeights> FWeakNotes;
+    // A quiz ended before the progress window was first opened.
+    bool FLastQuizUnseen = false;
+    // Where the pointer stood when a quiz's summary was shown, and the
+    // control under it: the Enter a closing verdict box sends that control
+    // and its parents leaves the summary in place; another control's hint,
+    // or the pointer moved, replaces it.
+    struct SummaryHold {
+        QPoint pointer;
+        QPointer<QWidget> under;
+    };
+    std::optional<SummaryHold> FSummaryHold;
 
     // --- Controls ---------------------------------------------------------
     QWidget* client = nullptr; // the client area below the menu bar
@@ -278,6 +290,7 @@ public:
     QAction* miBeginQuiz = nullptr;
     QAction* miEndQuiz = nullptr;
     QAction* miProgress = nullptr;
+    QAction* miPractiseWeakNotes = nullptr;
     QAction* miNoteButtons = nullptr;
     QAction* miPianoKeys = nullptr;
     QAction* miGuitar = nullptr;

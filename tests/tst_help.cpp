@@ -75,6 +75,8 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::Zoom), QStringLiteral("Zoom and colours")},
     {int(HelpTopic::Sound), QStringLiteral("Hearing the note")},
     {int(HelpTopic::MidiKeyboard), QStringLiteral("Answering on a MIDI keyboard")},
+    {int(HelpTopic::WeakNotes), QStringLiteral("Practising weak notes")},
+    {int(HelpTopic::ReadingNotes), QStringLiteral("Reading notes")},
 };
 
 // The first line of the page on show: a section's title or a message's heading.

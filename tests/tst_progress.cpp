@@ -1,9 +1,11 @@
 #include "Main.h"
 #include "TestSupport.h"
 #include "instruments/GuitarFingerboard.h"
+#include "canvas/SystemColors.h"
 #include "progress/AnswerCsv.h"
 #include "progress/NoteAccuracy.h"
 #include "progress/NotePictures.h"
+#include "progress/QuizKinds.h"
 #include "quiz/RandomSource.h"
 #include "quiz/WeakNotes.h"
 #include "record/QuizRecorder.h"
@@ -31,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QValueAxis>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -41,9 +44,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
+
+using ColourVision = std::array<std::array<double, 3>, 3>;
+Q_DECLARE_METATYPE(ColourVision)
 
 // The progress window and what it shows: the export, the totals, the
 // coloured notes, weak-note practice and the window itself over a real
@@ -68,11 +75,22 @@ private Q_SLOTS:
     void readErrorIsNotAnEmptyHistory();
     void clearTakesOnlyAnExplicitYes();
     void clearingInMidQuizEndsItsRecord();
+    void scoresByKind();
+    void quizAxisTicks_data();
+    void quizAxisTicks();
     void totalsOfKnownHistory_data();
     void totalsOfKnownHistory();
+    void accuracyColours_data();
+    void accuracyColours();
+    void paletteForColourBlindReaders_data();
+    void paletteForColourBlindReaders();
     void colouredStaves();
     void colouredGuitar();
     void hoverNamesTheNote();
+    void notesNamedWithTheirPercentages();
+    void hoversFitTheStatusLine();
+    void lastQuizNoteByNote();
+    void lastQuizFollowsTheQuizzes();
     void weakChoice_data();
     void weakChoice();
     void weakChoiceOffKeepsTheOldSequence();
@@ -81,6 +99,7 @@ private Q_SLOTS:
     void windowWithLargeHistory();
     void menuOpensOneWindow();
     void timeFilterOpensOnTheTimeInUse();
+    void weakNotesInTheOptionsMenu();
 
 private:
     void openRecord();
@@ -208,6 +227,36 @@ std::vector<KnownQuiz> LargeHistory(int count) {
         quizzes.push_back(std::move(quiz));
     }
     return quizzes;
+}
+
+// A quiz of one kind with `answers` notes, each right for `points` points,
+// started `minute` minutes into 13 December.
+KnownQuiz QuizOf(int minute, TInputType input, TStaffChoice staff, bool fullRange, int level, int answers,
+                 int points) {
+    static std::vector<QByteArray> times;
+    times.push_back(QStringLiteral("2026-12-13T08:%1:00Z").arg(minute, 2, 10, QLatin1Char('0')).toLatin1());
+    KnownQuiz quiz{times.back().constData(), times.back().constData(), input, staff, fullRange, level, 0, {}};
+    for (int n = 0; n < answers; ++n) {
+        quiz.answers.push_back({0, 12, 0, -1, 12, AnswerVerdict::Right, 8, points, 4000, times.back().constData()});
+        quiz.score += points;
+    }
+    return quiz;
+}
+
+// The score chart's lines, one per kind of quiz, and its marks of the bests.
+QList<QLineSeries*> KindLines(const QChartView* chart) {
+    QList<QLineSeries*> lines;
+    for (QAbstractSeries* series : chart->chart()->series())
+        if (series->type() == QAbstractSeries::SeriesTypeLine)
+            lines.append(static_cast<QLineSeries*>(series));
+    return lines;
+}
+
+QScatterSeries* Bests(const QChartView* chart) {
+    for (QAbstractSeries* series : chart->chart()->series())
+        if (series->objectName() == QLatin1String("bests"))
+            return static_cast<QScatterSeries*>(series);
+    return nullptr;
 }
 
 // The black pixels on a glyph's head row: the ones a tinted glyph shows in
@@ -537,7 +586,7 @@ void TestProgress::hostileNumbersInTheFile() {
     QVERIFY(child<QTabWidget>("tabsProgress")->isVisible());
     child<QTabWidget>("tabsProgress")->setCurrentIndex(1);
     child<QTabWidget>("tabsProgress")->setCurrentIndex(2);
-    QCOMPARE(child<QLabel>("lblTotal20")->text(), QLocale().toString(3));
+    QCOMPARE(child<QLabel>("lblTotal20")->text(), QStringLiteral("3 (3 ended early)"));
     QCOMPARE(child<QLabel>("lblTotal21")->text(), QLocale().toString(INT_MAX));
     QCOMPARE(child<QLabel>("lblTotal22")->text(), QStringLiteral("100%"));
     QVERIFY(child<QLabel>("lblEmpty")->text().startsWith(QStringLiteral("No quizzes")));
@@ -661,17 +710,142 @@ void TestProgress::clearingInMidQuizEndsItsRecord() {
     window->close();
 }
 
+void TestProgress::scoresByKind() {
+    openRecord();
+    constexpr auto Buttons = TInputType::itNoteButtons;
+    constexpr auto Piano = TInputType::itPianoKeys;
+    constexpr auto Treble = TStaffChoice::scTreble;
+    // Quizzes 1 to 7: letters on the treble staff (the third ended early),
+    // the piano's octave and its full range on the same staff and level, one
+    // ended early after five notes.
+    Fill(*m_record, {QuizOf(0, Buttons, Treble, false, 1, 20, 5), QuizOf(1, Piano, Treble, false, 1, 20, 6),
+                     QuizOf(2, Buttons, Treble, false, 1, 4, 10), QuizOf(3, Piano, Treble, true, 1, 20, 9),
+                     QuizOf(4, Buttons, Treble, false, 1, 20, 7), QuizOf(5, Piano, Treble, true, 1, 5, 10),
+                     QuizOf(6, Buttons, Treble, false, 2, 20, 3)});
+    QVERIFY(openWindow());
+    auto* chart = child<QChartView>("chartScores");
+    const QuizKind letters{Buttons, Treble, false};
+    const QuizKind octave{Piano, Treble, false};
+    const QuizKind full{Piano, Treble, true};
+    std::map<QString, QList<QPointF>> lines;
+    for (QLineSeries* line : KindLines(chart)) {
+        lines[line->name()] = line->points();
+        QVERIFY(line->pointsVisible());
+    }
+    const std::map<QString, QList<QPointF>> expectedLines = {
+        {KindName(letters), {{1, 100}, {5, 140}, {7, 60}}},
+        {KindName(octave), {{2, 120}}},
+        {KindName(full), {{4, 180}}},
+    };
+    QCOMPARE(lines, expectedLines);
+    QCOMPARE(KindName(full), QStringLiteral("Piano keys, full range, treble"));
+    // Each kind its own colour; the quizzes ended early are hollow rings at
+    // their number and score, left out of the lines and named apart.
+    std::set<QRgb> colours;
+    std::map<QString, QList<QPointF>> rings;
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series); line && series->type() == QAbstractSeries::SeriesTypeLine)
+            colours.insert(line->pen().color().rgb());
+        auto* scatter = qobject_cast<QScatterSeries*>(series);
+        if (scatter && scatter != Bests(chart) && !scatter->points().isEmpty()) {
+            QCOMPARE(scatter->brush().style(), Qt::NoBrush);
+            rings[scatter->name()] = scatter->points();
+        }
+    }
+    QCOMPARE(colours.size(), std::size_t(3));
+    const std::map<QString, QList<QPointF>> expectedRings = {
+        {KindName(letters) + QStringLiteral(", ended early"), {{3, 40}}},
+        {KindName(full) + QStringLiteral(", ended early"), {{6, 50}}},
+    };
+    QCOMPARE(rings, expectedRings);
+    QVERIFY(chart->chart()->title().startsWith(QStringLiteral("7 quizzes (2 ended early), ")));
+    // The best of each level within each kind: letters' level 1 at quiz 5,
+    // never the full range's higher score; the piano's octave at quiz 2.
+    QCOMPARE(Bests(chart)->points(), (QList<QPointF>{{2, 120}, {4, 180}, {5, 140}, {7, 60}}));
+    // Far enough apart for their scores to be written beside them.
+    QVERIFY(Bests(chart)->pointLabelsVisible());
+
+    // Hover tells of the quiz in the window's status line.
+    auto* status = child<QLabel>("lblStatus");
+    QLineSeries* fullLine = nullptr;
+    QScatterSeries* fullRings = nullptr;
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        if (series->name() == KindName(full))
+            fullLine = static_cast<QLineSeries*>(series);
+        if (series->name() == KindName(full) + QStringLiteral(", ended early"))
+            fullRings = static_cast<QScatterSeries*>(series);
+    }
+    QVERIFY(fullLine && fullRings);
+    const QLocale locale;
+    const QString date = locale.toString(Utc("2026-12-13T08:05:00Z").toLocalTime(), QLocale::ShortFormat);
+    Q_EMIT fullRings->hovered(QPointF(6.1, 49), true);
+    QCOMPARE(status->text(), QStringLiteral("Quiz 6, %1: Piano keys, full range, treble, level 1: ended early after "
+                                            "5 of 20 notes, 5 right, 50 points")
+                                 .arg(date));
+    Q_EMIT fullLine->hovered(QPointF(4, 180), true);
+    QVERIFY2(status->text().startsWith(QStringLiteral("Quiz 4, ")), qPrintable(status->text()));
+    QVERIFY(status->text().endsWith(QStringLiteral("level 1: 20 of 20 right, 180 points")));
+    Q_EMIT fullLine->hovered(QPointF(4, 180), false);
+    QCOMPARE(status->text(), QString());
+
+    // The filters narrow the lines: the piano alone has two kinds.
+    child<QComboBox>("cbxInput")->setCurrentIndex(2);
+    QCOMPARE(KindLines(chart).size(), 2);
+    QVERIFY(chart->chart()->title().startsWith(QStringLiteral("3 quizzes (1 ended early), ")));
+    // The totals count the quizzes ended early apart.
+    child<QComboBox>("cbxInput")->setCurrentIndex(0);
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(2);
+    QCOMPARE(child<QLabel>("lblTotal20")->text(), QStringLiteral("7 (2 ended early)"));
+}
+
+void TestProgress::quizAxisTicks_data() {
+    QTest::addColumn<int>("quizzes");
+    QTest::addColumn<QList<int>>("ticks");
+    QTest::newRow("one quiz") << 1 << QList<int>{1};
+    QTest::newRow("two quizzes") << 2 << QList<int>{1, 2};
+    QTest::newRow("three quizzes") << 3 << QList<int>{1, 2, 3};
+    QTest::newRow("fifty quizzes") << 50 << QList<int>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
+}
+
+void TestProgress::quizAxisTicks() {
+    QFETCH(int, quizzes);
+    QFETCH(QList<int>, ticks);
+    // The axis's ticks as it draws them: from its anchor at every interval,
+    // those within its range; each must be a whole quiz number.
+    openRecord();
+    std::vector<KnownQuiz> played;
+    for (int q = 0; q < quizzes; ++q)
+        played.push_back(QuizOf(q, TInputType::itNoteButtons, TStaffChoice::scBass, false, 1, 1, 5));
+    Fill(*m_record, played);
+    QVERIFY(openWindow());
+    const auto axes = child<QChartView>("chartScores")->chart()->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    const auto* axis = static_cast<const QValueAxis*>(axes.front());
+    QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+    QCOMPARE(axis->labelFormat(), QStringLiteral("%d"));
+    QList<int> shown;
+    for (double at = axis->tickAnchor(); at <= axis->max(); at += axis->tickInterval()) {
+        if (at >= axis->min()) {
+            QCOMPARE(at, std::round(at));
+            shown.append(static_cast<int>(at));
+        }
+    }
+    QCOMPARE(shown, ticks);
+}
+
 void TestProgress::totalsOfKnownHistory_data() {
     QTest::addColumn<int>("inputFilter");
     QTest::addColumn<QStringList>("today");
     QTest::addColumn<QStringList>("week");
     QTest::addColumn<QStringList>("overall");
-    QTest::newRow("every input") << 0 << QStringList{"1", "2", "50%", "9.0 s"} << QStringList{"2", "4", "50%", "5.5 s"}
-                                 << QStringList{"3", "6", "50%", "4.7 s"};
+    QTest::newRow("every input") << 0 << QStringList{"1 (1 ended early)", "2", "50%", "9.0 s"}
+                                 << QStringList{"2 (2 ended early)", "4", "50%", "5.5 s"}
+                                 << QStringList{"3 (3 ended early)", "6", "50%", "4.7 s"};
     QTest::newRow("note buttons only") << 1 << QStringList{"0", "0", "-", "-"} << QStringList{"0", "0", "-", "-"}
-                                       << QStringList{"1", "2", "50%", "3.0 s"};
-    QTest::newRow("guitar only") << 3 << QStringList{"1", "2", "50%", "9.0 s"} << QStringList{"1", "2", "50%", "9.0 s"}
-                                 << QStringList{"1", "2", "50%", "9.0 s"};
+                                       << QStringList{"1 (1 ended early)", "2", "50%", "3.0 s"};
+    QTest::newRow("guitar only") << 3 << QStringList{"1 (1 ended early)", "2", "50%", "9.0 s"}
+                                 << QStringList{"1 (1 ended early)", "2", "50%", "9.0 s"}
+                                 << QStringList{"1 (1 ended early)", "2", "50%", "9.0 s"};
 }
 
 void TestProgress::totalsOfKnownHistory() {
@@ -693,21 +867,160 @@ void TestProgress::totalsOfKnownHistory() {
     }
 }
 
+void TestProgress::accuracyColours_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QRgb>("colour");
+    QTest::newRow("never asked") << 0 << 0 << NotAskedColour;
+    QTest::newRow("one miss is too few to judge") << 1 << 0 << TooFewColour;
+    QTest::newRow("two right are too few to judge") << 2 << 2 << TooFewColour;
+    QTest::newRow("three right") << 3 << 3 << AccuracyBands[0].colour;
+    QTest::newRow("9 of 10") << 10 << 9 << AccuracyBands[0].colour;
+    QTest::newRow("899 of 1000 is not 90%") << 1000 << 899 << AccuracyBands[1].colour;
+    QTest::newRow("3 of 4") << 4 << 3 << AccuracyBands[1].colour;
+    QTest::newRow("2 of 3") << 3 << 2 << AccuracyBands[2].colour;
+    QTest::newRow("1 of 3") << 3 << 1 << AccuracyBands[3].colour;
+    QTest::newRow("none of 3") << 3 << 0 << AccuracyBands[3].colour;
+}
+
+void TestProgress::accuracyColours() {
+    QFETCH(int, asked);
+    QFETCH(int, right);
+    QFETCH(QRgb, colour);
+    QCOMPARE(rgb(AccuracyColour(asked, right)), rgb(QColor(colour)));
+}
+
+namespace {
+// Linear light of an sRGB channel, and back.
+double Linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+struct Lab {
+    double L, a, b;
+};
+
+// CIE L*a*b* (D65) of a colour given in linear light.
+Lab LabOf(const std::array<double, 3>& rgb) {
+    const double x = (0.4124564 * rgb[0] + 0.3575761 * rgb[1] + 0.1804375 * rgb[2]) / 0.95047;
+    const double y = 0.2126729 * rgb[0] + 0.7151522 * rgb[1] + 0.0721750 * rgb[2];
+    const double z = (0.0193339 * rgb[0] + 0.1191920 * rgb[1] + 0.9503041 * rgb[2]) / 1.08883;
+    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double Degrees(double radians) { return radians * 180 / M_PI; }
+double Radians(double degrees) { return degrees * M_PI / 180; }
+
+// The CIEDE2000 colour difference.
+double Ciede2000(const Lab& one, const Lab& two) {
+    const double c1 = std::hypot(one.a, one.b);
+    const double c2 = std::hypot(two.a, two.b);
+    const double cMean7 = std::pow((c1 + c2) / 2, 7);
+    const double g = 0.5 * (1 - std::sqrt(cMean7 / (cMean7 + std::pow(25.0, 7))));
+    const double a1 = (1 + g) * one.a;
+    const double a2 = (1 + g) * two.a;
+    const double c1p = std::hypot(a1, one.b);
+    const double c2p = std::hypot(a2, two.b);
+    const auto hue = [](double b, double a) {
+        const double h = Degrees(std::atan2(b, a));
+        return h < 0 ? h + 360 : h;
+    };
+    const double h1 = c1p == 0 ? 0 : hue(one.b, a1);
+    const double h2 = c2p == 0 ? 0 : hue(two.b, a2);
+    double dh = 0;
+    if (c1p * c2p != 0) {
+        dh = h2 - h1;
+        if (dh > 180)
+            dh -= 360;
+        else if (dh < -180)
+            dh += 360;
+    }
+    const double dL = two.L - one.L;
+    const double dC = c2p - c1p;
+    const double dH = 2 * std::sqrt(c1p * c2p) * std::sin(Radians(dh / 2));
+    const double lMean = (one.L + two.L) / 2;
+    const double cpMean = (c1p + c2p) / 2;
+    double hMean = h1 + h2;
+    if (c1p * c2p != 0)
+        hMean = std::abs(h1 - h2) <= 180 ? (h1 + h2) / 2 : (h1 + h2 + (h1 + h2 < 360 ? 360 : -360)) / 2;
+    const double t = 1 - 0.17 * std::cos(Radians(hMean - 30)) + 0.24 * std::cos(Radians(2 * hMean)) +
+                     0.32 * std::cos(Radians(3 * hMean + 6)) - 0.20 * std::cos(Radians(4 * hMean - 63));
+    const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
+    const double cpMean7 = std::pow(cpMean, 7);
+    const double rc = 2 * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0, 7)));
+    const double sl = 1 + 0.015 * std::pow(lMean - 50, 2) / std::sqrt(20 + std::pow(lMean - 50, 2));
+    const double sc = 1 + 0.045 * cpMean;
+    const double sh = 1 + 0.015 * cpMean * t;
+    const double rt = -std::sin(Radians(2 * dTheta)) * rc;
+    return std::sqrt(std::pow(dL / sl, 2) + std::pow(dC / sc, 2) + std::pow(dH / sh, 2) +
+                     rt * (dC / sc) * (dH / sh));
+}
+
+} // namespace
+
+void TestProgress::paletteForColourBlindReaders_data() {
+    // The Machado, Oliveira and Fernandes (2009) matrices at full severity,
+    // applied to linear light.
+    QTest::addColumn<ColourVision>("vision");
+    QTest::newRow("deuteranopia") << ColourVision{{{0.367322, 0.860646, -0.227968},
+                                             {0.280085, 0.672501, 0.047413},
+                                             {-0.011820, 0.042940, 0.968881}}};
+    QTest::newRow("protanopia") << ColourVision{{{0.152286, 1.052583, -0.204868},
+                                           {0.114503, 0.786281, 0.099216},
+                                           {-0.003882, -0.048116, 1.051998}}};
+    QTest::newRow("tritanopia") << ColourVision{{{1.255528, -0.076749, -0.178779},
+                                           {-0.078411, 0.930809, 0.147602},
+                                           {0.004733, 0.691367, 0.303900}}};
+    QTest::newRow("common colour vision") << ColourVision{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+}
+
+// Every pair of the notes' colours, the bands and the two without a band,
+// stays clearly apart (CIEDE2000 above 15) as each reader sees them.
+void TestProgress::paletteForColourBlindReaders() {
+    QFETCH(ColourVision, vision);
+    // The formula against a published pair (Sharma, Wu and Dalal, pair 1).
+    QVERIFY(std::abs(Ciede2000({50, 2.6772, -79.7751}, {50, 0, -82.7485}) - 2.0425) < 0.0001);
+    std::vector<std::pair<QString, QRgb>> colours;
+    for (const AccuracyBand& band : AccuracyBands)
+        colours.emplace_back(QString::fromLatin1(band.name), band.colour);
+    colours.emplace_back(QString::fromLatin1(TooFewName), TooFewColour);
+    colours.emplace_back(QString::fromLatin1(NotAskedName), NotAskedColour);
+    std::vector<Lab> seen;
+    for (const auto& [name, colour] : colours) {
+        const std::array<double, 3> linear = {Linear(qRed(colour)), Linear(qGreen(colour)), Linear(qBlue(colour))};
+        std::array<double, 3> simulated{};
+        for (std::size_t row = 0; row < 3; ++row)
+            simulated[row] = std::clamp(
+                vision[row][0] * linear[0] + vision[row][1] * linear[1] + vision[row][2] * linear[2], 0.0, 1.0);
+        seen.push_back(LabOf(simulated));
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        for (std::size_t j = i + 1; j < seen.size(); ++j) {
+            const double difference = Ciede2000(seen[i], seen[j]);
+            QVERIFY2(difference > 15, qPrintable(QStringLiteral("%1 and %2: %3")
+                                                     .arg(colours[i].first, colours[j].first)
+                                                     .arg(difference)));
+        }
+}
+
 void TestProgress::colouredStaves() {
     openRecord();
     Fill(*m_record, KnownHistory);
     const ImageList notes = LoadNotes();
-    const QImage staves = service().notePicture(NotePicture::Staves, m_record->noteTallies(QuizFilter{}));
+    const QImage staves = service().notePicture(NotePicture::Staves, m_record->noteTallies(QuizFilter{})).image;
+    constexpr int Top = StavesLayout::StaffTop;
     QCOMPARE(staves.size(), QSize(StavesLayout::Width, StavesLayout::Height));
 
     TNoteTable table{};
     BuildNoteTable(table, TInputType::itNoteButtons);
     // Entry 0, treble middle C: right twice (letters and piano together);
-    // entry 1, bass middle C: a wrong octave; entry 2: a wrong letter;
-    // entries 3 and 4: never asked.
-    const std::map<int, QColor> expected = {{0, QColor(AccuracyBands[0].colour)},
-                                            {1, QColor(AccuracyBands[3].colour)},
-                                            {2, QColor(AccuracyBands[3].colour)},
+    // entry 1, bass middle C: a wrong octave; entry 2: a wrong letter; all
+    // too few to judge; entries 3 and 4: never asked.
+    const std::map<int, QColor> expected = {{0, QColor(TooFewColour)},
+                                            {1, QColor(TooFewColour)},
+                                            {2, QColor(TooFewColour)},
                                             {3, QColor(NotAskedColour)},
                                             {4, QColor(NotAskedColour)}};
     for (const auto& [entry, colour] : expected) {
@@ -716,33 +1029,39 @@ void TestProgress::colouredStaves() {
         QVERIFY(!ink.empty());
         for (int x : ink) {
             const QString where = QStringLiteral("entry %1 at x %2: ").arg(entry).arg(x);
-            QCOMPARE(where + rgbAt(staves, StavesNoteLeft(entry / 2) + x, note.Top + GlyphHeadOffset(note.Glyph)),
+            QCOMPARE(where + rgbAt(staves, StavesNoteLeft(entry / 2) + x, Top + note.Top + GlyphHeadOffset(note.Glyph)),
                      where + rgb(colour));
         }
     }
     // The staves themselves stay black: a line left of the clefs and the
     // bars at both ends.
-    QCOMPARE(rgbAt(staves, 2, TrebleTopLineY), QStringLiteral("0,0,0"));
-    QCOMPARE(rgbAt(staves, 2, BassTopLineY + 40), QStringLiteral("0,0,0"));
-    QCOMPARE(rgbAt(staves, StavesLayout::Width - 1, TrebleTopLineY + 5), QStringLiteral("0,0,0"));
+    QCOMPARE(rgbAt(staves, 2, Top + TrebleTopLineY), QStringLiteral("0,0,0"));
+    QCOMPARE(rgbAt(staves, 2, Top + BassTopLineY + 40), QStringLiteral("0,0,0"));
+    QCOMPARE(rgbAt(staves, StavesLayout::Width - 1, Top + TrebleTopLineY + 5), QStringLiteral("0,0,0"));
 }
 
 void TestProgress::colouredGuitar() {
     openRecord();
     Fill(*m_record, KnownHistory);
     const std::vector<NoteTally> tallies = m_record->noteTallies(QuizFilter{});
-    const QImage board = service().notePicture(NotePicture::Fingerboard, tallies);
-    QCOMPARE(board.size(), QSize(FingerboardLayout::Width, FingerboardLayout::Height));
+    // The instrument box's board enlarged twice, pixel for pixel: read back
+    // at its own size.
+    const QImage enlarged = service().notePicture(NotePicture::Fingerboard, tallies).image;
+    QCOMPARE(enlarged.size(), QSize(FingerboardLayout::Width, FingerboardLayout::Height));
+    const QImage board = enlarged.scaled(enlarged.size() / FingerboardLayout::Scale, Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation);
     // String 1 at fret 1 right, string 2 open out of time, string 3 open never
-    // asked: each mark's centre and its black rim.
+    // asked: each mark's centre, its black rim and the white ring round it.
     const struct {
         int string, fret;
         QRgb colour;
-    } marks[] = {{1, 1, AccuracyBands[0].colour}, {2, 0, AccuracyBands[3].colour}, {3, 0, NotAskedColour}};
+    } marks[] = {{1, 1, TooFewColour}, {2, 0, TooFewColour}, {3, 0, NotAskedColour}};
     for (const auto& mark : marks) {
         const QRect rect = PositionMarkRect(mark.string, mark.fret, board.width());
         QCOMPARE(rgbAt(board, rect.center().x(), rect.center().y()), rgb(QColor(mark.colour)));
         QCOMPARE(rgbAt(board, rect.left(), rect.center().y()), QStringLiteral("0,0,0"));
+        QCOMPARE(rgbAt(board, rect.left() - 1, rect.center().y()), QStringLiteral("255,255,255"));
+        QCOMPARE(rgbAt(enlarged, 2 * rect.center().x() + 1, 2 * rect.center().y()), rgb(QColor(mark.colour)));
     }
     // Every position of the levels carries a mark; the board around them is
     // the fingerboard's own: the black left of the nut, a fret cell.
@@ -760,11 +1079,11 @@ void TestProgress::colouredGuitar() {
 
     // The guitar's staff: F5 right, B4 out of time, E3 never asked.
     const ImageList notes = LoadNotes();
-    const QImage staff = service().notePicture(NotePicture::GuitarStaff, tallies);
+    const QImage staff = service().notePicture(NotePicture::GuitarStaff, tallies).image;
     TNoteTable table{};
     BuildNoteTable(table, TInputType::itGuitar);
     for (const auto& [entry, colour] : std::map<int, QRgb>{
-             {6, AccuracyBands[0].colour}, {1, AccuracyBands[3].colour}, {5, NotAskedColour}}) {
+             {6, TooFewColour}, {1, TooFewColour}, {5, NotAskedColour}}) {
         const TNoteEntry& note = table[entry];
         const std::vector<int> ink = HeadRowInk(notes, note.Glyph);
         QVERIFY(!ink.empty());
@@ -790,21 +1109,263 @@ void TestProgress::hoverNamesTheNote() {
     auto* board = child<QWidget>("pbxFingerboard");
     auto* status = child<QLabel>("lblStatus");
     RestPointer(staves, QPoint(StavesNoteLeft(0) + 5, 70));
-    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average"));
+    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average (too few answers yet)"));
     RestPointer(staves, QPoint(StavesNoteLeft(2) + 5, 120));
     QCOMPARE(status->text(), QStringLiteral("A3 on the bass staff: not asked yet"));
-    const QRect open2 = PositionMarkRect(2, 0, board->width());
-    RestPointer(board, open2.center());
-    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average"));
+    const QPoint open2 = PositionMarkRect(2, 0, FingerboardLayout::BoardWidth).center() * FingerboardLayout::Scale;
+    RestPointer(board, open2);
+    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average (too few answers yet)"));
 
     // A window with room shows the pictures twice as large; the pointer still
     // finds the same notes.
-    m_service->window()->resize(1500, 900);
+    m_service->window()->resize(2100, 1000);
     QCOMPARE(staves->size(), QSize(2 * StavesLayout::Width, 2 * StavesLayout::Height));
     RestPointer(staves, 2 * QPoint(StavesNoteLeft(0) + 5, 70));
-    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average"));
-    RestPointer(board, 2 * open2.center());
-    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average"));
+    QCOMPARE(status->text(), QStringLiteral("C4 on the treble staff: 2 of 2 right (100%), 1.3 s on average (too few answers yet)"));
+    RestPointer(board, 2 * open2);
+    QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average (too few answers yet)"));
+}
+
+// Each note's name and percentage right stand over its column: the treble
+// staff's above it, the bass staff's below it, too few answers said as such.
+void TestProgress::notesNamedWithTheirPercentages() {
+    const std::vector<NoteTally> tallies = {
+        {TInputType::itNoteButtons, 0, 12, 0, -1, 4, 3, 2000},  // C4 on the treble staff: 75%
+        {TInputType::itPianoKeys, 0, 12, 0, -1, 6, 6, 1000},    // and with the piano: 9 of 10
+        {TInputType::itNoteButtons, 1, 12, 0, -1, 1, 0, 3000},  // C4 on the bass staff: one miss
+        {TInputType::itGuitar, 6, 22, 1, 1, 3, 1, 4000},        // F5 on the guitar: 33%
+    };
+    const LabelledPicture staves = service().notePicture(NotePicture::Staves, tallies);
+    const LabelledPicture guitar = service().notePicture(NotePicture::GuitarStaff, tallies);
+    const LabelledPicture board = service().notePicture(NotePicture::Fingerboard, tallies);
+    // The labels whose box stands over a point, top to bottom.
+    auto over = [](const LabelledPicture& picture, int x, int fromY, int toY) {
+        QStringList texts;
+        for (const PictureLabel& label : picture.labels)
+            if (label.box.left() <= x && x <= label.box.right() && label.box.top() >= fromY && label.box.bottom() <= toY)
+                texts << label.text;
+        return texts;
+    };
+    using namespace StavesLayout;
+    const int column0 = StavesNoteLeft(0) + NoteCellWidth / 2;
+    const int column3 = StavesNoteLeft(3) + NoteCellWidth / 2;
+    QCOMPARE(over(staves, column0, 0, StaffTop - 1), (QStringList{"C4", "90%"}));
+    QCOMPARE(over(staves, column0, StaffTop + StaffHeight, Height - 1), (QStringList{"C4", "few"}));
+    QCOMPARE(over(staves, column3, 0, StaffTop - 1), (QStringList{"F4", "-"}));
+    QCOMPARE(over(staves, column3, StaffTop + StaffHeight, Height - 1), (QStringList{"G3", "-"}));
+    // Thirteen columns, two staves, a name and a percentage each; no label
+    // reaches into the staves or past the picture.
+    QCOMPARE(staves.labels.size(), std::size_t(4 * Columns));
+    for (const PictureLabel& label : staves.labels) {
+        QVERIFY(QRect(0, 0, Width, Height).contains(label.box));
+        QVERIFY(!label.box.intersects(QRect(0, StaffTop, Width, StaffHeight)));
+    }
+    const int f5 = GuitarStaffNoteLeft(22) + NoteCellWidth / 2;
+    QCOMPARE(over(guitar, f5, GuitarStaffLayout::StaffHeight, GuitarStaffLayout::Height - 1),
+             (QStringList{"F5", "33%"}));
+    // On the fingerboard each mark has its name right beside it, on its string.
+    const QRect mark = PositionMarkRect(1, 1, FingerboardLayout::BoardWidth);
+    const auto f5Label = std::find_if(board.labels.begin(), board.labels.end(), [&](const PictureLabel& label) {
+        return label.box.contains(QPoint((mark.right() + 4) * FingerboardLayout::Scale,
+                                         mark.center().y() * FingerboardLayout::Scale));
+    });
+    QVERIFY(f5Label != board.labels.end());
+    QCOMPARE(f5Label->text, QStringLiteral("F5"));
+    QCOMPARE(board.labels.size(), std::size_t(30));
+
+    // The window shows them: the band over the first column is no longer
+    // blank once the notes page is drawn.
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    QVERIFY(openWindow());
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(1);
+    auto* view = child<QWidget>("pbxStaves");
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb blank = shown.pixel(1, 1);
+    int ink = 0;
+    for (int y = 0; y < StaffTop * view->width() / Width; ++y)
+        for (int x = StavesLayout::FirstNoteLeft; x < StavesLayout::FirstNoteLeft + ColumnWidth; ++x)
+            ink += shown.pixel(x, y) != blank ? 1 : 0;
+    QVERIFY(ink > 20);
+}
+
+// Every hover the window shows fits its status line, also in the window at
+// its narrowest: the longest kind's name, level 12, a quiz ended early.
+void TestProgress::hoversFitTheStatusLine() {
+    openRecord();
+    constexpr auto Piano = TInputType::itPianoKeys;
+    Fill(*m_record, {QuizOf(0, Piano, TStaffChoice::scAll, true, 12, 20, 10),
+                     QuizOf(1, Piano, TStaffChoice::scAll, true, 12, 19, 10)});
+    QWidget* window = openWindow();
+    QVERIFY(window);
+    window->resize(window->minimumSizeHint());
+    QCoreApplication::processEvents();
+    auto* status = child<QLabel>("lblStatus");
+    QStringList shown;
+    auto fits = [&] {
+        const QString text = status->text();
+        shown << text;
+        const QRect room = status->contentsRect();
+        const QRect needed = status->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000),
+                                                                 Qt::TextWordWrap, text);
+        return !text.isEmpty() && needed.height() <= room.height() && needed.width() <= room.width();
+    };
+    auto* chart = child<QChartView>("chartScores");
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        auto* points = qobject_cast<QXYSeries*>(series);
+        if (!points || points->points().isEmpty())
+            continue;
+        Q_EMIT points->hovered(points->points().front(), true);
+        QVERIFY2(fits(), qPrintable(shown.last()));
+    }
+    QVERIFY(shown.size() >= 3);
+    QVERIFY(shown.join(u'|').contains(QStringLiteral("ended early")));
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(1);
+    RestPointer(child<QWidget>("pbxStaves"), QPoint(StavesNoteLeft(0) + 5, 70));
+    QVERIFY2(fits(), qPrintable(shown.last()));
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(3);
+    RestPointer(child<QWidget>("pbxLastQuiz"), QPoint(LastQuizNoteLeft(18) + 5, 60));
+    QVERIFY2(fits(), qPrintable(shown.last()));
+    // A hover never widens the window.
+    QCOMPARE(window->size(), window->minimumSizeHint());
+}
+
+namespace {
+// The last quiz of a known history: the piano at its full range, ended early
+// after one note of each verdict.
+const KnownQuiz EachVerdict = {
+    "2026-12-13T10:00:00Z", "2026-12-13T10:01:00Z", TInputType::itPianoKeys, TStaffChoice::scTreble, true, 3, 10,
+    {{0, 12, 0, -1, 12, AnswerVerdict::Right, 11, 10, 1200, "2026-12-13T10:00:02Z"},
+     {2, 13, 0, -1, 14, AnswerVerdict::WrongLetter, 9, 0, 3400, "2026-12-13T10:00:06Z"},
+     {0, 12, 0, -1, 19, AnswerVerdict::WrongOctave, 10, 0, 2500, "2026-12-13T10:00:09Z"},
+     {2, 13, 0, -1, -1, AnswerVerdict::OutOfTime, -1, 0, 12000, "2026-12-13T10:00:22Z"}}};
+} // namespace
+
+void TestProgress::lastQuizNoteByNote() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    Fill(*m_record, {EachVerdict});
+    // A quiz begun after it but never answered is not the last quiz.
+    QVERIFY(m_record->beginQuiz(QuizSetup{Utc("2026-12-13T11:00:00Z"), TInputType::itGuitar, TStaffChoice::scTreble,
+                                          false, 1}));
+    QVERIFY(openWindow());
+    auto* tabs = child<QTabWidget>("tabsProgress");
+    QCOMPARE(tabs->tabText(3), QStringLiteral("Last &Quiz"));
+    tabs->setCurrentIndex(3);
+    const QString started = QLocale().toString(Utc(EachVerdict.started).toLocalTime(), QLocale::ShortFormat);
+    QCOMPARE(child<QLabel>("lblLastQuiz")->text(),
+             QStringLiteral("Last quiz, %1: Piano keys, full range, treble, level 3\n"
+                            "Ended early after 4 of 20 notes: 1 right, 10 points")
+                 .arg(started));
+    const QStringList lines = {
+        QStringLiteral("1. C4: right, 1.2 s"),
+        QStringLiteral("2. D4: wrong, you answered E4, 3.4 s"),
+        QStringLiteral("3. C4: wrong octave, you answered C5, 2.5 s"),
+        QStringLiteral("4. D4: out of time, 12.0 s"),
+    };
+    for (int n = 0; n < NotesPerQuiz; ++n)
+        QCOMPARE(child<QLabel>(QByteArray("lblAnswer" + QByteArray::number(n + 1)).constData())->text(),
+                 lines.value(n));
+
+    // On the staff: each note in the order asked, in its verdict's colour,
+    // and under it a mark of the same colour; nothing after the fourth.
+    const QImage picture = service().lastQuizPicture(*m_record->lastQuiz()).image;
+    // Treble notes: the treble staff alone.
+    QCOMPARE(picture.size(), QSize(LastQuizLayout::Width, LastQuizLayout::Height(true)));
+    TNoteTable table{};
+    BuildNoteTable(table, TInputType::itPianoKeys);
+    const ImageList notes = LoadNotes();
+    const QRgb colours[] = {RightColour, WrongColour, WrongColour, OutOfTimeColour};
+    const int markTop = LastQuizLayout::StaffTop + LastQuizLayout::StaffHeight(true);
+    auto inked = [&](int column, QRgb colour) {
+        int count = 0;
+        for (int y = markTop; y < picture.height(); ++y)
+            for (int x = 0; x < LastQuizLayout::ColumnWidth; ++x) {
+                const QColor seen(picture.pixel(LastQuizLayout::FirstNoteLeft + column * LastQuizLayout::ColumnWidth + x, y));
+                const QColor want(colour);
+                count += std::abs(seen.red() - want.red()) + std::abs(seen.green() - want.green()) +
+                                 std::abs(seen.blue() - want.blue()) < 60 ? 1 : 0;
+            }
+        return count;
+    };
+    for (int column = 0; column < 4; ++column) {
+        const TNoteEntry& note = table[EachVerdict.answers[column].noteIndex];
+        const int x = LastQuizNoteLeft(column) + HeadRowInk(notes, note.Glyph).front();
+        QCOMPARE(rgbAt(picture, x, LastQuizLayout::StaffTop + note.Top + GlyphHeadOffset(note.Glyph)),
+                 rgb(QColor(colours[column])));
+        QVERIFY2(inked(column, colours[column]) >= 6, qPrintable(QString::number(column)));
+    }
+    for (int column = 4; column < NotesPerQuiz; ++column)
+        for (QRgb colour : colours)
+            QCOMPARE(inked(column, colour), 0);
+    // The wrong answers' cross differs in shape from the tick: the tick
+    // leaves the top left corner of its square empty, the cross does not.
+    const int side = LastQuizLayout::MarkBand - 4;
+    auto corner = [&](int column) {
+        const int left = LastQuizLayout::FirstNoteLeft + column * LastQuizLayout::ColumnWidth +
+                         (LastQuizLayout::ColumnWidth - side) / 2;
+        return QColor(picture.pixel(left + 3, markTop + 1 + 3));
+    };
+    QCOMPARE(corner(0), QColor(ButtonFace()));
+    QVERIFY(corner(1) != QColor(ButtonFace()));
+
+    // Resting the pointer on a note says the same in the status line.
+    auto* view = child<QWidget>("pbxLastQuiz");
+    const int zoom = view->width() / LastQuizLayout::Width;
+    RestPointer(view, zoom * QPoint(LastQuizNoteLeft(1) + 5, 60));
+    QCOMPARE(child<QLabel>("lblStatus")->text(), lines.at(1));
+    RestPointer(view, zoom * QPoint(LastQuizNoteLeft(7) + 5, 60));
+    QCOMPARE(child<QLabel>("lblStatus")->text(), QString());
+}
+
+// The window opens on the last quiz after one was played, and turns to it
+// when a quiz ends while it is open.
+void TestProgress::lastQuizFollowsTheQuizzes() {
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
+    auto playQuiz = [&form](int notes) {
+        form.actBeginClick();
+        for (int n = 0; n < notes; ++n)
+            form.CheckAnswer(AnswerCode::ForLetter(form.Session.currentNote().Letter - 'A'));
+        if (form.Session.running())
+            form.actEndClick();
+    };
+    playQuiz(NotesPerQuiz);
+    form.miProgress->trigger();
+    QWidget* window = form.Progress()->window();
+    QVERIFY(window);
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabsProgress"));
+    auto* title = window->findChild<QLabel*>(QStringLiteral("lblLastQuiz"));
+    QCOMPARE(tabs->currentIndex(), 3);
+    QVERIFY2(title->text().endsWith(QStringLiteral("\n20 of 20 right: 200 points")), qPrintable(title->text()));
+
+    // Open on another page while a quiz ends: the window turns to it.
+    tabs->setCurrentIndex(1);
+    playQuiz(3);
+    QCOMPARE(tabs->currentIndex(), 3);
+    QVERIFY2(title->text().endsWith(QStringLiteral("Ended early after 3 of 20 notes: 3 right, 30 points")),
+             qPrintable(title->text()));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblAnswer4"))->text(), QString());
+    // A quiz ended before its first answer is no last quiz to turn to.
+    tabs->setCurrentIndex(1);
+    playQuiz(0);
+    QCOMPARE(tabs->currentIndex(), 1);
+
+    // Closed, left on another page: the next quiz opens it on the last quiz
+    // again, and only then.
+    tabs->setCurrentIndex(0);
+    window->close();
+    playQuiz(NotesPerQuiz);
+    QCOMPARE(tabs->currentIndex(), 0);
+    form.miProgress->trigger();
+    QCOMPARE(tabs->currentIndex(), 3);
+    QVERIFY(title->text().endsWith(QStringLiteral("\n20 of 20 right: 200 points")));
+    window->close();
+    tabs->setCurrentIndex(2);
+    form.miProgress->trigger();
+    QCOMPARE(tabs->currentIndex(), 2);
+    window->close();
 }
 
 void TestProgress::weakChoice_data() {
@@ -949,25 +1510,42 @@ void TestProgress::windowWithLargeHistory() {
     QVERIFY(window);
     auto* chart = child<QChartView>("chartScores");
     QVERIFY(chart->isVisible());
-    auto seriesPoints = [chart](int index) {
-        return static_cast<QXYSeries*>(chart->chart()->series().at(index))->points();
+    auto linePoints = [chart] {
+        qsizetype points = 0;
+        for (QLineSeries* line : KindLines(chart))
+            points += line->points().size();
+        return points;
     };
-    QCOMPARE(seriesPoints(0).size(), 600);
+    // Three inputs on three staff choices: nine kinds, every quiz on a line.
+    QCOMPARE(KindLines(chart).size(), 9);
+    QCOMPARE(linePoints(), 600);
+    // A hundred bests side by side: their scores would overlap, so only
+    // hover tells them.
+    QVERIFY(Bests(chart)->points().size() > 50);
+    QVERIFY(!Bests(chart)->pointLabelsVisible());
     // Level 5 on the guitar: the quizzes of that kind, and one best marked.
     child<QComboBox>("cbxInput")->setCurrentIndex(3);
     child<QComboBox>("cbxLevel")->setCurrentIndex(5);
     int expected = 0;
-    int best = 0;
+    std::map<TStaffChoice, int> best;
     for (const KnownQuiz& quiz : history) {
         if (quiz.input == TInputType::itGuitar && quiz.level == 5) {
             ++expected;
-            best = std::max(best, quiz.score);
+            best[quiz.staff] = std::max(best[quiz.staff], quiz.score);
         }
     }
     QVERIFY(expected > 0);
-    QCOMPARE(seriesPoints(0).size(), expected);
-    QCOMPARE(seriesPoints(1).size(), 1);
-    QCOMPARE(seriesPoints(1).front().y(), double(best));
+    QCOMPARE(linePoints(), expected);
+    QCOMPARE(KindLines(chart).size(), qsizetype(best.size()));
+    QList<double> bestScores;
+    for (const QPointF& point : Bests(chart)->points())
+        bestScores.append(point.y());
+    QList<double> expectedBests;
+    for (const auto& [staff, score] : best)
+        expectedBests.append(score);
+    std::sort(bestScores.begin(), bestScores.end());
+    std::sort(expectedBests.begin(), expectedBests.end());
+    QCOMPARE(bestScores, expectedBests);
 
     // The option is remembered in the settings.
     child<QCheckBox>("chkPractice")->click();
@@ -1024,9 +1602,22 @@ void TestProgress::timeFilterOpensOnTheTimeInUse() {
     QVERIFY(window);
     auto* time = child<QComboBox>("cbxTime");
     auto* chart = child<QChartView>("chartScores");
-    auto quizzesShown = [chart] { return static_cast<QXYSeries*>(chart->chart()->series().at(0))->points().size(); };
+    // Every mark of a quiz: the kinds' lines and their rings of quizzes
+    // ended early, not the marks of the bests.
+    auto quizzesShown = [chart] {
+        qsizetype marks = 0;
+        for (QAbstractSeries* series : chart->chart()->series())
+            if (series->objectName() != QLatin1String("bests"))
+                marks += static_cast<QXYSeries*>(series)->points().size();
+        return marks;
+    };
     QCOMPARE(time->currentData().toInt(), 30);
     QCOMPARE(quizzesShown(), 1);
+    // The slow quiz is the last one, and its time is named with its kind.
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(3);
+    QVERIFY2(child<QLabel>("lblLastQuiz")->text().contains(QStringLiteral("level 2, 30 seconds a note\n")),
+             qPrintable(child<QLabel>("lblLastQuiz")->text()));
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(0);
     window->close();
 
     inUse = NoTimeLimit;
@@ -1050,6 +1641,54 @@ void TestProgress::timeFilterOpensOnTheTimeInUse() {
     QVERIFY(formTime);
     QCOMPARE(formTime->currentData().toInt(), 20);
     form.Progress()->window()->close();
+}
+
+// The Options menu's entry and the progress window's tick box are one
+// remembered setting, each showing what the other set.
+void TestProgress::weakNotesInTheOptionsMenu() {
+    openRecord();
+    Fill(*m_record, KnownHistory);
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
+    const QList<QAction*> entries = form.mnuOptions->actions();
+    // In a group of its own between the MIDI keyboard and Sound, which ends
+    // the menu.
+    const qsizetype at = entries.indexOf(form.miPractiseWeakNotes);
+    QVERIFY(at > 0);
+    QVERIFY(entries.at(at - 1)->isSeparator());
+    QCOMPARE(entries.at(at - 2), form.miMidiKeyboard);
+    QVERIFY(entries.at(at + 1)->isSeparator());
+    QCOMPARE(entries.at(at + 2), form.miSound);
+    QCOMPARE(form.miPractiseWeakNotes->text(), QStringLiteral("Practise &Weak Notes"));
+    QVERIFY(form.miPractiseWeakNotes->isCheckable());
+    QCOMPARE(HintOf(form.miPractiseWeakNotes), QStringLiteral("Ask the notes you miss more often"));
+    QCOMPARE(HelpTopicOf(form.miPractiseWeakNotes), int(HelpTopic::WeakNotes));
+
+    Q_EMIT form.mnuOptions->aboutToShow();
+    QVERIFY(!form.miPractiseWeakNotes->isChecked());
+    form.miPractiseWeakNotes->trigger();
+    QVERIFY(m_settings.PracticeWeakNotes);
+    m_settings.PracticeWeakNotes = false;
+    LoadSettings(m_settings);
+    QVERIFY(m_settings.PracticeWeakNotes);
+
+    form.miProgress->trigger();
+    QWidget* window = form.Progress()->window();
+    QVERIFY(window);
+    auto* tick = window->findChild<QCheckBox*>(QStringLiteral("chkPractice"));
+    QVERIFY(tick->isChecked());
+    tick->click();
+    QVERIFY(!m_settings.PracticeWeakNotes);
+    Q_EMIT form.mnuOptions->aboutToShow();
+    QVERIFY(!form.miPractiseWeakNotes->isChecked());
+    // Set from the menu while the window is open: the box follows when the
+    // window is brought forward.
+    form.miPractiseWeakNotes->trigger();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+    QVERIFY(tick->isChecked());
+    window->close();
 }
 
 QTEST_MAIN(TestProgress)

@@ -7,6 +7,7 @@
 #include "record/RecordModule.h"
 #include "record/sqlite/SqliteRecord.h"
 #include "window/HintBar.h"
+#include "window/WindowParts.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,6 +15,10 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QToolButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -44,6 +49,9 @@ private Q_SLOTS:
     void sessionVerdictsReadBack_data();
     void sessionVerdictsReadBack();
     void summaryOfAKnownQuiz();
+    void bestOfTheSameKind();
+    void summaryOutlivesTheLastBox_data();
+    void summaryOutlivesTheLastBox();
     void faultsLetTheQuizGoOn_data();
     void faultsLetTheQuizGoOn();
     void modulesAreCheckedBeforeUse_data();
@@ -314,7 +322,7 @@ void TestRecord::sessionVerdictsReadBack() {
         given.push_back(verdict);
     }
     QVERIFY(!session.next());
-    const QString summary = recorder.quizEnded(session.state().Score);
+    const QString summary = recorder.quizEnded(session.state().Score, false);
     QCOMPARE(summary, QuizSummary(right, NotesPerQuiz, session.state().Score, session.state().Score));
     QVERIFY(told.isEmpty());
 
@@ -373,17 +381,112 @@ void TestRecord::summaryOfAKnownQuiz() {
         }
         form->CheckAnswer(n >= 17 ? wrongLetterCode() : rightLetterCode());
     }
-    const QString summary = QStringLiteral("17 of 20 right: 164 points, best 184");
+    const QString summary = QStringLiteral("17 of 20 right, best 184. Game > Progress");
     QCOMPARE(form->Session.state().Score, 164);
     QCOMPARE(form->sbHints->currentMessage(), summary);
-    // The whole line fits the bar, also with every count at its widest.
+    // The whole line fits the bar, also with every count at its widest, with
+    // weak-note practice and without a record; no tool tip holds more.
     QVERIFY(fitsTheBar(summary));
-    QVERIFY2(fitsTheBar(QuizSummary(20, 20, 200, 200)), qPrintable(QuizSummary(20, 20, 200, 200)));
+    for (const QString& widest : {QuizSummary(20, 20, 200, 200), QuizSummary(20, 20, 200, 200, true),
+                                  QuizSummary(20, 20, 200, std::nullopt, true)})
+        QVERIFY2(fitsTheBar(widest), qPrintable(widest));
+    QVERIFY(form->sbHints->toolTip().isEmpty());
 
     // A better quiz is its own best; the pointer's next hint replaces it.
     playQuiz();
-    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points, best 200"));
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right, best 200. Game > Progress"));
+    // A quiz whose notes weak-note practice chose says so.
+    fixture->settings.PracticeWeakNotes = true;
+    playQuiz();
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Weak notes: 20 of 20 right. Game > Progress"));
+    fixture->settings.PracticeWeakNotes = false;
     QVERIFY(told.isEmpty());
+}
+
+// The best a summary names is of the quiz's own kind: the piano's octave and
+// its full range ask other notes; the letters' range, kept all the same,
+// changes nothing.
+void TestRecord::bestOfTheSameKind() {
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    QuizRecord& record = *opening.record;
+    const auto setup = [](TInputType input, bool fullRange) {
+        return QuizSetup{QDateTime::currentDateTimeUtc(), input, TStaffChoice::scTreble, fullRange, 3};
+    };
+    const struct {
+        QuizSetup setup;
+        int score;
+        bool completed;
+    } played[] = {
+        {setup(TInputType::itPianoKeys, false), 150, true}, {setup(TInputType::itPianoKeys, true), 190, true},
+        {setup(TInputType::itPianoKeys, false), 200, false}, {setup(TInputType::itNoteButtons, true), 120, true},
+        {setup(TInputType::itNoteButtons, false), 110, true},
+    };
+    for (const auto& quiz : played) {
+        const auto id = record.beginQuiz(quiz.setup);
+        QVERIFY(id);
+        QVERIFY(record.endQuiz(*id, QDateTime::currentDateTimeUtc(), quiz.score, quiz.completed));
+    }
+    QCOMPARE(record.bestScore(setup(TInputType::itPianoKeys, false)), std::optional<int>(150));
+    QCOMPARE(record.bestScore(setup(TInputType::itPianoKeys, true)), std::optional<int>(190));
+    QCOMPARE(record.bestScore(setup(TInputType::itNoteButtons, false)), std::optional<int>(120));
+    QCOMPARE(record.bestScore(setup(TInputType::itGuitar, false)), std::nullopt);
+}
+
+void TestRecord::summaryOutlivesTheLastBox_data() {
+    QTest::addColumn<bool>("timeOut");
+    QTest::newRow("a wrong letter's verdict box") << false;
+    QTest::newRow("a time-out box") << true;
+}
+
+// The real box on the twentieth note, closed by its OK button with the
+// pointer resting on a note button: what the closing sends the window must
+// not put the button's hint over the summary.
+void TestRecord::summaryOutlivesTheLastBox() {
+    QFETCH(bool, timeOut);
+    useRecorder(m_folder->path());
+    boxes->useRealBoxes();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QWidget* button = form->tbNote[0];
+    QVERIFY(!HintOf(button->parent()).isEmpty());
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    form->actBeginClick();
+    for (int n = 0; n < NotesPerQuiz - 1; ++n)
+        form->CheckAnswer(rightLetterCode());
+    QString boxText;
+    QTimer::singleShot(0, form, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        boxText = box->text();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    if (timeOut) {
+        while (boxText.isEmpty() && form->Session.running())
+            form->tmrCountTimer();
+    } else {
+        form->CheckAnswer(wrongLetterCode());
+    }
+    QVERIFY(!boxText.isEmpty());
+    QVERIFY(!form->Session.running());
+    // What the window system sends once the box has gone: the pointer is
+    // over the window again, on the control it rested on.
+    QEnterEvent enter(QPointF(button->rect().center()), QPointF(button->rect().center()),
+                      QPointF(button->mapToGlobal(button->rect().center())));
+    QApplication::sendEvent(button, &enter);
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(form->sbHints->currentMessage(), QuizSummary(19, 20, 190, 190));
+    // The pointer moving on brings the hints back.
+    QWidget* next = form->tbGuitar;
+    QCursor::setPos(next->mapToGlobal(next->rect().center()));
+    QEnterEvent onward(QPointF(next->rect().center()), QPointF(next->rect().center()),
+                       QPointF(next->mapToGlobal(next->rect().center())));
+    QApplication::sendEvent(next, &onward);
+    QVERIFY(!HintOf(next).isEmpty());
+    QCOMPARE(form->sbHints->currentMessage(), HintOf(next));
 }
 
 void TestRecord::faultsLetTheQuizGoOn_data() {
@@ -618,7 +721,7 @@ void TestRecord::damagedFileIsKeptAside() {
     QCOMPARE(told, QStringList{QStringLiteral("Record damaged: kept aside, new one begun")});
     QVERIFY2(fitsTheBar(told.first()), qPrintable(told.first()));
     // The new record holds the quiz; the damaged file lies beside it as it was.
-    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right: 200 points, best 200"));
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("20 of 20 right, best 200. Game > Progress"));
     QStringList aside = QDir(m_folder->path()).entryList({QStringLiteral("record.sqlite.damaged-*")}, QDir::Files);
     // Its log, if one was left, went with it.
     aside.removeIf([](const QString& name) { return name.endsWith(QLatin1String("-wal")) || name.endsWith(QLatin1String("-shm")); });
@@ -644,7 +747,8 @@ public:
     std::vector<NoteTally> recentTallies(TInputType, int) const override { return {}; }
     Totals totals(const QuizFilter&) const override { return {}; }
     std::vector<BestScore> bestScores() const override { return {}; }
-    std::optional<int> bestScore(TInputType, TStaffChoice, int, int) const override { return std::nullopt; }
+    std::optional<int> bestScore(const QuizSetup&) const override { return std::nullopt; }
+    std::optional<QuizWithAnswers> lastQuiz() const override { return std::nullopt; }
     bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>&) const override { return true; }
     QString lastError() const override { return QStringLiteral("file is damaged"); }
     bool foundDamage() const override { return true; }
@@ -863,11 +967,12 @@ void TestRecord::thirdSchemaTakesTheTimePerNote() {
     QCOMPARE(quizzes.size(), std::size_t(1));
     QCOMPARE(quizzes[0].setup.secondsPerNote, 12);
     QCOMPARE(quizzes[0].score, 150);
-    QCOMPARE(record.bestScore(TInputType::itNoteButtons, TStaffChoice::scTreble, 2, 12), std::optional<int>(150));
-    QCOMPARE(record.bestScore(TInputType::itNoteButtons, TStaffChoice::scTreble, 2, 30), std::nullopt);
+    QuizSetup setup{QDateTime::currentDateTimeUtc(), TInputType::itNoteButtons, TStaffChoice::scTreble, false, 2};
+    QCOMPARE(record.bestScore(setup), std::optional<int>(150));
+    setup.secondsPerNote = 30;
+    QCOMPARE(record.bestScore(setup), std::nullopt);
     QCOMPARE(record.noteTallies({}).size(), std::size_t(1));
     // A quiz of another time is kept as such.
-    QuizSetup setup{QDateTime::currentDateTimeUtc(), TInputType::itNoteButtons, TStaffChoice::scTreble, false, 2};
     setup.secondsPerNote = NoTimeLimit;
     const std::optional<std::int64_t> id = record.beginQuiz(setup);
     QVERIFY2(id, qPrintable(record.lastError()));
@@ -884,16 +989,16 @@ void TestRecord::eachTimePerNoteIsAKindOfItsOwn() {
     // no limit: each is the best of its own kind.
     const auto summary = [this] { return form->sbHints->currentMessage(); };
     playQuiz();
-    QCOMPARE(summary(), QStringLiteral("20 of 20 right: 200 points, best 200"));
+    QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 200. Game > Progress"));
     form->miTimeLimit[2]->trigger();
     playQuiz(25);
-    QCOMPARE(summary(), QStringLiteral("20 of 20 right: 100 points, best 100"));
+    QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 100. Game > Progress"));
     form->miTimeLimit[3]->trigger();
     playQuiz(25);
-    QCOMPARE(summary(), QStringLiteral("20 of 20 right: 200 points, best 200"));
+    QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 200. Game > Progress"));
     form->miTimeLimit[2]->trigger();
     playQuiz(28);
-    QCOMPARE(summary(), QStringLiteral("20 of 20 right: 40 points, best 100"));
+    QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 100. Game > Progress"));
 
     QuizRecord& record = *form->Recorder->record();
     const std::vector<QuizRow> quizzes = record.quizzes({});

@@ -25,8 +25,11 @@ public:
     // opened, with the reason in *whyNot.
     virtual QuizRecord* record(QString* whyNot) = 0;
 
-    // The pictures of the notes section for these tallies.
-    virtual QImage notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) = 0;
+    // The pictures of the notes section for these tallies, with their notes'
+    // names and percentages.
+    virtual LabelledPicture notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) = 0;
+    // The notes of a quiz on the staff in the order asked, marked by verdict.
+    virtual LabelledPicture lastQuizPicture(const QuizWithAnswers& quiz) = 0;
     // One line on the note under a point of a picture; empty between notes.
     virtual QString describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) = 0;
 

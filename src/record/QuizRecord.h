@@ -83,6 +83,12 @@ struct BestScore {
     int secondsPerNote = SecondsPerNote;
 };
 
+// The most recent quiz with the answers given in it, in the order asked.
+struct QuizWithAnswers {
+    QuizRow quiz;
+    std::vector<AnswerRow> answers;
+};
+
 // One answer with the quiz it belongs to, as exported.
 struct AnswerWithQuiz {
     QuizRow quiz;
@@ -119,8 +125,13 @@ public:
     // The best completed quiz's score for each input type, staff choice,
     // level and time per note played.
     virtual std::vector<BestScore> bestScores() const = 0;
-    virtual std::optional<int> bestScore(TInputType inputType, TStaffChoice staffChoice, int level,
-                                         int secondsPerNote) const = 0;
+    // The best completed quiz's score of the same kind and level as setup:
+    // the same input type and staff choice, and for the piano the same
+    // keyboard range, which asks other notes.
+    virtual std::optional<int> bestScore(const QuizSetup& setup) const = 0;
+    // The quiz started last among those with at least one answer, with its
+    // answers; nothing when no quiz was answered (or the read failed).
+    virtual std::optional<QuizWithAnswers> lastQuiz() const = 0;
     // Every answer with its quiz, in the order given; the visitor returns
     // false to stop early.
     virtual bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>& visit) const = 0;
@@ -163,7 +174,7 @@ inline constexpr char RecordFileName[] = "record.sqlite";
 // The interface the record module is built against: its name and version,
 // raised whenever a type or call above changes, so that the program never
 // calls a record module built for another layout.
-inline constexpr char RecordInterface[] = "quavelet.record/1";
+inline constexpr char RecordInterface[] = "quavelet.record/2";
 
 // The entry point the record module exports, by this name, with C linkage:
 // fills opening from options.

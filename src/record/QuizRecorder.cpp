@@ -99,25 +99,31 @@ void QuizRecorder::answered(const QuizVerdict& verdict) {
         stopRecording(m_record->lastError());
 }
 
-QString QuizRecorder::quizEnded(int score) {
+QString QuizRecorder::quizEnded(int score, bool weakNotes) {
     const bool completed = m_answered >= NotesPerQuiz;
     std::optional<int> best;
     if (m_record && m_quizId) {
         if (m_record->endQuiz(*m_quizId, QDateTime::currentDateTimeUtc(), score, completed))
-            best = m_record->bestScore(m_setup.inputType, m_setup.staffChoice, m_setup.level, m_setup.secondsPerNote);
+            best = m_record->bestScore(m_setup);
         else
             stopRecording(m_record->lastError());
     }
     m_quizId.reset();
     if (!completed)
         return QString();
-    return QuizSummary(m_right, m_answered, score, best ? std::max(*best, score) : best);
+    return QuizSummary(m_right, m_answered, score, best ? std::max(*best, score) : best, weakNotes);
 }
 
-QString QuizSummary(int right, int asked, int score, std::optional<int> best) {
-    QString line = QStringLiteral("%1 of %2 right: %3 %4").arg(right).arg(asked).arg(score).arg(
-        score == 1 ? QStringLiteral("point") : QStringLiteral("points"));
-    if (best)
-        line += QStringLiteral(", best %1").arg(*best);
-    return line;
+QString QuizSummary(int right, int asked, int score, std::optional<int> best, bool weakNotes) {
+    const QString counts = QStringLiteral("%1 of %2 right").arg(right).arg(asked);
+    // Not recorded: the score board beside the bar shows the points, and
+    // the progress window has nothing of this quiz to show.
+    if (!best)
+        return (weakNotes ? QStringLiteral("Weak notes: ") : QString()) + counts +
+               QStringLiteral(": %1 %2").arg(score).arg(score == 1 ? QStringLiteral("point") : QStringLiteral("points"));
+    // The bar holds one short line: the points are on the score board, and
+    // a quiz of weak notes is not one to hold against the best.
+    if (weakNotes)
+        return QStringLiteral("Weak notes: ") + counts + QStringLiteral(". Game > Progress");
+    return counts + QStringLiteral(", best %1. Game > Progress").arg(*best);
 }

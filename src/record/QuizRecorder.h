@@ -30,8 +30,11 @@ public:
     // Keeps the session's verdict on an answer or a time-out as it was
     // given: its kind, answer code, note and points.
     void answered(const QuizVerdict& verdict);
-    // The summary line when all the quiz's notes were answered, else empty.
-    QString quizEnded(int score);
+    // The summary line when all the quiz's notes were answered, else empty;
+    // weakNotes tells that weak-note practice chose the notes.
+    QString quizEnded(int score, bool weakNotes);
+    // The notes answered in the quiz running or last ended.
+    int answeredInQuiz() const { return m_answered; }
 
     // Removes every quiz and answer. A quiz running now is cleared with the
     // rest and its later answers are not recorded: the player asked for the
@@ -63,6 +66,9 @@ private:
     QElapsedTimer m_noteClock;
 };
 
-// "17 of 20 right: 164 points, best 184"; without a best when none is known.
-QString QuizSummary(int right, int asked, int score, std::optional<int> best);
+// The line the status bar shows when a quiz was played out, short enough for
+// the bar: "17 of 20 right, best 184. Game > Progress" for a recorded quiz,
+// "Weak notes: 17 of 20 right. Game > Progress" when weak-note practice chose
+// the notes, "17 of 20 right: 164 points" when no record was kept.
+QString QuizSummary(int right, int asked, int score, std::optional<int> best, bool weakNotes = false);
 

@@ -177,6 +177,12 @@ int TFormQuavelet::HelpTopicFor(const QObject* control) const {
 }
 
 void TFormQuavelet::ShowHintOf(const QObject* control) {
+    if (FSummaryHold && FSummaryHold->pointer == QCursor::pos() && FSummaryHold->under && control &&
+        control->isWidgetType()) {
+        const auto* widget = static_cast<const QWidget*>(control);
+        if (widget == FSummaryHold->under || widget->isAncestorOf(FSummaryHold->under))
+            return;
+    }
     QString hint;
     for (const QObject* object = control; object && object != this && hint.isEmpty(); object = object->parent())
         hint = HintOf(object);
@@ -189,6 +195,7 @@ void TFormQuavelet::ShowHintAtPointer() {
 }
 
 void TFormQuavelet::ShowHint(const QString& hint) {
+    FSummaryHold.reset();
     if (hint.isEmpty())
         sbHints->clearMessage();
     else

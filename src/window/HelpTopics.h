@@ -21,4 +21,6 @@ enum class HelpTopic : int {
     Zoom = 27,
     Sound = 22,
     MidiKeyboard = 23,
+    WeakNotes = 24,
+    ReadingNotes = 25,
 };

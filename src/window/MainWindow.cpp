@@ -366,6 +366,17 @@ void TFormQuavelet::CreateMenu() {
     SetHint(miMidiKeyboard, miMidiKeyboard->statusTip());
     SetHelpTopic(miMidiKeyboard, HelpTopic::MidiKeyboard);
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
+    // The same remembered setting as the progress window's tick box, where
+    // the player choosing options for the next quiz looks for it.
+    miPractiseWeakNotes = mnuOptions->addAction(QStringLiteral("Practise &Weak Notes"));
+    miPractiseWeakNotes->setObjectName(QStringLiteral("miPractiseWeakNotes"));
+    miPractiseWeakNotes->setCheckable(true);
+    miPractiseWeakNotes->setStatusTip(QStringLiteral("Ask the notes you miss more often"));
+    SetHint(miPractiseWeakNotes, miPractiseWeakNotes->statusTip());
+    SetHelpTopic(miPractiseWeakNotes, HelpTopic::WeakNotes);
+    connect(miPractiseWeakNotes, &QAction::triggered, this,
+            [this](bool on) { SetPracticeWeakNotes(m_settings, on); });
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N9"));
     miSound = bound(mnuOptions, "miSound", actSound, nullptr);
 
     auto help = [this](const char* name, const char* caption, int tag) {

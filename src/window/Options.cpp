@@ -121,6 +121,8 @@ void TFormQuavelet::mnuOptionsClick() {
     // The window may have moved to another screen since the zooms were
     // last measured.
     UpdateZoomFits();
+    // The progress window's tick box may have changed it since.
+    miPractiseWeakNotes->setChecked(m_settings.PracticeWeakNotes);
 }
 
 QAction* TFormQuavelet::CommandAction(Command command) const {

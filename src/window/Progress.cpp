@@ -12,6 +12,11 @@ void TFormQuavelet::actProgressClick() {
         m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help, m_modules,
                                                         m_settings, clear);
         m_progress->setTimeLimitSource([this] { return Session.timeLimit(); });
+        // A quiz played before the window was first asked for is the one it
+        // opens on.
+        if (FLastQuizUnseen)
+            m_progress->quizEnded();
+        FLastQuizUnseen = false;
     }
     m_progress->open(this);
 }

@@ -38,6 +38,8 @@ bool ProgressService::open(QWidget* owner) {
         }
         m_window = window;
     }
+    if (m_showLastQuiz)
+        turnToLastQuiz();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -46,14 +48,31 @@ bool ProgressService::open(QWidget* owner) {
 
 QuizRecord* ProgressService::record(QString* whyNot) { return m_record ? m_record(whyNot) : nullptr; }
 
-QImage ProgressService::notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) {
+LabelledPicture ProgressService::notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) {
     const NoteAccuracyMap map(tallies);
     switch (picture) {
     case NotePicture::Staves: return DrawAccuracyStaves(map, m_clefs, m_notes, ButtonFace());
     case NotePicture::GuitarStaff: return DrawAccuracyGuitarStaff(map, m_clefs, m_notes, ButtonFace());
     case NotePicture::Fingerboard: return DrawAccuracyFingerboard(map);
+    case NotePicture::LastQuiz: break;
     }
-    return QImage();
+    return {};
+}
+
+LabelledPicture ProgressService::lastQuizPicture(const QuizWithAnswers& quiz) {
+    return DrawLastQuiz(quiz.quiz, quiz.answers, m_clefs, m_notes, ButtonFace());
+}
+
+void ProgressService::quizEnded() {
+    m_showLastQuiz = true;
+    if (m_window && m_window->isVisible())
+        turnToLastQuiz();
+}
+
+void ProgressService::turnToLastQuiz() {
+    m_showLastQuiz = false;
+    // Called by name: the window's class lives in its module.
+    QMetaObject::invokeMethod(m_window, "showLastQuiz");
 }
 
 QString ProgressService::describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) {

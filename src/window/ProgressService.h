@@ -36,6 +36,9 @@ public:
     // after telling the player why.
     bool open(QWidget* owner);
     QWidget* window() const { return m_window; }
+    // A quiz has just ended: an open window turns to it at once, a hidden
+    // one the next time it opens.
+    void quizEnded();
 
     // The module's file name, under which the loader finds it.
     static QString moduleFile();
@@ -47,7 +50,8 @@ public:
 
     // --- ProgressHost ----------------------------------------------------
     QuizRecord* record(QString* whyNot) override;
-    QImage notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) override;
+    LabelledPicture notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) override;
+    LabelledPicture lastQuizPicture(const QuizWithAnswers& quiz) override;
     QString describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) override;
     QString clearHistory() override;
     QString exportAnswers(const QString& path, const ExportProgress& progress) override;
@@ -63,6 +67,8 @@ public:
     int timeLimit() const override;
 
 private:
+    void turnToLastQuiz();
+
     RecordSource m_record;
     HistoryClearer m_clear;
     MessageBoxes& m_boxes;
@@ -74,4 +80,5 @@ private:
     std::function<QDateTime()> m_clock;
     std::function<int()> m_timeLimit;
     QPointer<QWidget> m_window;
+    bool m_showLastQuiz = false;
 };

@@ -5,9 +5,13 @@
 #include "controls/MessageBoxes.h"
 #include "record/QuizRecorder.h"
 #include "record/RecordModule.h"
+#include "window/ProgressService.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStatusBar>
 
 void TFormQuavelet::BuildNoteTable() { Session.buildNoteTable(); }
 
@@ -134,9 +138,20 @@ void TFormQuavelet::EndQuiz() {
     tmrCount->setEnabled(false);
     sbLevel->setEnabled(true);
     lblCount->setText(QString());
-    // Shown until the pointer brings another hint.
-    if (const QString summary = Recorder ? Recorder->quizEnded(Session.state().Score) : QString(); !summary.isEmpty())
+    // Shown until the pointer moves on to another hint or a menu shows one.
+    if (const QString summary = Recorder ? Recorder->quizEnded(Session.state().Score, FWeakNotes.has_value()) : QString();
+        !summary.isEmpty()) {
         ShowHint(summary);
+        FSummaryHold = SummaryHold{QCursor::pos(), QApplication::widgetAt(QCursor::pos())};
+    }
+    // A quiz with answers is the progress window's last quiz from now on;
+    // one ended before its first answer changes nothing there.
+    if (Recorder && Recorder->answeredInQuiz() > 0) {
+        if (m_progress)
+            m_progress->quizEnded();
+        else
+            FLastQuizUnseen = true;
+    }
 }
 
 void TFormQuavelet::actBeginClick() {

@@ -2,6 +2,7 @@
 
 #include "progress/NoteAccuracy.h"
 #include "progress/NoteNames.h"
+#include "progress/QuizKinds.h"
 #include "progress/window/NoteView.h"
 #include "progress/window/ScoreChart.h"
 #include "quiz/QuizRules.h"
@@ -19,7 +20,10 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStackedWidget>
@@ -44,6 +48,7 @@ constexpr int TotalsRows = 3;
 constexpr int NotesMargin = 40;
 constexpr int NotesGap = 30;
 constexpr int NotesLegendHeight = 110;
+constexpr int HeadingHeight = 24;
 constexpr int MaxNotesZoom = 3;
 constexpr int TotalsColumns = 4;
 
@@ -79,6 +84,33 @@ QString Percent(int right, int answers) {
 
 QString Seconds(double ms, int answers) {
     return answers > 0 ? QStringLiteral("%1 s").arg(ms / 1000.0, 0, 'f', 1) : QStringLiteral("-");
+}
+
+// "2. E4: wrong, you answered D, 3.4 s": the note asked, what became of it,
+// what was answered instead and the time it took.
+QString AnswerLine(int number, const AnswerRow& answer) {
+    QString line = QStringLiteral("%1. %2: ").arg(number).arg(NoteName(answer.step));
+    switch (answer.verdict) {
+    case AnswerVerdict::Right: line += QStringLiteral("right"); break;
+    case AnswerVerdict::WrongLetter: line += QStringLiteral("wrong"); break;
+    case AnswerVerdict::WrongOctave: line += QStringLiteral("wrong octave"); break;
+    case AnswerVerdict::OutOfTime: line += QStringLiteral("out of time"); break;
+    }
+    if (answer.verdict == AnswerVerdict::WrongLetter || answer.verdict == AnswerVerdict::WrongOctave)
+        if (const QString given = AnswerCodeName(answer.answerCode); !given.isEmpty())
+            line += QStringLiteral(", you answered ") + given;
+    return line + QStringLiteral(", %1 s").arg(answer.answerMs / 1000.0, 0, 'f', 1);
+}
+
+// A page that scrolls up and down when the window is too low for it, and
+// never across: the window is kept wide enough for it.
+QScrollArea* ScrollingPage(QWidget* page, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return scroll;
 }
 
 } // namespace
@@ -166,6 +198,7 @@ void ProgressWindow::buildControls() {
     m_tabs = new QTabWidget(m_pages);
     m_tabs->setObjectName(QStringLiteral("tabsProgress"));
     m_chart = new ScoreChart(m_tabs);
+    connect(m_chart, &ScoreChart::hoverText, this, &ProgressWindow::showStatus);
     m_tabs->addTab(m_chart, QStringLiteral("&Scores"));
 
     auto* notesPage = new QWidget;
@@ -179,31 +212,30 @@ void ProgressWindow::buildControls() {
     m_guitarStaff->setObjectName(QStringLiteral("pbxGuitarStaff"));
     m_fingerboard = new NoteView(NotePicture::Fingerboard, notesPage);
     m_fingerboard->setObjectName(QStringLiteral("pbxFingerboard"));
-    auto* pictures = new QGridLayout;
-    pictures->addWidget(Heading(QStringLiteral("Note buttons and piano keys"), notesPage), 0, 0);
-    pictures->addWidget(m_staves, 1, 0, 3, 1, Qt::AlignTop | Qt::AlignLeft);
-    pictures->addWidget(Heading(QStringLiteral("Guitar frets"), notesPage), 0, 1);
-    pictures->addWidget(m_guitarStaff, 1, 1, Qt::AlignTop | Qt::AlignLeft);
-    pictures->addWidget(m_fingerboard, 2, 1, Qt::AlignTop | Qt::AlignLeft);
-    pictures->setColumnStretch(2, 1);
+    m_stavesHeading = Heading(QStringLiteral("Note buttons and piano keys"), notesPage);
+    m_guitarHeading = Heading(QStringLiteral("Guitar frets"), notesPage);
+    m_notesGrid = new QGridLayout;
     for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard}) {
         view->setHoverHandler(hover);
-        view->setImage(m_host.notePicture(view->picture(), {}));
+        view->setPicture(m_host.notePicture(view->picture(), {}));
     }
-    notes->addLayout(pictures);
+    placeNotes(false);
+    notes->addLayout(m_notesGrid);
     auto* legend = new QHBoxLayout;
     legend->addWidget(new QLabel(QStringLiteral("Answered right:"), notesPage));
     for (const AccuracyBand& band : AccuracyBands)
         legend->addWidget(LegendEntry(QColor(band.colour), QString::fromLatin1(band.name), notesPage));
+    legend->addWidget(LegendEntry(QColor(TooFewColour), QString::fromLatin1(TooFewName), notesPage));
     legend->addWidget(LegendEntry(QColor(NotAskedColour), QString::fromLatin1(NotAskedName), notesPage));
     legend->addStretch();
     notes->addLayout(legend);
     notes->addWidget(new QLabel(QStringLiteral("Rest the pointer on a note to see how it went."), notesPage));
     notes->addStretch();
-    auto* notesScroll = new QScrollArea(m_tabs);
-    notesScroll->setWidget(notesPage);
-    notesScroll->setWidgetResizable(true);
-    notesScroll->setFrameShape(QFrame::NoFrame);
+    auto* notesScroll = ScrollingPage(notesPage, m_tabs);
+    // Wide enough for the widest picture, so no staff is ever cut at the
+    // window's right edge.
+    notesScroll->setMinimumWidth(GuitarStaffLayout::Width + NotesMargin +
+                                 notesScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     m_tabs->addTab(notesScroll, QStringLiteral("&Notes"));
 
     auto* totalsPage = new QWidget(m_tabs);
@@ -226,6 +258,36 @@ void ProgressWindow::buildControls() {
     totals->setColumnStretch(TotalsColumns + 1, 1);
     totals->setRowStretch(TotalsRows + 1, 1);
     m_tabs->addTab(totalsPage, QStringLiteral("&Totals"));
+
+    auto* lastQuizPage = new QWidget;
+    auto* lastQuiz = new QVBoxLayout(lastQuizPage);
+    m_lastQuizTitle = new QLabel(lastQuizPage);
+    m_lastQuizTitle->setObjectName(QStringLiteral("lblLastQuiz"));
+    m_lastQuizTitle->setWordWrap(true);
+    lastQuiz->addWidget(m_lastQuizTitle);
+    m_lastQuizView = new NoteView(NotePicture::LastQuiz, lastQuizPage);
+    m_lastQuizView->setObjectName(QStringLiteral("pbxLastQuiz"));
+    m_lastQuizView->setHoverHandler([this](NotePicture, std::optional<QPoint> at) {
+        const std::optional<int> column = at ? LastQuizLayout::ColumnAt(*at) : std::nullopt;
+        showStatus(column && *column < m_lastQuizLines.size() ? m_lastQuizLines.at(*column) : QString());
+    });
+    lastQuiz->addWidget(m_lastQuizView, 0, Qt::AlignLeft);
+    // The answers in two columns of ten, in the order asked.
+    auto* answers = new QGridLayout;
+    answers->setHorizontalSpacing(24);
+    for (int n = 0; n < NotesPerQuiz; ++n) {
+        auto* line = new QLabel(lastQuizPage);
+        line->setObjectName(QStringLiteral("lblAnswer%1").arg(n + 1));
+        answers->addWidget(line, n % (NotesPerQuiz / 2), n / (NotesPerQuiz / 2));
+        m_answerLines.push_back(line);
+    }
+    answers->setColumnStretch(2, 1);
+    lastQuiz->addLayout(answers);
+    lastQuiz->addStretch();
+    auto* lastQuizScroll = ScrollingPage(lastQuizPage, m_tabs);
+    lastQuizScroll->setMinimumWidth(LastQuizLayout::Width + NotesMargin +
+                                    lastQuizScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    m_tabs->addTab(lastQuizScroll, QStringLiteral("Last &Quiz"));
     m_pages->addWidget(m_tabs);
     outer->addWidget(m_pages, 1);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { showPage(page); });
@@ -257,7 +319,12 @@ void ProgressWindow::buildControls() {
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_status->setMinimumHeight(m_status->fontMetrics().height() + 4);
+    // Room for two lines, so that the longest hover fits also in the
+    // narrowest window; a longer text never widens the window.
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_status->setFixedHeight(2 * m_status->fontMetrics().lineSpacing() + 2 * m_status->frameWidth() + 4);
     outer->addWidget(m_status);
 }
 
@@ -306,7 +373,7 @@ void ProgressWindow::reload() {
     m_pages->setCurrentWidget(m_tabs);
     // Only the page on show is read now; the others when they are turned
     // to, so the window shows at once over a long record.
-    m_stale = {true, true, true};
+    m_stale = {true, true, true, true};
     showPage(m_tabs->currentIndex());
 }
 
@@ -325,7 +392,10 @@ void ProgressWindow::showPage(int page) {
     case NotesPage:
         m_tallies = record->noteTallies(filter);
         for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})
-            view->setImage(m_host.notePicture(view->picture(), m_tallies));
+            view->setPicture(m_host.notePicture(view->picture(), m_tallies));
+        break;
+    case LastQuizPage:
+        showLastQuizPage(*record);
         break;
     case TotalsPage: {
         const TotalsPeriods periods = TotalsPeriodsAt(m_host.now());
@@ -333,13 +403,25 @@ void ProgressWindow::showPage(int page) {
         today.since = periods.today;
         QuizFilter week = filter;
         week.since = periods.lastWeek;
-        const Totals rows[TotalsRows] = {record->totals(today), record->totals(week), record->totals(filter)};
+        const QuizFilter filters[TotalsRows] = {today, week, filter};
+        Totals rows[TotalsRows];
+        int completed[TotalsRows] = {};
+        for (int r = 0; r < TotalsRows; ++r) {
+            rows[r] = record->totals(filters[r]);
+            QuizFilter finished = filters[r];
+            finished.completedOnly = true;
+            completed[r] = record->totals(finished).quizzes;
+        }
         if (!record->lastError().isEmpty())
             break;
         const QLocale locale;
         for (int r = 0; r < TotalsRows; ++r) {
             const Totals& row = rows[r];
-            m_totals[r][0]->setText(locale.toString(row.quizzes));
+            // A quiz ended early is a quiz played, but not one to compare.
+            const int early = std::max(0, row.quizzes - completed[r]);
+            m_totals[r][0]->setText(early == 0 ? locale.toString(row.quizzes)
+                                               : QStringLiteral("%1 (%2 ended early)")
+                                                     .arg(locale.toString(row.quizzes), locale.toString(early)));
             m_totals[r][1]->setText(locale.toString(row.answers));
             m_totals[r][2]->setText(Percent(row.right, row.answers));
             m_totals[r][3]->setText(Seconds(row.averageMs, row.answers));
@@ -351,6 +433,62 @@ void ProgressWindow::showPage(int page) {
     }
     if (const QString error = record->lastError(); !error.isEmpty())
         showReadError(error);
+}
+
+void ProgressWindow::showLastQuizPage(QuizRecord& record) {
+    const std::optional<QuizWithAnswers> last = record.lastQuiz();
+    m_lastQuizLines.clear();
+    if (!last) {
+        m_lastQuizTitle->setText(QStringLiteral("No note of a quiz has been answered yet."));
+        m_lastQuizView->hide();
+    } else {
+        const QuizRow& quiz = last->quiz;
+        const QLocale locale;
+        QString title = QStringLiteral("Last quiz, %1: %2, level %3")
+                            .arg(locale.toString(quiz.setup.started.toLocalTime(), QLocale::ShortFormat),
+                                 KindName(KindOf(quiz.setup)))
+                            .arg(quiz.setup.level);
+        // The usual time goes unsaid, as in the Options menu's default.
+        if (quiz.setup.secondsPerNote == NoTimeLimit)
+            title += QStringLiteral(", no time limit");
+        else if (quiz.setup.secondsPerNote != SecondsPerNote)
+            title += QStringLiteral(", %1 seconds a note").arg(quiz.setup.secondsPerNote);
+        title += u'\n';
+        const QString points = quiz.score == 1 ? QStringLiteral("point") : QStringLiteral("points");
+        if (quiz.completed)
+            title += QStringLiteral("%1 of %2 right: %3 %4").arg(quiz.right).arg(quiz.answered).arg(quiz.score).arg(points);
+        else
+            title += QStringLiteral("Ended early after %1 of %2 notes: %3 right, %4 %5")
+                         .arg(quiz.answered)
+                         .arg(NotesPerQuiz)
+                         .arg(quiz.right)
+                         .arg(quiz.score)
+                         .arg(points);
+        m_lastQuizTitle->setText(title);
+        for (std::size_t n = 0; n < last->answers.size(); ++n)
+            m_lastQuizLines << AnswerLine(static_cast<int>(n) + 1, last->answers[n]);
+        m_lastQuizView->setPicture(m_host.lastQuizPicture(*last));
+        m_lastQuizView->show();
+    }
+    for (std::size_t n = 0; n < m_answerLines.size(); ++n)
+        m_answerLines[n]->setText(n < static_cast<std::size_t>(m_lastQuizLines.size())
+                                      ? m_lastQuizLines.at(static_cast<qsizetype>(n))
+                                      : QString());
+}
+
+void ProgressWindow::showLastQuiz() {
+    if (!m_readSize || recordGrew())
+        reload();
+    if (m_pages->currentWidget() == m_tabs)
+        m_tabs->setCurrentIndex(LastQuizPage);
+}
+
+bool ProgressWindow::recordGrew() {
+    QuizRecord* record = m_host.record(nullptr);
+    if (!record || !m_readSize)
+        return false;
+    const Totals overall = record->totals(QuizFilter{});
+    return record->lastError().isEmpty() && std::pair{overall.quizzes, overall.answers} != *m_readSize;
 }
 
 void ProgressWindow::exportAnswers() {
@@ -427,7 +565,14 @@ void ProgressWindow::showEvent(QShowEvent* event) {
     if (!m_geometryRestored) {
         m_geometryRestored = true;
         if (!restoreGeometry(m_host.windowGeometry())) {
-            resize(760, 560);
+            // As large as the screen allows, up to a comfortable size; the
+            // window's frame and title bar take their share of the screen.
+            QSize size(1060, 640);
+            if (const QScreen* screen = (parentWidget() ? parentWidget()->screen() : this->screen())) {
+                const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+                size = size.boundedTo(room).expandedTo(minimumSizeHint());
+            }
+            resize(size);
             if (QWidget* owner = parentWidget())
                 move(owner->geometry().center() - rect().center());
         }
@@ -446,18 +591,61 @@ void ProgressWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ProgressWindow::fitNotes() {
-    // The pictures grow a whole number of times while both columns and the
-    // legend still fit the page without scrolling. Measured on the tabs, which
-    // follow the window also while another page is on show.
+    // The pictures grow a whole number of times while they still fit the
+    // page across and, where the window allows, down without scrolling.
+    // Measured on the tabs, which follow the window also while another page
+    // is on show.
     const QSize room = m_tabs->size() - QSize(0, m_tabs->tabBar()->sizeHint().height());
-    const int across = (room.width() - NotesMargin) / (StavesLayout::Width + GuitarStaffLayout::Width + NotesGap);
-    const int down = (room.height() - NotesLegendHeight) /
-                     (GuitarStaffLayout::Height + FingerboardLayout::Height + NotesGap);
+    const int width = room.width() - NotesMargin - m_tabs->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int sideBySideWidth = StavesLayout::Width + GuitarStaffLayout::Width + NotesGap;
+    const bool sideBySide = width >= sideBySideWidth;
+    int across = 0;
+    int down = 0;
+    if (sideBySide) {
+        across = width / sideBySideWidth;
+        down = (room.height() - NotesLegendHeight - HeadingHeight) /
+               std::max(StavesLayout::Height, GuitarStaffLayout::Height + FingerboardLayout::Height + NotesGap);
+    } else {
+        across = width / std::max(StavesLayout::Width, GuitarStaffLayout::Width);
+        down = (room.height() - NotesLegendHeight - 2 * HeadingHeight) /
+               (StavesLayout::Height + GuitarStaffLayout::Height + FingerboardLayout::Height + 2 * NotesGap);
+    }
     // Never smaller than the program's own zoom.
     const int least = programZoom();
     const int zoom = std::clamp(std::min(across, down), least, std::max(MaxNotesZoom, least));
+    placeNotes(sideBySide);
     for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})
         view->setZoom(zoom);
+    // The last quiz's staff grows while its two lines above and ten rows of
+    // answers below still fit the page.
+    const int lastQuizText = (NotesPerQuiz / 2 + 2) * (fontMetrics().lineSpacing() + 6) + NotesMargin;
+    m_lastQuizView->setZoom(std::clamp(std::min(width / LastQuizLayout::Width,
+                                                 (room.height() - lastQuizText) / LastQuizLayout::Height(false)),
+                                       1, MaxNotesZoom));
+}
+
+void ProgressWindow::placeNotes(bool sideBySide) {
+    if (m_notesSideBySide == sideBySide)
+        return;
+    m_notesSideBySide = sideBySide;
+    for (QWidget* part : {static_cast<QWidget*>(m_stavesHeading), static_cast<QWidget*>(m_staves),
+                          static_cast<QWidget*>(m_guitarHeading), static_cast<QWidget*>(m_guitarStaff),
+                          static_cast<QWidget*>(m_fingerboard)})
+        m_notesGrid->removeWidget(part);
+    const Qt::Alignment corner = Qt::AlignTop | Qt::AlignLeft;
+    m_notesGrid->addWidget(m_stavesHeading, 0, 0);
+    if (sideBySide) {
+        m_notesGrid->addWidget(m_staves, 1, 0, 2, 1, corner);
+        m_notesGrid->addWidget(m_guitarHeading, 0, 1);
+        m_notesGrid->addWidget(m_guitarStaff, 1, 1, corner);
+        m_notesGrid->addWidget(m_fingerboard, 2, 1, corner);
+    } else {
+        m_notesGrid->addWidget(m_staves, 1, 0, corner);
+        m_notesGrid->addWidget(m_guitarHeading, 2, 0);
+        m_notesGrid->addWidget(m_guitarStaff, 3, 0, corner);
+        m_notesGrid->addWidget(m_fingerboard, 4, 0, corner);
+    }
+    m_notesGrid->setColumnStretch(2, 1);
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {
@@ -476,15 +664,14 @@ void ProgressWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool ProgressWindow::event(QEvent* event) {
-    // Brought forward after quizzes were played: read the record again.
-    if (event->type() == QEvent::WindowActivate && m_readSize) {
-        QString whyNot;
-        if (QuizRecord* record = m_host.record(&whyNot)) {
-            const Totals overall = record->totals(QuizFilter{});
-            if (std::pair{overall.quizzes, overall.answers} != *m_readSize)
-                reload();
-        }
+    // The Options menu may have changed weak-note practice meanwhile.
+    if (event->type() == QEvent::WindowActivate) {
+        const QSignalBlocker quiet(m_practice);
+        m_practice->setChecked(m_host.practiseWeakNotes());
     }
+    // Brought forward after quizzes were played: read the record again.
+    if (event->type() == QEvent::WindowActivate && recordGrew())
+        reload();
     if (event->type() == QEvent::StatusTip) {
         showStatus(static_cast<QStatusTipEvent*>(event)->tip());
         return true;

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -18,8 +19,8 @@ class ScoreChart;
 class NoteView;
 
 // The progress window: scores over time, the notes coloured by how often
-// they were answered right, totals, export and clearing of the history, and
-// the switch for weak-note practice. Non-modal; it reads the record afresh
+// they were answered right, totals, the last quiz note by note, export and
+// clearing of the history, and the switch for weak-note practice. Non-modal; it reads the record afresh
 // whenever it is brought forward after quizzes were played.
 class ProgressWindow : public QWidget {
     Q_OBJECT
@@ -31,6 +32,9 @@ public:
     void reload();
     void exportAnswers();
     void clearHistory();
+    // Reads the record again when quizzes were played since, and turns to
+    // the last quiz.
+    Q_INVOKABLE void showLastQuiz();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,12 +56,17 @@ private:
     // The filters, the export and the clearing mean nothing without a history.
     void enableHistoryControls(bool enabled);
     void rememberGeometry();
-    // Enlarges the notes' pictures as far as the window has room for.
+    // Enlarges the notes' pictures as far as the window has room for, side
+    // by side when there is room across, else one under the other.
     void fitNotes();
     // Sets the time filter to the time per note the player plays with now.
     void showTimeLimitInUse();
     // The zoom of the program's window that owns this one, 1 without one.
     int programZoom() const;
+    void placeNotes(bool sideBySide);
+    void showLastQuizPage(QuizRecord& record);
+    // Whether quizzes were played since the record was last read.
+    bool recordGrew();
 
     ProgressHost& m_host;
     QComboBox* m_inputFilter = nullptr;
@@ -71,6 +80,14 @@ private:
     NoteView* m_staves = nullptr;
     NoteView* m_guitarStaff = nullptr;
     NoteView* m_fingerboard = nullptr;
+    QGridLayout* m_notesGrid = nullptr;
+    QLabel* m_stavesHeading = nullptr;
+    QLabel* m_guitarHeading = nullptr;
+    std::optional<bool> m_notesSideBySide;
+    QLabel* m_lastQuizTitle = nullptr;
+    NoteView* m_lastQuizView = nullptr;
+    std::vector<QLabel*> m_answerLines;
+    QStringList m_lastQuizLines;
     QLabel* m_totals[3][4] = {};
     QCheckBox* m_practice = nullptr;
     QPushButton* m_export = nullptr;
@@ -78,8 +95,8 @@ private:
     QLabel* m_status = nullptr;
     std::vector<NoteTally> m_tallies;
     // The tabs' pages, in order, and whether each must be read again.
-    enum Page { ScoresPage, NotesPage, TotalsPage };
-    std::array<bool, 3> m_stale{true, true, true};
+    enum Page { ScoresPage, NotesPage, TotalsPage, LastQuizPage };
+    std::array<bool, 4> m_stale{true, true, true, true};
     // The whole record's size when last read, to notice quizzes played since.
     std::optional<std::pair<int, int>> m_readSize;
     bool m_geometryRestored = false;

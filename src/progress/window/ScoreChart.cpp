@@ -3,41 +3,39 @@
 #include "quiz/QuizRules.h"
 
 #include <QChart>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
 constexpr int HighestScore = NotesPerQuiz * MaxNotePoints;
+// More points than the chart has pixels across only blur into a band: a
+// longer record is drawn as the means of runs of consecutive quizzes.
 constexpr int MaxPlottedPoints = 1000;
+const QColor BestColour(230, 150, 0);
 } // namespace
 
 ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
     setObjectName(QStringLiteral("chartScores"));
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    m_scores = new QLineSeries(chart);
-    m_scores->setName(QStringLiteral("Score of each quiz"));
-    m_scores->setPen(QPen(QColor(40, 90, 170), 2));
-    m_bests = new QScatterSeries(chart);
-    m_bests->setName(QStringLiteral("Best of each level"));
-    m_bests->setMarkerSize(11);
-    m_bests->setColor(QColor(230, 150, 0));
-    m_bests->setBorderColor(Qt::black);
-    m_bests->setPointLabelsVisible(true);
-    m_bests->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    m_bests->setPointLabelsClipping(false);
-    chart->addSeries(m_scores);
-    chart->addSeries(m_bests);
-
+    // A column beside the plot: the kinds' names are long, and a row under
+    // it would cut them short.
+    chart->legend()->setAlignment(Qt::AlignRight);
     m_quizAxis = new QValueAxis(chart);
     m_quizAxis->setTitleText(QStringLiteral("Quizzes, oldest first"));
     m_quizAxis->setLabelFormat(QStringLiteral("%d"));
+    m_quizAxis->setTickType(QValueAxis::TicksDynamic);
+    m_quizAxis->setTickAnchor(0);
     m_scoreAxis = new QValueAxis(chart);
     m_scoreAxis->setTitleText(QStringLiteral("Score"));
     // Room above the best score for the marks' labels, with the ticks still
@@ -49,10 +47,6 @@ ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
     m_scoreAxis->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(m_quizAxis, Qt::AlignBottom);
     chart->addAxis(m_scoreAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(m_scores), static_cast<QAbstractSeries*>(m_bests)}) {
-        series->attachAxis(m_quizAxis);
-        series->attachAxis(m_scoreAxis);
-    }
     // The view comes with a chart of its own, which setting another one
     // releases without deleting.
     QChart* unused = QChartView::chart();
@@ -61,48 +55,218 @@ ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
 }
 
+QList<QLineSeries*> ScoreChart::kindLines() const {
+    QList<QLineSeries*> lines;
+    for (QAbstractSeries* series : chart()->series())
+        if (series->type() == QAbstractSeries::SeriesTypeLine)
+            lines.append(static_cast<QLineSeries*>(series));
+    return lines;
+}
+
+void ScoreChart::addSeries(QXYSeries* series, std::vector<PointSource> sources) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(sources.size()));
+    for (const PointSource& source : sources)
+        points.append(QPointF(source.x, source.score));
+    series->replace(points);
+    chart()->addSeries(series);
+    series->attachAxis(m_quizAxis);
+    series->attachAxis(m_scoreAxis);
+    connect(series, &QXYSeries::hovered, this, [this, series](const QPointF& point, bool state) {
+        Q_EMIT hoverText(state ? describe(series, point) : QString());
+    });
+    m_sources.emplace_back(series, std::move(sources));
+}
+
 void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
+    chart()->removeAllSeries();
+    m_sources.clear();
+    m_quizzes = quizzes;
+    m_bests = nullptr;
     const int count = static_cast<int>(quizzes.size());
-    // A long record has more quizzes than the chart has pixels across: then
-    // each point is the mean of a run of consecutive quizzes, which reads as
-    // a trend instead of a solid band and draws in a fraction of the time.
     const int run = std::max(1, (count + MaxPlottedPoints - 1) / MaxPlottedPoints);
-    QList<QPointF> scores;
-    scores.reserve(count / run + 1);
-    for (int first = 0; first < count; first += run) {
-        const int last = std::min(first + run, count) - 1;
-        double total = 0;
-        for (int i = first; i <= last; ++i)
-            total += quizzes[static_cast<std::size_t>(i)].score;
-        scores.append(QPointF((first + last) / 2.0 + 1, total / (last - first + 1)));
+
+    // The quizzes of each kind, by number, in the order played.
+    std::array<std::vector<int>, QuizKindCount> completed;
+    std::array<std::vector<int>, QuizKindCount> early;
+    std::array<bool, QuizKindCount> present{};
+    m_endedEarly = 0;
+    for (int number = 1; number <= count; ++number) {
+        const QuizRow& quiz = quizzes[static_cast<std::size_t>(number - 1)];
+        const auto kind = static_cast<std::size_t>(KindIndex(KindOf(quiz.setup)));
+        present[kind] = true;
+        (quiz.completed ? completed : early)[kind].push_back(number);
+        m_endedEarly += quiz.completed ? 0 : 1;
     }
-    m_scores->setName(run == 1 ? QStringLiteral("Score of each quiz")
-                               : QStringLiteral("Average score of every %1 quizzes").arg(run));
-    // The best completed score of each level and where it was first reached.
-    std::map<int, QPointF> bests;
-    for (int i = 0; i < count; ++i) {
-        const QuizRow& quiz = quizzes[static_cast<std::size_t>(i)];
+    const auto runsOf = [&](const std::vector<int>& numbers) {
+        std::vector<PointSource> sources;
+        for (std::size_t first = 0; first < numbers.size(); first += static_cast<std::size_t>(run)) {
+            const std::size_t last = std::min(first + static_cast<std::size_t>(run), numbers.size()) - 1;
+            double total = 0;
+            for (std::size_t i = first; i <= last; ++i)
+                total += quizzes[static_cast<std::size_t>(numbers[i] - 1)].score;
+            sources.push_back({(numbers[first] + numbers[last]) / 2.0, numbers[first], numbers[last],
+                               total / double(last - first + 1)});
+        }
+        return sources;
+    };
+
+    std::map<std::pair<int, int>, PointSource> bests; // (kind, level): the best
+    for (int number = 1; number <= count; ++number) {
+        const QuizRow& quiz = quizzes[static_cast<std::size_t>(number - 1)];
         if (!quiz.completed)
             continue;
-        auto best = bests.find(quiz.setup.level);
-        if (best == bests.end() || best->second.y() < quiz.score)
-            bests[quiz.setup.level] = QPointF(i + 1, quiz.score);
+        const std::pair key{KindIndex(KindOf(quiz.setup)), quiz.setup.level};
+        const auto best = bests.find(key);
+        if (best == bests.end() || best->second.score < quiz.score)
+            bests[key] = PointSource{double(number), number, number, double(quiz.score)};
     }
-    QList<QPointF> marks;
-    for (const auto& [level, point] : bests)
-        marks.append(point);
-    m_scores->replace(scores);
-    m_bests->replace(marks);
-    // A few whole-number ticks: the axis of a single quiz still has a width.
-    m_quizAxis->setRange(count > 1 ? 1 : 0, std::max(count, 2));
-    m_quizAxis->applyNiceNumbers();
+
+    for (std::size_t index = 0; index < present.size(); ++index) {
+        if (!present[index])
+            continue;
+        const QuizRow& sample = quizzes[static_cast<std::size_t>(
+            (completed[index].empty() ? early[index] : completed[index]).front() - 1)];
+        const QuizKind kind = KindOf(sample.setup);
+        const QColor colour = KindColour(kind);
+        auto* line = new QLineSeries;
+        line->setName(run == 1 ? KindName(kind)
+                               : QStringLiteral("%1 (means of %2 quizzes)").arg(KindName(kind)).arg(run));
+        line->setPen(QPen(colour, 2, KindLineStyle(kind)));
+        line->setPointsVisible(true);
+        line->setMarkerSize(7);
+        addSeries(line, runsOf(completed[index]));
+        if (!early[index].empty()) {
+            // Hollow rings in the kind's colour; the legend names the line.
+            auto* rings = new QScatterSeries;
+            rings->setName(KindName(kind) + QStringLiteral(", ended early"));
+            rings->setMarkerSize(10);
+            rings->setBrush(Qt::NoBrush);
+            rings->setPen(QPen(colour, 2));
+            addSeries(rings, runsOf(early[index]));
+            for (QLegendMarker* marker : chart()->legend()->markers(rings))
+                marker->setVisible(false);
+        }
+    }
+    if (m_endedEarly > 0) {
+        // One legend entry says what the rings mean.
+        auto* key = new QScatterSeries;
+        key->setObjectName(QStringLiteral("endedEarlyKey"));
+        key->setName(QStringLiteral("Ended early (hollow)"));
+        key->setMarkerSize(10);
+        key->setBrush(Qt::NoBrush);
+        key->setPen(QPen(Qt::darkGray, 2));
+        addSeries(key, {});
+    }
+    std::vector<PointSource> bestPoints;
+    for (const auto& [key, point] : bests)
+        bestPoints.push_back(point);
+    std::sort(bestPoints.begin(), bestPoints.end(),
+              [](const PointSource& a, const PointSource& b) { return a.x < b.x; });
+    m_bests = new QScatterSeries;
+    m_bests->setObjectName(QStringLiteral("bests"));
+    m_bests->setName(QStringLiteral("Best of each level"));
+    m_bests->setMarkerSize(11);
+    m_bests->setColor(BestColour);
+    m_bests->setBorderColor(Qt::black);
+    m_bests->setPointLabelsVisible(true);
+    m_bests->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    m_bests->setPointLabelsClipping(false);
+    addSeries(m_bests, std::move(bestPoints));
+
+    // Whole quiz numbers only: the axis runs half a quiz beyond the first and
+    // last, its ticks fall on whole numbers from 0 at a whole interval.
+    m_quizAxis->setRange(0.5, std::max(count, 1) + 0.5);
+    m_quizAxis->setTickInterval(QuizTickInterval(count));
+    placeBestLabels();
+
     if (count == 0) {
         chart()->setTitle(QStringLiteral("No quizzes match these choices"));
-    } else {
-        const QLocale locale;
-        const QString first = locale.toString(quizzes.front().setup.started.toLocalTime().date(), QLocale::ShortFormat);
-        const QString last = locale.toString(quizzes.back().setup.started.toLocalTime().date(), QLocale::ShortFormat);
-        chart()->setTitle(count == 1 ? QStringLiteral("1 quiz, %1").arg(first)
-                                   : QStringLiteral("%1 quizzes, %2 to %3").arg(count).arg(first, last));
+        return;
     }
+    const QLocale locale;
+    const QString first = locale.toString(quizzes.front().setup.started.toLocalTime().date(), QLocale::ShortFormat);
+    const QString last = locale.toString(quizzes.back().setup.started.toLocalTime().date(), QLocale::ShortFormat);
+    QString title = count == 1 ? QStringLiteral("1 quiz") : QStringLiteral("%1 quizzes").arg(count);
+    if (m_endedEarly > 0)
+        title += QStringLiteral(" (%1 ended early)").arg(m_endedEarly);
+    title += QStringLiteral(", ") + (first == last ? first : QStringLiteral("%1 to %2").arg(first, last));
+    chart()->setTitle(title);
+}
+
+QString ScoreChart::describeQuiz(int number) const {
+    const QuizRow& quiz = m_quizzes[static_cast<std::size_t>(number - 1)];
+    const QLocale locale;
+    QString line = QStringLiteral("Quiz %1, %2: %3, level %4: ")
+                       .arg(number)
+                       .arg(locale.toString(quiz.setup.started.toLocalTime(), QLocale::ShortFormat),
+                            KindName(KindOf(quiz.setup)))
+                       .arg(quiz.setup.level);
+    const QString points = quiz.score == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(quiz.score);
+    if (quiz.completed)
+        return line + QStringLiteral("%1 of %2 right, %3").arg(quiz.right).arg(quiz.answered).arg(points);
+    return line + QStringLiteral("ended early after %1 of %2 notes, %3 right, %4")
+                      .arg(quiz.answered)
+                      .arg(NotesPerQuiz)
+                      .arg(quiz.right)
+                      .arg(points);
+}
+
+QString ScoreChart::describe(const QXYSeries* series, const QPointF& point) const {
+    for (const auto& [shown, sources] : m_sources) {
+        if (shown != series || sources.empty())
+            continue;
+        // The point nearest across: the pointer rests near a mark, not on it.
+        const auto nearest = std::min_element(sources.begin(), sources.end(), [&](const auto& a, const auto& b) {
+            return std::abs(a.x - point.x()) < std::abs(b.x - point.x());
+        });
+        if (nearest->first == nearest->last) {
+            QString line = describeQuiz(nearest->first);
+            if (series == m_bests)
+                line = QStringLiteral("Best of its level and kind. ") + line;
+            return line;
+        }
+        return QStringLiteral("Quizzes %1 to %2 of %3: %4 points on average")
+            .arg(nearest->first)
+            .arg(nearest->last)
+            .arg(KindName(KindOf(m_quizzes[static_cast<std::size_t>(nearest->first - 1)].setup)))
+            .arg(nearest->score, 0, 'f', 0);
+    }
+    return QString();
+}
+
+void ScoreChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    placeBestLabels();
+}
+
+void ScoreChart::placeBestLabels() {
+    if (!m_bests)
+        return;
+    if (QGraphicsLayout* layout = chart()->layout())
+        layout->activate();
+    const QRectF plot = chart()->plotArea();
+    const double quizSpan = m_quizAxis->max() - m_quizAxis->min();
+    const double scoreSpan = m_scoreAxis->max() - m_scoreAxis->min();
+    if (plot.width() <= 0 || plot.height() <= 0 || quizSpan <= 0 || scoreSpan <= 0)
+        return;
+    const QFontMetrics metrics(m_bests->pointLabelsFont());
+    const double labelWidth = metrics.horizontalAdvance(QStringLiteral("200")) + 4;
+    const double labelHeight = metrics.height();
+    const QList<QPointF> points = m_bests->points();
+    bool apart = true;
+    // The points are in the order of the quizzes: once one is a label's width
+    // away across, every later one is too.
+    for (qsizetype i = 0; i < points.size() && apart; ++i) {
+        for (qsizetype j = i + 1; j < points.size(); ++j) {
+            const double across = (points[j].x() - points[i].x()) * plot.width() / quizSpan;
+            if (across >= labelWidth)
+                break;
+            if (std::abs(points[j].y() - points[i].y()) * plot.height() / scoreSpan < labelHeight) {
+                apart = false;
+                break;
+            }
+        }
+    }
+    m_bests->setPointLabelsVisible(apart);
 }

@@ -341,6 +341,27 @@ QuizRow ReadQuiz(const SqliteStatement& row) {
     return quiz;
 }
 
+// The answer columns a read of answers lists, in the order ReadAnswer takes
+// them.
+constexpr char AnswerColumns[] = "a.position, a.note_index, a.step, a.string, a.fret, a.answer_code, a.verdict, "
+                                 "a.seconds_left, a.points, a.answer_ms, a.answered_ms";
+
+AnswerRow ReadAnswer(const SqliteStatement& row, int first) {
+    AnswerRow answer;
+    answer.position = row.bounded(first, INT_MIN, INT_MAX);
+    answer.noteIndex = row.bounded(first + 1, INT_MIN, INT_MAX);
+    answer.step = row.bounded(first + 2, INT_MIN, INT_MAX);
+    answer.string = row.bounded(first + 3, INT_MIN, INT_MAX);
+    answer.fret = row.bounded(first + 4, INT_MIN, INT_MAX);
+    answer.answerCode = row.bounded(first + 5, INT_MIN, INT_MAX);
+    answer.verdict = static_cast<AnswerVerdict>(row.bounded(first + 6, 0, static_cast<int>(AnswerVerdict::OutOfTime)));
+    answer.secondsLeft = row.bounded(first + 7, INT_MIN, INT_MAX);
+    answer.points = row.bounded(first + 8, INT_MIN, INT_MAX);
+    answer.answerMs = row.bounded(first + 9, 0, INT_MAX);
+    answer.answeredAt = Time(row.integer(first + 10));
+    return answer;
+}
+
 } // namespace
 
 QString RecordErrorText(int rc) {
@@ -629,15 +650,21 @@ std::vector<BestScore> SqliteRecord::bestScores() const {
     return rows;
 }
 
-std::optional<int> SqliteRecord::bestScore(TInputType inputType, TStaffChoice staffChoice, int level,
-                                           int secondsPerNote) const {
+std::optional<int> SqliteRecord::bestScore(const QuizSetup& setup) const {
     m_lastError.clear();
-    SqliteStatement query(m_db, "SELECT MAX(score) FROM quizzes WHERE input_type = ? AND staff_choice = ? "
-                                "AND level = ? AND seconds_per_note = ? AND completed = 1");
-    query.bind(1, static_cast<int>(inputType))
-        .bind(2, static_cast<int>(staffChoice))
-        .bind(3, level)
-        .bind(4, secondsPerNote);
+    // The range is kept for every quiz, but tells kinds apart only on the
+    // piano.
+    const bool piano = setup.inputType == TInputType::itPianoKeys;
+    SqliteStatement query(m_db, piano ? "SELECT MAX(score) FROM quizzes WHERE input_type = ? AND staff_choice = ? "
+                                        "AND level = ? AND seconds_per_note = ? AND completed = 1 AND full_range = ?"
+                                      : "SELECT MAX(score) FROM quizzes WHERE input_type = ? AND staff_choice = ? "
+                                        "AND level = ? AND seconds_per_note = ? AND completed = 1");
+    query.bind(1, static_cast<int>(setup.inputType))
+        .bind(2, static_cast<int>(setup.staffChoice))
+        .bind(3, setup.level)
+        .bind(4, setup.secondsPerNote);
+    if (piano)
+        query.bind(5, setup.fullRange ? 1 : 0);
     const int rc = query.step();
     if (rc != SQLITE_ROW) {
         failed(rc);
@@ -648,11 +675,39 @@ std::optional<int> SqliteRecord::bestScore(TInputType inputType, TStaffChoice st
     return query.bounded(0, 0, NotesPerQuiz * MaxNotePoints);
 }
 
+std::optional<QuizWithAnswers> SqliteRecord::lastQuiz() const {
+    m_lastError.clear();
+    // Ids grow with every quiz begun, so the newest answered quiz is the
+    // first met walking the ids down; its answers are one range of the
+    // answers' key.
+    const QByteArray sql = QByteArray("SELECT ") + QuizColumns + " FROM quizzes q WHERE q.answered > 0 "
+                                                                 "ORDER BY q.id DESC LIMIT 1";
+    SqliteStatement quiz(m_db, sql.constData());
+    int rc = quiz.step();
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            failed(rc);
+        return std::nullopt;
+    }
+    QuizWithAnswers last;
+    last.quiz = ReadQuiz(quiz);
+    const QByteArray answersSql =
+        QByteArray("SELECT ") + AnswerColumns + " FROM answers a WHERE a.quiz_id = ? ORDER BY a.position";
+    SqliteStatement answers(m_db, answersSql.constData());
+    answers.bind(1, last.quiz.id);
+    // Never more than a quiz's notes, whatever the file holds.
+    while (static_cast<int>(last.answers.size()) < NotesPerQuiz && (rc = answers.step()) == SQLITE_ROW)
+        last.answers.push_back(ReadAnswer(answers, 0));
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        failed(rc);
+        return std::nullopt;
+    }
+    return last;
+}
+
 bool SqliteRecord::forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>& visit) const {
-    const QByteArray sql = QByteArray("SELECT ") + QuizColumns +
-                           ", a.position, a.note_index, a.step, a.string, a.fret, a.answer_code, a.verdict, "
-                           "a.seconds_left, a.points, a.answer_ms, a.answered_ms "
-                           "FROM quizzes q JOIN answers a ON a.quiz_id = q.id ORDER BY q.id, a.position";
+    const QByteArray sql = QByteArray("SELECT ") + QuizColumns + ", " + AnswerColumns +
+                           " FROM quizzes q JOIN answers a ON a.quiz_id = q.id ORDER BY q.id, a.position";
     m_lastError.clear();
     SqliteStatement query(m_db, sql.constData());
     AnswerWithQuiz row;
@@ -660,18 +715,7 @@ bool SqliteRecord::forEachAnswer(const std::function<bool(const AnswerWithQuiz&)
     while ((rc = query.step()) == SQLITE_ROW) {
         if (row.quiz.id != query.integer(0))
             row.quiz = ReadQuiz(query);
-        AnswerRow& answer = row.answer;
-        answer.position = query.bounded(QuizColumnCount + 0, INT_MIN, INT_MAX);
-        answer.noteIndex = query.bounded(QuizColumnCount + 1, INT_MIN, INT_MAX);
-        answer.step = query.bounded(QuizColumnCount + 2, INT_MIN, INT_MAX);
-        answer.string = query.bounded(QuizColumnCount + 3, INT_MIN, INT_MAX);
-        answer.fret = query.bounded(QuizColumnCount + 4, INT_MIN, INT_MAX);
-        answer.answerCode = query.bounded(QuizColumnCount + 5, INT_MIN, INT_MAX);
-        answer.verdict = static_cast<AnswerVerdict>(query.bounded(QuizColumnCount + 6, 0, static_cast<int>(AnswerVerdict::OutOfTime)));
-        answer.secondsLeft = query.bounded(QuizColumnCount + 7, INT_MIN, INT_MAX);
-        answer.points = query.bounded(QuizColumnCount + 8, INT_MIN, INT_MAX);
-        answer.answerMs = query.bounded(QuizColumnCount + 9, 0, INT_MAX);
-        answer.answeredAt = Time(query.integer(QuizColumnCount + 10));
+        row.answer = ReadAnswer(query, QuizColumnCount);
         if (!visit(row))
             return true;
     }

@@ -28,8 +28,8 @@ public:
     std::vector<NoteTally> recentTallies(TInputType inputType, int answers) const override;
     Totals totals(const QuizFilter& filter) const override;
     std::vector<BestScore> bestScores() const override;
-    std::optional<int> bestScore(TInputType inputType, TStaffChoice staffChoice, int level,
-                                 int secondsPerNote) const override;
+    std::optional<int> bestScore(const QuizSetup& setup) const override;
+    std::optional<QuizWithAnswers> lastQuiz() const override;
     bool forEachAnswer(const std::function<bool(const AnswerWithQuiz&)>& visit) const override;
 
     QString lastError() const override { return m_lastError; }
