@@ -125,7 +125,7 @@ XvfbServer::~XvfbServer() {
 
 // --- Sandbox ------------------------------------------------------------------
 
-Sandbox::Sandbox(int splashScreen, bool sound, const QString& midiInput)
+Sandbox::Sandbox(int splashScreen, bool sound, const QString& midiInput, int zoom)
     : m_root(QDir::tempPath() + QStringLiteral("/quavelet-bench-XXXXXX")) {
     if (!m_root.isValid())
         return;
@@ -148,6 +148,8 @@ Sandbox::Sandbox(int splashScreen, bool sound, const QString& midiInput)
             settings.setValue(QStringLiteral("Sound"), 1);
         if (!midiInput.isEmpty())
             settings.setValue(QStringLiteral("MidiInput"), midiInput);
+        if (zoom > 1)
+            settings.setValue(QStringLiteral("Zoom"), zoom);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return;

@@ -39,8 +39,9 @@ class Sandbox {
 public:
     // splashScreen is the stored "SplashScreen" value; with sound, "Sound"
     // is stored as 1 (left out otherwise, as in a new user's settings);
-    // midiInput, when not empty, the MIDI input remembered from the last run.
-    explicit Sandbox(int splashScreen, bool sound = false, const QString& midiInput = QString());
+    // midiInput, when not empty, the MIDI input remembered from the last run;
+    // a zoom above 1 is stored as "Zoom".
+    explicit Sandbox(int splashScreen, bool sound = false, const QString& midiInput = QString(), int zoom = 1);
 
     bool ok() const { return m_ok; }
     // The current environment with the display, the platform, the two

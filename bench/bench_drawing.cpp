@@ -1,6 +1,8 @@
 // The drawing paths of the real window side by side: a full redraw of each
 // picture against the small change that a drag or a new note makes, and the
-// time from an answer to the next note on screen. Runs on Qt's offscreen
+// time from an answer to the next note on screen, at zoom 1 and again at
+// zoom 2, where the pictures are drawn at their own size and magnified on
+// the way to the screen. Runs on Qt's offscreen
 // platform; every figure is the median CPU time of several repetitions whose
 // order is shuffled, so that a disturbance on the machine hits both sides of
 // a comparison alike.
@@ -48,9 +50,12 @@ public:
 // event loop run after every step, as between two pointer events; without
 // that the screen's pending region would grow over thousands of iterations
 // and charge the drawing for work no real step does.
-TFormQuavelet* shownForm = nullptr;
-TFormQuavelet* hiddenForm = nullptr;
-// The window the running benchmark uses.
+// One pair at zoom 1 and one at zoom 2.
+constexpr int Zooms = 2;
+TFormQuavelet* shownForms[Zooms] = {};
+TFormQuavelet* hiddenForms[Zooms] = {};
+// The zoom of the windows the running benchmark uses, and the window.
+int benchZoom = 1;
 TFormQuavelet* form = nullptr;
 // The source both windows draw their notes from.
 RandomSource* quizRandom = nullptr;
@@ -70,7 +75,7 @@ std::unique_ptr<QuizRecorder> NewRecorder(QuizRecorder::Teller tell, const QStri
 void PutOnScreen() { QCoreApplication::processEvents(); }
 
 void Select(TInputType type, TStaffChoice staff, bool fullRange, bool screen) {
-    form = screen ? shownForm : hiddenForm;
+    form = screen ? shownForms[benchZoom - 1] : hiddenForms[benchZoom - 1];
     if (form->Session.state().QuizRunning)
         form->EndQuiz();
     form->SetInputType(type);
@@ -357,17 +362,32 @@ std::vector<std::pair<std::string, double>> ReadBackMs(const QString& folder) {
 constexpr int Repetitions = 7;
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> run) {
-    benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& state) { run(state); })
+    benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& state) {
+        benchZoom = 1;
+        run(state);
+    })
         ->Repetitions(Repetitions)
         ->DisplayAggregatesOnly(true)
         ->MinTime(0.1)
         ->Unit(benchmark::kMicrosecond);
 }
 
-// Registers a drawing with and without the copy to the screen.
+std::string ZoomTwo(const std::string& name) { return "zoom 2, " + name; }
+
+// Registers a drawing with and without the copy to the screen, at zoom 1
+// and at zoom 2 (under the name ZoomTwo(name)).
 void RegisterBoth(const std::string& name, const std::function<void(benchmark::State&, bool)>& run) {
-    Register(name, [run](benchmark::State& state) { run(state, false); });
-    Register(name + " +screen", [run](benchmark::State& state) { run(state, true); });
+    for (const int zoom : {1, 2}) {
+        const std::string zoomed = zoom == 1 ? name : ZoomTwo(name);
+        Register(zoomed, [run, zoom](benchmark::State& state) {
+            benchZoom = zoom;
+            run(state, false);
+        });
+        Register(zoomed + " +screen", [run, zoom](benchmark::State& state) {
+            benchZoom = zoom;
+            run(state, true);
+        });
+    }
 }
 
 std::string Micro(double seconds) { return Fixed(seconds * 1e6, 2) + " us"; }
@@ -418,9 +438,16 @@ int main(int argc, char** argv) {
     const Services services{boxes, help, random, modules, settings, startup};
     TFormQuavelet shown(services);
     TFormQuavelet hidden(services);
-    shownForm = &shown;
-    hiddenForm = &hidden;
+    TFormQuavelet shownAtTwo(services);
+    TFormQuavelet hiddenAtTwo(services);
+    shownForms[0] = &shown;
+    hiddenForms[0] = &hidden;
+    shownForms[1] = &shownAtTwo;
+    hiddenForms[1] = &hiddenAtTwo;
+    for (TFormQuavelet* window : {&shownAtTwo, &hiddenAtTwo})
+        window->SetZoom(2, false);
     shown.show();
+    shownAtTwo.show();
     PutOnScreen();
 
     // Every quiz below is recorded, as the program records it, into a
@@ -437,7 +464,7 @@ int main(int argc, char** argv) {
             largeRecord.push_back(FirstBeginMs(hidden, large));
     }
     const auto readBacks = largeWritten ? ReadBackMs(large) : std::vector<std::pair<std::string, double>>();
-    for (TFormQuavelet* window : {&shown, &hidden})
+    for (TFormQuavelet* window : {&shown, &hidden, &shownAtTwo, &hiddenAtTwo})
         window->Recorder = NewRecorder([](const QString& line) { qWarning("%s", qPrintable(line)); },
                                        records.filePath(QStringLiteral("answers")));
 
@@ -478,16 +505,29 @@ int main(int argc, char** argv) {
     // clefs and the same glyph. The area alone bounds the ratio near 8, and
     // the glyph both draw lowers it further, so 4 is the honest target.
     Ratio(summary, results, "staff, full paint / note change", "staff: full paint", "staff: note change", 4);
+    // At zoom 2 the pictures are drawn at their own size, so the drawing
+    // work and its targets are those of zoom 1; the magnified copy to the
+    // screen shows in the +screen figures.
+    Ratio(summary, results, "zoom 2, piano one octave, full draw / marker move", ZoomTwo("piano octave: full draw"),
+          ZoomTwo("piano octave: marker move"), 20);
+    Ratio(summary, results, "zoom 2, piano full range, full draw / marker move",
+          ZoomTwo("piano full range: full draw"), ZoomTwo("piano full range: marker move"), 20);
+    Ratio(summary, results, "zoom 2, fingerboard, full draw / one column", ZoomTwo("fingerboard: full draw"),
+          ZoomTwo("fingerboard: one column"), 5);
+    Ratio(summary, results, "zoom 2, staff, full paint / note change", ZoomTwo("staff: full paint"),
+          ZoomTwo("staff: note change"), 4);
     const double note = results.cpuSeconds("staff: note only");
     const double paint = results.cpuSeconds("staff: full paint");
     const double change = results.cpuSeconds("staff: note change");
     summary.note("staff, the note glyph that both draw", Micro(note) + "; without it, full paint / erase " +
                                                               Fixed((paint - note) / (change - note), 1) + "x");
-    for (const char* answer : {"letter button", "piano key"}) {
-        const std::string name = std::string("answer: ") + answer;
-        summary.atMost("answer to next note on screen, recorded, " + std::string(answer),
-                       results.cpuSeconds(name + " +screen") * 1e3, 1.0, " ms",
-                       "without the copy to the screen: " + Micro(results.cpuSeconds(name)));
+    for (const std::string zoom : {"", "zoom 2, "}) {
+        for (const char* answer : {"letter button", "piano key"}) {
+            const std::string name = zoom + "answer: " + answer;
+            summary.atMost(zoom + "answer to next note on screen, recorded, " + std::string(answer),
+                           results.cpuSeconds(name + " +screen") * 1e3, 1.0, " ms",
+                           "without the copy to the screen: " + Micro(results.cpuSeconds(name)));
+        }
     }
     summary.note("first begin of a quiz, loading the record module and making a new record",
                  Fixed(moduleAndNewRecordMs, 2) + " ms");

@@ -14,7 +14,8 @@
 // The program is also started with sound remembered on, playing into a
 // PulseAudio server of the benchmark's own: it loads its audio module only
 // after the first paint, so its first paint must come no later than the
-// program's with sound off.
+// program's with sound off. And it is started with zoom 2 remembered,
+// against the bare window made twice as large.
 #include "BenchSummary.h"
 #include "PulseServer.h"
 #include "ShellHarness.h"
@@ -42,15 +43,17 @@ struct Start {
     double cpuMs = 0; // the program's own, user and system, to its end
 };
 
-// midiInput: the MIDI input the start finds remembered, none when empty.
-Start StartOnce(const std::string& program, bool sound = false, const QString& midiInput = QString()) {
+// midiInput: the MIDI input the start finds remembered, none when empty;
+// zoom: the zoom remembered, and the bare window's size.
+Start StartOnce(const std::string& program, bool sound = false, const QString& midiInput = QString(), int zoom = 1) {
     Start result;
-    Sandbox sandbox(0, sound, midiInput);
+    Sandbox sandbox(0, sound, midiInput, zoom);
     if (!sandbox.ok()) {
         result.error = "could not prepare the settings and runtime folders";
         return result;
     }
     std::vector<std::string> environment = sandbox.environment(server->display(), "quit");
+    environment.push_back("BARE_WINDOW_ZOOM=" + std::to_string(zoom));
     if (sound) {
         const QProcessEnvironment client = soundServer->clientEnvironment();
         for (const QString& name : client.keys())
@@ -83,9 +86,9 @@ Start StartOnce(const std::string& program, bool sound = false, const QString& m
     return result;
 }
 
-void StartUp(benchmark::State& state, const std::string& program, bool sound, const QString& midiInput) {
+void StartUp(benchmark::State& state, const std::string& program, bool sound, const QString& midiInput, int zoom) {
     for (auto _ : state) {
-        const Start start = StartOnce(program, sound, midiInput);
+        const Start start = StartOnce(program, sound, midiInput, zoom);
         if (!start.ok) {
             state.SkipWithError(start.error.c_str());
             break;
@@ -101,6 +104,8 @@ const std::string BareName = "start-up: bare window";
 const std::string ProgramName = "start-up: quavelet";
 const std::string SoundName = "start-up: quavelet, sound on";
 const std::string MidiName = "start-up: quavelet, MIDI keyboard remembered";
+const std::string BareZoomName = "start-up: bare window, twice as large";
+const std::string ZoomName = "start-up: quavelet, zoom 2 remembered";
 // An input that no MIDI system offers: the module is loaded and looks for it
 // after the first paint all the same.
 const QString RememberedInput = QStringLiteral("Bench Keyboard:MIDI 1");
@@ -129,13 +134,20 @@ int main(int argc, char** argv) {
 
     // The first starts fill the file system cache and the font caches; they
     // are not counted.
-    for (const auto& [program, sound] : {std::pair{QUAVELET_BARE_WINDOW, false}, std::pair{QUAVELET_PROGRAM, false},
-                                         std::pair{QUAVELET_PROGRAM, true}, std::pair{QUAVELET_BARE_WINDOW, false},
-                                         std::pair{QUAVELET_PROGRAM, false}, std::pair{QUAVELET_PROGRAM, true}}) {
-        const Start start = StartOnce(program, sound);
-        if (!start.ok) {
-            summary.error("start-up", start.error);
-            return summary.finish();
+    struct Warm {
+        const char* program;
+        bool sound;
+        int zoom;
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Warm& warm : {Warm{QUAVELET_BARE_WINDOW, false, 1}, Warm{QUAVELET_PROGRAM, false, 1},
+                                 Warm{QUAVELET_PROGRAM, true, 1}, Warm{QUAVELET_BARE_WINDOW, false, 2},
+                                 Warm{QUAVELET_PROGRAM, false, 2}}) {
+            const Start start = StartOnce(warm.program, warm.sound, QString(), warm.zoom);
+            if (!start.ok) {
+                summary.error("start-up", start.error);
+                return summary.finish();
+            }
         }
     }
 
@@ -144,13 +156,16 @@ int main(int argc, char** argv) {
         std::string program;
         bool sound;
         QString midiInput;
+        int zoom = 1;
     };
     for (const Variant& variant : {Variant{BareName, QUAVELET_BARE_WINDOW, false, {}},
                                    Variant{ProgramName, QUAVELET_PROGRAM, false, {}},
                                    Variant{SoundName, QUAVELET_PROGRAM, true, {}},
-                                   Variant{MidiName, QUAVELET_PROGRAM, false, RememberedInput}}) {
+                                   Variant{MidiName, QUAVELET_PROGRAM, false, RememberedInput},
+                                   Variant{BareZoomName, QUAVELET_BARE_WINDOW, false, {}, 2},
+                                   Variant{ZoomName, QUAVELET_PROGRAM, false, {}, 2}}) {
         benchmark::RegisterBenchmark(variant.name.c_str(), StartUp, variant.program, variant.sound,
-                                     variant.midiInput)
+                                     variant.midiInput, variant.zoom)
             ->Iterations(1)
             ->Repetitions(Repetitions)
             ->UseManualTime()
@@ -171,6 +186,15 @@ int main(int argc, char** argv) {
                    Fixed(programTime, 1) + " ms / " + Fixed(bareTime, 1) + " ms");
     summary.atMost("peak resident memory, quavelet / bare window", programMemory / bareMemory, 1.15, "x",
                    Fixed(programMemory, 1) + " MiB / " + Fixed(bareMemory, 1) + " MiB");
+    // The same targets at zoom 2, against the bare window at the same size.
+    const double bareZoomTime = results.realSeconds(BareZoomName) * 1e3;
+    const double zoomTime = results.realSeconds(ZoomName) * 1e3;
+    const double bareZoomMemory = results.counter(BareZoomName, "peak_MiB");
+    const double zoomMemory = results.counter(ZoomName, "peak_MiB");
+    summary.atMost("zoom 2: start-up to first paint, quavelet / bare window", zoomTime / bareZoomTime, 1.25, "x",
+                   Fixed(zoomTime, 1) + " ms / " + Fixed(bareZoomTime, 1) + " ms");
+    summary.atMost("zoom 2: peak resident memory, quavelet / bare window", zoomMemory / bareZoomMemory, 1.15, "x",
+                   Fixed(zoomMemory, 1) + " MiB / " + Fixed(bareZoomMemory, 1) + " MiB");
     // Both starts do the same work up to the first paint; what is left of
     // the ratio above 1 is the medians' noise.
     const double soundTime = results.realSeconds(SoundName) * 1e3;

@@ -1,5 +1,7 @@
 #include "About.h"
 
+#include "canvas/Contrast.h"
+#include "canvas/SystemColors.h"
 #include "controls/CountdownTimer.h"
 #include "controls/Cursors.h"
 #include "controls/MessageBoxes.h"
@@ -53,6 +55,10 @@ QFont PixelFont(const QString& family, int height, bool bold = false, bool under
     font.setStyleStrategy(QFont::PreferDefault);
     return font;
 }
+
+// The panel's face under a dark colour scheme: a light one, as the words and
+// colours on it were chosen for.
+const QColor LightPanelFace(240, 240, 240);
 
 void SetTextColor(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -169,6 +175,7 @@ void TDlgAbout::CreateControls() {
         control->installEventFilter(this);
     }
 
+    ApplyColourScheme();
     tmrFlash->setOnTick([this] { tmrFlashTimer(); });
     connect(cmdOK, &QPushButton::clicked, this, &TDlgAbout::cmdOKClick);
     connect(chkShowScreen, &QCheckBox::toggled, this, &TDlgAbout::chkShowScreenClick);
@@ -188,6 +195,28 @@ void TDlgAbout::FormCreate() {
     cmdOK->setFocus();
     FlashNext();
     tmrFlash->setEnabled(true);
+}
+
+void TDlgAbout::ApplyColourScheme() {
+    // The title, the lines in their flash colours and the rest are dark inks
+    // for a light face: under a dark scheme the panel inside the bevel keeps
+    // one. The button and the check box below it follow the scheme.
+    if (!Bevel1)
+        return; // the dialog's own palette is set before its controls exist
+    const bool dark = Contrast::isDark(ButtonFace());
+    const QColor face = dark ? LightPanelFace : ButtonFace();
+    for (QWidget* part : {static_cast<QWidget*>(Bevel1), static_cast<QWidget*>(Label2)}) {
+        QPalette colours = part->palette();
+        colours.setColor(QPalette::Window, face);
+        part->setPalette(colours);
+    }
+    Bevel1->setAutoFillBackground(dark);
+}
+
+void TDlgAbout::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        ApplyColourScheme();
+    QDialog::changeEvent(event);
 }
 
 void TDlgAbout::FormShow() { tmrFlash->setEnabled(true); }

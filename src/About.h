@@ -45,6 +45,9 @@ public:
     void lblURLClick();
     void chkShowScreenClick();
     void cmdOKClick();
+    // Sets the panel's face for the desktop's colour scheme; called again
+    // whenever the scheme changes.
+    void ApplyColourScheme();
 
     bool URLHot() const { return FURLHot; }
 
@@ -75,6 +78,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

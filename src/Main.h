@@ -106,6 +106,10 @@ public:
     // Plays the note of an answer's verdict when sound is on.
     void SoundNote(const TNoteEntry& note);
     void tmrCountTimer();
+    // Whether a quiz shows a note and waits for its answer: false while a
+    // verdict box or the close question is open, whether or not a countdown
+    // runs.
+    bool AwaitingAnswer() const { return m_awaitingAnswer; }
     // Returns false when the window must stay open.
     bool FormClose();
 
@@ -152,6 +156,28 @@ public:
     // the quiz, in one step.
     void ApplyCommandStates();
     QAction* CommandAction(Command command) const;
+
+    // --- Time per note and zoom ------------------------------------------
+    // The seconds each note of the next quiz may take (NoTimeLimit for
+    // none): marked in the menu and remembered when asked. Ignored during a
+    // quiz.
+    void SetTimeLimit(int seconds, bool remember = true);
+    // Makes the window and its dialogs zoom times as large (1 to MaxZoom) and
+    // remembers it when asked. Refused (false) during a quiz; the state of
+    // the window is kept.
+    bool SetZoom(int zoom, bool remember = true);
+    // Whether the window at this zoom, with its tallest input type, fits the
+    // screen it is on.
+    bool ZoomFits(int zoom) const;
+    // The menu bar's height at zoom 1.
+    int DesignMenuHeight() const;
+    // The time and zoom entries' marks and enabled states, from the session
+    // and the zoom; the zooms that fit are those last measured.
+    void ApplyDisplayOptionStates();
+    // Measures again which zooms fit the screen, then sets the entries.
+    void UpdateZoomFits();
+    int Zoom() const { return FZoom; }
+    static constexpr int MaxZoom = 4;
 
     // --- MIDI keyboard -------------------------------------------------------
     // Opens the MIDI keyboard dialog, starting MIDI input on first use.
@@ -297,6 +323,12 @@ public:
     QAction* miHelpKeyboard = nullptr;
     QAction* miUsingHelp = nullptr;
     QAction* miAbout = nullptr;
+    // The time entries in menu order (12, 20, 30 seconds, no limit), the zoom
+    // entries (1x to 4x), and the window's keys one zoom larger or smaller.
+    QAction* miTimeLimit[4] = {};
+    QAction* miZoom[MaxZoom] = {};
+    QAction* actZoomIn = nullptr;
+    QAction* actZoomOut = nullptr;
 
     CountdownTimer* tmrCount = nullptr;
 
@@ -310,6 +342,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -319,6 +352,20 @@ private:
     void CreateMenu();
     void ConnectHandlers();
     void ConnectCommand(QAction* command, std::function<void(QAction*)> handler);
+    // The time and zoom entries of the Options menu and the zoom keys.
+    void CreateDisplayOptions();
+    // The time limit and zoom kept in the settings, the zoom as far as the
+    // screen allows.
+    void ApplyStoredDisplayOptions();
+    // The pictures of the commands, the menu and the letter buttons at the
+    // window's zoom.
+    void ZoomPictures();
+    // Brings the About dialog to the window's zoom.
+    void ZoomAboutDialog();
+    // The panels' and the level bar's colours for the desktop's colour
+    // scheme: their own colours under a light one, legible light inks on a
+    // dark one.
+    void ApplyColourScheme();
     // Typed characters reach FormKeyPress before the focused control.
     bool PreviewKeyPress(QObject* receiver, QKeyEvent* event);
     // Every event of the window and its controls, menus and boxes included,
@@ -367,7 +414,12 @@ private:
     // A note heard answers only when it was held after the note shown came
     // up (steady clock, nanoseconds).
     qint64 m_microphoneAnswersFromNs = 0;
+    bool m_awaitingAnswer = false;
     bool m_shownBefore = false;
+    int FZoom = 1;
+    // The menu bar's height at zoom 1, kept while another zoom holds it.
+    int m_designMenuHeight = 0;
+    bool m_zoomFits[MaxZoom] = {true, false, false, false};
     bool m_paintedBefore = false;
 };
 

@@ -71,6 +71,8 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::Piano), QStringLiteral("Piano keys")},
     {int(HelpTopic::Keyboard), QStringLiteral("Using the keyboard")},
     {int(HelpTopic::Progress), QStringLiteral("Your progress")},
+    {int(HelpTopic::TimePerNote), QStringLiteral("Time per note")},
+    {int(HelpTopic::Zoom), QStringLiteral("Zoom and colours")},
     {int(HelpTopic::Sound), QStringLiteral("Hearing the note")},
     {int(HelpTopic::MidiKeyboard), QStringLiteral("Answering on a MIDI keyboard")},
     {int(HelpTopic::WeakNotes), QStringLiteral("Practising weak notes")},

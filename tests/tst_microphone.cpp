@@ -55,6 +55,7 @@ private Q_SLOTS:
     void heardText();
     void answers_data();
     void answers();
+    void heldNoteAnswersOnce_data();
     void heldNoteAnswersOnce();
     void ownToneDoesNotAnswer();
     void inputGoingAwayIsToldOnce();
@@ -153,6 +154,7 @@ void TestMicrophone::init() {
 void TestMicrophone::cleanup() {
     if (form->Session.running())
         form->actEndClick();
+    form->miTimeLimit[0]->trigger();
 }
 
 bool TestMicrophone::loaded(const QByteArray& library) {
@@ -307,7 +309,16 @@ void TestMicrophone::answers() {
 
 // A note held for two seconds answers the note shown once; the notes after
 // it wait for a note of their own.
+void TestMicrophone::heldNoteAnswersOnce_data() {
+    QTest::addColumn<int>("timeEntry");
+    QTest::newRow("12 seconds a note") << 0;
+    // No countdown runs, and the note still answers.
+    QTest::newRow("no time limit") << 3;
+}
+
 void TestMicrophone::heldNoteAnswersOnce() {
+    QFETCH(int, timeEntry);
+    form->miTimeLimit[timeEntry]->trigger();
     form->actNoteButtons->trigger();
     beginQuizOn(0);
     const int left = form->Session.state().NotesLeft;

@@ -9,8 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
+#include <QLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -33,12 +36,16 @@ private Q_SLOTS:
 
     void answers_data();
     void answers();
+    void answersUnderEachTimeLimit_data();
+    void answersUnderEachTimeLimit();
+    void keysDuringAVerdictBox_data();
     void keysDuringAVerdictBox();
     void tenThousandMessagesASecond();
     void randomBytesAndUnendedSystemExclusive();
     void heldKeysAreMarked_data();
     void heldKeysAreMarked();
     void dialogListsInputsAndNamesKeys();
+    void dialogZoomsWithTheWindow();
     void chosenInputOpensAgainAfterTheFirstPaint();
     void keyboardUnpluggedAndBack();
     void serverKilledDuringAQuiz();
@@ -246,10 +253,52 @@ void TestMidi::answers() {
     QVERIFY(form->Session.running());
 }
 
-// Keys played while a verdict box is open answer nothing, then or later;
-// the next key pressed after the box closed answers the next note.
-void TestMidi::keysDuringAVerdictBox() {
+void TestMidi::answersUnderEachTimeLimit_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("score");
+    QTest::newRow("20 seconds, 15 left") << 20 << 5 << 10;
+    QTest::newRow("20 seconds, 6 left") << 20 << 14 << 6;
+    QTest::newRow("30 seconds, 3 left") << 30 << 27 << 3;
+    QTest::newRow("no time limit, a minute on") << NoTimeLimit << 60 << 10;
+}
+
+// A key answers by the time per note chosen: the smaller of the seconds
+// left and 10, and 10 without a time limit, however long the note was shown.
+void TestMidi::answersUnderEachTimeLimit() {
+    QFETCH(int, limit);
+    QFETCH(int, ticks);
+    QFETCH(int, score);
     connectWindow();
+    form->SetTimeLimit(limit);
+    useInput(QStringLiteral("full"));
+    beginQuizOn(0);
+    QCOMPARE(form->tmrCount->isEnabled(), limit != NoTimeLimit);
+    // The test counts the seconds down itself.
+    form->tmrCount->setEnabled(false);
+    for (int tick = 0; tick < ticks; ++tick)
+        form->tmrCountTimer();
+    QCOMPARE(form->Session.state().NotesLeft, 19);
+    play({Hex("903c64")});
+    sync();
+    QVERIFY(boxes->informations.isEmpty());
+    QCOMPARE(form->Session.state().NotesLeft, 18);
+    QCOMPARE(form->Session.state().Score, score);
+}
+
+void TestMidi::keysDuringAVerdictBox_data() {
+    QTest::addColumn<int>("limit");
+    QTest::newRow("12 seconds") << SecondsPerNote;
+    QTest::newRow("no time limit") << NoTimeLimit;
+}
+
+// Keys played while a verdict box is open answer nothing, then or later,
+// with or without a countdown; the next key pressed after the box closed
+// answers the next note.
+void TestMidi::keysDuringAVerdictBox() {
+    QFETCH(int, limit);
+    connectWindow();
+    form->SetTimeLimit(limit);
     useInput(QStringLiteral("full"));
     beginQuizOn(0);
     int played = 0;
@@ -422,6 +471,37 @@ void TestMidi::dialogListsInputsAndNamesKeys() {
     QVERIFY(!midi.connected());
     second.close();
     QTRY_VERIFY(list->findItems(second.portName(), Qt::MatchExactly).isEmpty());
+}
+
+// The dialog opened at zoom 2 is twice the size of the one at zoom 1:
+// width, font, margins, spacing and the buttons' pictures.
+void TestMidi::dialogZoomsWithTheWindow() {
+    connectWindow();
+    MidiKeyboard& midi = *form->Midi();
+    struct Look {
+        int width;
+        int fontSize;
+        QMargins margins;
+        int spacing;
+        QSize buttonPicture;
+    };
+    auto look = [&] {
+        MidiKeyboardDialog dialog(midi, {}, form);
+        dialog.show();
+        return Look{dialog.width(), QFontInfo(dialog.inputList()->font()).pixelSize(),
+                    dialog.layout()->contentsMargins(), dialog.layout()->spacing(),
+                    dialog.findChild<QPushButton*>()->iconSize()};
+    };
+    const Look normal = look();
+    QCOMPARE(normal.width, 300);
+    QVERIFY(normal.spacing > 0);
+    QVERIFY(form->SetZoom(2));
+    const Look zoomed = look();
+    QCOMPARE(zoomed.width, normal.width * 2);
+    QCOMPARE(zoomed.fontSize, normal.fontSize * 2);
+    QCOMPARE(zoomed.margins, normal.margins * 2);
+    QCOMPARE(zoomed.spacing, normal.spacing * 2);
+    QCOMPARE(zoomed.buttonPicture, normal.buttonPicture * 2);
 }
 
 // The input chosen in the dialog is remembered; the next window opens it

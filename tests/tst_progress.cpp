@@ -98,6 +98,7 @@ private Q_SLOTS:
     void windowWithEmptyHistory();
     void windowWithLargeHistory();
     void menuOpensOneWindow();
+    void timeFilterOpensOnTheTimeInUse();
     void weakNotesInTheOptionsMenu();
 
 private:
@@ -165,6 +166,7 @@ struct KnownQuiz {
     int level;
     int score;
     std::vector<KnownAnswer> answers;
+    int secondsPerNote = SecondsPerNote;
 };
 
 const std::vector<KnownQuiz> KnownHistory = {
@@ -182,7 +184,7 @@ const std::vector<KnownQuiz> KnownHistory = {
 void Fill(QuizRecord& record, const std::vector<KnownQuiz>& quizzes) {
     for (const KnownQuiz& quiz : quizzes) {
         const auto id = record.beginQuiz(
-            QuizSetup{Utc(quiz.started), quiz.input, quiz.staff, quiz.fullRange, quiz.level});
+            QuizSetup{Utc(quiz.started), quiz.input, quiz.staff, quiz.fullRange, quiz.level, quiz.secondsPerNote});
         QVERIFY2(id.has_value(), qPrintable(record.lastError()));
         int position = 0;
         for (const KnownAnswer& known : quiz.answers) {
@@ -353,7 +355,17 @@ void TestProgress::csvQuoting() {
 
 void TestProgress::csvOfKnownHistory() {
     openRecord();
-    Fill(*m_record, KnownHistory);
+    // The known history at 12 seconds a note, then a quiz at 30 seconds and
+    // one without a time limit, where no seconds were left of anything.
+    std::vector<KnownQuiz> history = KnownHistory;
+    history.push_back({"2026-12-13T10:00:00Z", "2026-12-13T10:01:00Z", TInputType::itNoteButtons,
+                       TStaffChoice::scBass, false, 3, 10,
+                       {{0, 12, 0, -1, 102, AnswerVerdict::Right, 25, 10, 5000, "2026-12-13T10:00:05Z"}}, 30});
+    history.push_back({"2026-12-13T11:00:00Z", "2026-12-13T11:01:00Z", TInputType::itNoteButtons,
+                       TStaffChoice::scBass, false, 3, 10,
+                       {{0, 12, 0, -1, 102, AnswerVerdict::Right, MaxNotePoints, 10, 40000, "2026-12-13T11:00:40Z"}},
+                       NoTimeLimit});
+    Fill(*m_record, history);
     QTemporaryDir elsewhere;
     const QString path = elsewhere.filePath(QStringLiteral("answers.csv"));
     QCOMPARE(service().exportAnswers(path, {}), QString());
@@ -361,19 +373,23 @@ void TestProgress::csvOfKnownHistory() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString expected = QStringLiteral(
         "quiz,quiz started,quiz ended,input,staff,full range,level,score,completed,position,note,string,fret,"
-        "answer,verdict,seconds left,points,answer ms,answered at\r\n"
+        "answer,verdict,seconds left,points,answer ms,answered at,seconds per note\r\n"
         "1,2026-11-01T10:00:00Z,2026-11-01T10:00:10Z,Note buttons,Treble,no,2,10,no,1,C4,,,C,right,11,10,1500,"
-        "2026-11-01T10:00:02Z\r\n"
+        "2026-11-01T10:00:02Z,12\r\n"
         "1,2026-11-01T10:00:00Z,2026-11-01T10:00:10Z,Note buttons,Treble,no,2,10,no,2,D4,,,A,wrong letter,8,0,4500,"
-        "2026-11-01T10:00:07Z\r\n"
+        "2026-11-01T10:00:07Z,12\r\n"
         "2,2026-12-10T12:00:00Z,2026-12-10T12:00:10Z,Piano keys,Both staves,yes,1,10,no,1,C4,,,C5,wrong octave,9,0,"
-        "3000,2026-12-10T12:00:04Z\r\n"
+        "3000,2026-12-10T12:00:04Z,12\r\n"
         "2,2026-12-10T12:00:00Z,2026-12-10T12:00:10Z,Piano keys,Both staves,yes,1,10,no,2,C4,,,C4,right,12,10,1100,"
-        "2026-12-10T12:00:06Z\r\n"
+        "2026-12-10T12:00:06Z,12\r\n"
         "3,2026-12-13T09:00:00Z,2026-12-13T09:00:20Z,Guitar frets,,no,2,7,no,1,F5,1,1,F5,right,7,7,5000,"
-        "2026-12-13T09:00:05Z\r\n"
+        "2026-12-13T09:00:05Z,12\r\n"
         "3,2026-12-13T09:00:00Z,2026-12-13T09:00:20Z,Guitar frets,,no,2,7,no,2,B4,2,0,,out of time,-1,0,13000,"
-        "2026-12-13T09:00:18Z\r\n");
+        "2026-12-13T09:00:18Z,12\r\n"
+        "4,2026-12-13T10:00:00Z,2026-12-13T10:01:00Z,Note buttons,Bass,no,3,10,no,1,C4,,,C,right,25,10,5000,"
+        "2026-12-13T10:00:05Z,30\r\n"
+        "5,2026-12-13T11:00:00Z,2026-12-13T11:01:00Z,Note buttons,Bass,no,3,10,no,1,C4,,,C,right,,10,40000,"
+        "2026-12-13T11:00:40Z,none\r\n");
     QCOMPARE(QString::fromUtf8(file.readAll()), expected);
 }
 
@@ -1569,6 +1585,62 @@ void TestProgress::menuOpensOneWindow() {
     QCOMPARE(form.Progress()->window(), window);
     QVERIFY(window->isVisible());
     QVERIFY(m_boxes->informations.isEmpty());
+}
+
+// Each opening of the window shows the quizzes of the time per note the
+// player uses now; a time chosen in the window stands while it stays open.
+void TestProgress::timeFilterOpensOnTheTimeInUse() {
+    openRecord();
+    std::vector<KnownQuiz> history = KnownHistory;
+    KnownQuiz slow = KnownHistory[0];
+    slow.secondsPerNote = 30;
+    history.push_back(slow);
+    Fill(*m_record, history);
+    int inUse = 30;
+    service().setTimeLimitSource([&inUse] { return inUse; });
+    QWidget* window = openWindow();
+    QVERIFY(window);
+    auto* time = child<QComboBox>("cbxTime");
+    auto* chart = child<QChartView>("chartScores");
+    // Every mark of a quiz: the kinds' lines and their rings of quizzes
+    // ended early, not the marks of the bests.
+    auto quizzesShown = [chart] {
+        qsizetype marks = 0;
+        for (QAbstractSeries* series : chart->chart()->series())
+            if (series->objectName() != QLatin1String("bests"))
+                marks += static_cast<QXYSeries*>(series)->points().size();
+        return marks;
+    };
+    QCOMPARE(time->currentData().toInt(), 30);
+    QCOMPARE(quizzesShown(), 1);
+    // The slow quiz is the last one, and its time is named with its kind.
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(3);
+    QVERIFY2(child<QLabel>("lblLastQuiz")->text().contains(QStringLiteral("level 2, 30 seconds a note\n")),
+             qPrintable(child<QLabel>("lblLastQuiz")->text()));
+    child<QTabWidget>("tabsProgress")->setCurrentIndex(0);
+    window->close();
+
+    inUse = NoTimeLimit;
+    QCOMPARE(openWindow(), window);
+    QCOMPARE(time->currentData().toInt(), NoTimeLimit);
+    QCOMPARE(quizzesShown(), 0);
+    time->setCurrentIndex(time->findData(SecondsPerNote));
+    QCOMPARE(quizzesShown(), 3);
+    // Brought forward while open: the player's choice stands.
+    QCOMPARE(openWindow(), window);
+    QCOMPARE(time->currentData().toInt(), SecondsPerNote);
+    window->close();
+
+    // From the program's menu: the time chosen in the Options menu.
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
+    form.miTimeLimit[1]->trigger();
+    form.miProgress->trigger();
+    auto* formTime = form.Progress()->window()->findChild<QComboBox*>(QStringLiteral("cbxTime"));
+    QVERIFY(formTime);
+    QCOMPARE(formTime->currentData().toInt(), 20);
+    form.Progress()->window()->close();
 }
 
 // The Options menu's entry and the progress window's tick box are one

@@ -24,6 +24,9 @@ private Q_SLOTS:
     void twentyQuickAnswersScore200();
     void answerAtZeroIsRightForNoPoints();
     void thirteenthTickTimesOut();
+    void longerTimeLimits_data();
+    void longerTimeLimits();
+    void noTimeLimit();
     void verdictTexts_data();
     void verdictTexts();
     void ignoredCodesChangeNothing_data();
@@ -110,6 +113,71 @@ void TestQuiz::thirteenthTickTimesOut() {
     QCOMPARE(form->lblCount->text(), QStringLiteral("12"));
     QVERIFY(form->tmrCount->isEnabled());
     QCOMPARE(form->Session.state().Score, 0);
+}
+
+void TestQuiz::longerTimeLimits_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("20 Seconds") << 1 << 20;
+    QTest::newRow("30 Seconds") << 2 << 30;
+}
+
+void TestQuiz::longerTimeLimits() {
+    QFETCH(int, entry);
+    QFETCH(int, limit);
+    QCOMPARE(form->miTimeLimit[entry]->text(), QStringLiteral("%1 Seconds").arg(limit));
+    form->miTimeLimit[entry]->trigger();
+    QVERIFY(form->miTimeLimit[entry]->isChecked());
+    QVERIFY(!form->miTimeLimit[0]->isChecked());
+    form->actBeginClick();
+    QCOMPARE(form->lblCount->text(), QString::number(limit));
+    // Five ticks in, 15 or 25 seconds are left: a right answer earns 10.
+    for (int tick = 0; tick < 5; ++tick)
+        form->tmrCountTimer();
+    form->CheckAnswer(rightLetterCode());
+    QCOMPARE(form->Session.state().Score, 10);
+    QCOMPARE(form->lblCount->text(), QString::number(limit));
+    // The next note: on tick limit - 3 three seconds are left, worth 3.
+    for (int tick = 1; tick <= limit - 3; ++tick)
+        form->tmrCountTimer();
+    QCOMPARE(form->lblCount->text(), QStringLiteral("3"));
+    form->CheckAnswer(rightLetterCode());
+    QCOMPARE(form->Session.state().Score, 13);
+    // And the third runs out of time on tick limit + 1, not before.
+    const QChar letter = QChar(form->Session.currentNote().Letter);
+    for (int tick = 1; tick <= limit; ++tick)
+        form->tmrCountTimer();
+    QCOMPARE(form->lblCount->text(), QStringLiteral("0"));
+    QVERIFY(boxes->informations.isEmpty());
+    form->tmrCountTimer();
+    QCOMPARE(boxes->informations, QStringList{QStringLiteral("Sorry, out of time. The note was ") + letter});
+    QCOMPARE(form->lblCount->text(), QString::number(limit));
+    QCOMPARE(form->Session.state().NotesLeft, 16);
+}
+
+void TestQuiz::noTimeLimit() {
+    QCOMPARE(form->miTimeLimit[3]->text(), QStringLiteral("No Time Limit"));
+    form->miTimeLimit[3]->trigger();
+    form->actBeginClick();
+    // No number, and nothing counting down.
+    QCOMPARE(form->lblCount->text(), QString());
+    QVERIFY(!form->tmrCount->isEnabled());
+    for (int tick = 0; tick < 100; ++tick)
+        form->tmrCountTimer();
+    QVERIFY(boxes->informations.isEmpty());
+    QCOMPARE(form->lblCount->text(), QString());
+    form->CheckAnswer(rightLetterCode());
+    QCOMPARE(form->Session.state().Score, 10);
+    QVERIFY(!form->tmrCount->isEnabled());
+    // A wrong answer's box and the close question start no countdown either.
+    const int wrong = AnswerCode::ForLetter((form->Session.currentNote().Letter - 'A' + 1) % 7);
+    form->CheckAnswer(wrong);
+    QCOMPARE(boxes->informations.size(), 1);
+    QVERIFY(!form->tmrCount->isEnabled());
+    boxes->answerYes = false;
+    QVERIFY(!form->FormClose());
+    QVERIFY(!form->tmrCount->isEnabled());
+    QCOMPARE(form->Session.state().Score, 10);
 }
 
 void TestQuiz::verdictTexts_data() {

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void damageFoundLaterIsCheckedOnReopening();
     void firstSchemaIsBroughtForward();
     void secondSchemaLosesOnlyStrayAnswers();
+    void thirdSchemaTakesTheTimePerNote();
+    void eachTimePerNoteIsAKindOfItsOwn();
     void keepingAsideNeverWritesThroughALink();
     void damageFoundAfterAnUncleanCloseIsKeptAside();
     void relativeDataHomeIsIgnored_data();
@@ -242,7 +244,7 @@ void TestRecord::quizReadBackRowByRow() {
     // The per-note sums kept as answers come in agree with those counted
     // from every answer.
     const std::vector<NoteTally> kept = opening.record->noteTallies({});
-    const std::vector<NoteTally> counted = opening.record->noteTallies(QuizFilter{{}, {}, {}, before, false});
+    const std::vector<NoteTally> counted = opening.record->noteTallies(QuizFilter{{}, {}, {}, before, false, {}});
     QCOMPARE(kept.size(), counted.size());
     int asked = 0;
     for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -825,7 +827,7 @@ void TestRecord::firstSchemaIsBroughtForward() {
     QCOMPARE(quizzes[1].score, 10);
     QCOMPARE(quizzes[1].answered, 2);
 
-    const std::vector<NoteTally> tallies = record.noteTallies(QuizFilter{TInputType::itNoteButtons, {}, {}, {}, false});
+    const std::vector<NoteTally> tallies = record.noteTallies(QuizFilter{TInputType::itNoteButtons, {}, {}, {}, false, {}});
     QCOMPARE(tallies.size(), std::size_t(2));
     QCOMPARE(tallies[0].noteIndex, 3);
     QCOMPARE(tallies[0].asked, 2);
@@ -923,6 +925,99 @@ void TestRecord::secondSchemaLosesOnlyStrayAnswers() {
     QVERIFY(record.clearHistory());
     const std::optional<std::int64_t> fourth = begin();
     QVERIFY(fourth && *fourth > *third);
+}
+
+// The third schema kept no time per note: every quiz until then had 12
+// seconds a note.
+void TestRecord::thirdSchemaTakesTheTimePerNote() {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(dbPath()).constData(), &db), SQLITE_OK);
+    const char* thirdSchema = R"sql(
+        PRAGMA journal_mode = WAL;
+        CREATE TABLE quizzes (id INTEGER PRIMARY KEY AUTOINCREMENT, started_ms INTEGER NOT NULL, ended_ms INTEGER,
+            input_type INTEGER NOT NULL, staff_choice INTEGER NOT NULL, full_range INTEGER NOT NULL,
+            level INTEGER NOT NULL, score INTEGER NOT NULL DEFAULT 0, completed INTEGER NOT NULL DEFAULT 0,
+            answered INTEGER NOT NULL DEFAULT 0, right_count INTEGER NOT NULL DEFAULT 0,
+            answer_ms_total INTEGER NOT NULL DEFAULT 0);
+        CREATE TABLE answers (quiz_id INTEGER NOT NULL REFERENCES quizzes(id) ON DELETE CASCADE,
+            position INTEGER NOT NULL, note_index INTEGER NOT NULL, step INTEGER NOT NULL,
+            string INTEGER NOT NULL, fret INTEGER NOT NULL, answer_code INTEGER NOT NULL,
+            verdict INTEGER NOT NULL, seconds_left INTEGER NOT NULL, points INTEGER NOT NULL,
+            answered_ms INTEGER NOT NULL, answer_ms INTEGER NOT NULL DEFAULT 0,
+            PRIMARY KEY (quiz_id, position)) WITHOUT ROWID;
+        CREATE TABLE note_tallies (input_type INTEGER NOT NULL, staff_choice INTEGER NOT NULL,
+            level INTEGER NOT NULL, note_index INTEGER NOT NULL, step INTEGER NOT NULL, string INTEGER NOT NULL,
+            fret INTEGER NOT NULL, asked INTEGER NOT NULL, right_count INTEGER NOT NULL,
+            answer_ms_total INTEGER NOT NULL,
+            PRIMARY KEY (input_type, staff_choice, level, note_index, step, string, fret)) WITHOUT ROWID;
+        CREATE INDEX quizzes_by_kind ON quizzes (input_type, staff_choice, level, completed, score);
+        CREATE INDEX quizzes_by_start ON quizzes (started_ms);
+        PRAGMA user_version = 3;
+        INSERT INTO quizzes VALUES (1, 1000, 9000, 0, 0, 0, 2, 150, 1, 20, 15, 40000);
+        INSERT INTO answers VALUES (1, 1, 0, 12, 0, -1, 12, 0, 11, 10, 2000, 1000);
+        INSERT INTO note_tallies VALUES (0, 0, 2, 0, 12, 0, -1, 1, 1, 1000);
+    )sql";
+    QCOMPARE(sqlite3_exec(db, thirdSchema, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    RecordOpening opening = SqliteRecord::open(RecordOptions{m_folder->path(), 0});
+    QVERIFY2(opening.record, qPrintable(opening.whyNot));
+    QuizRecord& record = *opening.record;
+    const std::vector<QuizRow> quizzes = record.quizzes({});
+    QCOMPARE(quizzes.size(), std::size_t(1));
+    QCOMPARE(quizzes[0].setup.secondsPerNote, 12);
+    QCOMPARE(quizzes[0].score, 150);
+    QuizSetup setup{QDateTime::currentDateTimeUtc(), TInputType::itNoteButtons, TStaffChoice::scTreble, false, 2};
+    QCOMPARE(record.bestScore(setup), std::optional<int>(150));
+    setup.secondsPerNote = 30;
+    QCOMPARE(record.bestScore(setup), std::nullopt);
+    QCOMPARE(record.noteTallies({}).size(), std::size_t(1));
+    // A quiz of another time is kept as such.
+    setup.secondsPerNote = NoTimeLimit;
+    const std::optional<std::int64_t> id = record.beginQuiz(setup);
+    QVERIFY2(id, qPrintable(record.lastError()));
+    QVERIFY(record.endQuiz(*id, QDateTime::currentDateTimeUtc(), 0, true));
+    QCOMPARE(record.quizzes({})[1].setup.secondsPerNote, NoTimeLimit);
+    QuizFilter untimed;
+    untimed.secondsPerNote = NoTimeLimit;
+    QCOMPARE(record.quizzes(untimed).size(), std::size_t(1));
+}
+
+void TestRecord::eachTimePerNoteIsAKindOfItsOwn() {
+    useRecorder(m_folder->path());
+    // A perfect quiz at 12 seconds, then slower ones at 30 seconds and with
+    // no limit: each is the best of its own kind.
+    const auto summary = [this] { return form->sbHints->currentMessage(); };
+    playQuiz();
+    QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 200. Game > Progress"));
+    form->miTimeLimit[2]->trigger();
+    playQuiz(25);
+    QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 100. Game > Progress"));
+    form->miTimeLimit[3]->trigger();
+    playQuiz(25);
+    QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 200. Game > Progress"));
+    form->miTimeLimit[2]->trigger();
+    playQuiz(28);
+    QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 100. Game > Progress"));
+
+    QuizRecord& record = *form->Recorder->record();
+    const std::vector<QuizRow> quizzes = record.quizzes({});
+    QCOMPARE(quizzes.size(), std::size_t(4));
+    std::vector<int> times;
+    for (const QuizRow& quiz : quizzes)
+        times.push_back(quiz.setup.secondsPerNote);
+    QCOMPARE(times, (std::vector<int>{12, 30, NoTimeLimit, 30}));
+    std::vector<std::pair<int, int>> bests;
+    for (const BestScore& best : record.bestScores())
+        bests.emplace_back(best.secondsPerNote, best.score);
+    std::sort(bests.begin(), bests.end());
+    QCOMPARE(bests, (std::vector<std::pair<int, int>>{{NoTimeLimit, 200}, {12, 200}, {30, 100}}));
+    // The points of a right answer were the seconds left, at most 10.
+    QVERIFY(record.forEachAnswer([](const AnswerWithQuiz& row) {
+        if (row.quiz.setup.secondsPerNote == NoTimeLimit)
+            return row.answer.points == MaxNotePoints;
+        return row.answer.points == std::min(row.answer.secondsLeft, MaxNotePoints);
+    }));
 }
 
 void TestRecord::keepingAsideNeverWritesThroughALink() {

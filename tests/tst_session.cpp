@@ -20,6 +20,10 @@ private Q_SLOTS:
     void scoreFollowsSecondsLeft_data();
     void scoreFollowsSecondsLeft();
     void thirteenthTickTimesOut();
+    void timeLimits_data();
+    void timeLimits();
+    void noTimeLimitNeverRunsOut();
+    void aQuizKeepsTheLimitItBeganWith();
     void verdicts_data();
     void verdicts();
     void levelsOutsideTheRangeAreRefused();
@@ -180,6 +184,82 @@ void TestSession::thirteenthTickTimesOut() {
     QVERIFY(session.next());
     QCOMPARE(session.state().SecondsLeft, 12);
     QCOMPARE(session.state().NotesLeft, 18);
+}
+
+void TestSession::timeLimits_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("points");
+    for (const int limit : {12, 20, 30}) {
+        QTest::addRow("%d s: at once earns 10", limit) << limit << 0 << 10;
+        QTest::addRow("%d s: 10 left earns 10", limit) << limit << limit - 10 << 10;
+        QTest::addRow("%d s: 4 left earns 4", limit) << limit << limit - 4 << 4;
+        QTest::addRow("%d s: 0 left is right for nothing", limit) << limit << limit << 0;
+    }
+    QTest::newRow("20 s: 15 left still earns only 10") << 20 << 5 << 10;
+}
+
+void TestSession::timeLimits() {
+    QFETCH(int, limit);
+    QFETCH(int, ticks);
+    QFETCH(int, points);
+    Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scAll, 6, 7);
+    QuizSession& session = quiz.session;
+    QVERIFY(session.setTimeLimit(limit));
+    QVERIFY(quiz.start());
+    QCOMPARE(session.state().SecondsLeft, limit);
+    for (int tick = 1; tick <= ticks; ++tick) {
+        const TickOutcome outcome = session.tick();
+        QCOMPARE(outcome.secondsLeft, limit - tick);
+        QVERIFY(!outcome.timeoutMessage);
+    }
+    const QuizVerdict verdict = session.answer(quiz.rightLetterCode());
+    QVERIFY(verdict.right());
+    QCOMPARE(verdict.points, points);
+
+    // The next note runs out of time on tick limit + 1, not before.
+    QVERIFY(session.next());
+    QCOMPARE(session.state().SecondsLeft, limit);
+    for (int tick = 1; tick <= limit; ++tick)
+        QVERIFY(!session.tick().timeoutMessage);
+    const TickOutcome last = session.tick();
+    QCOMPARE(last.secondsLeft, -1);
+    QVERIFY(last.timeoutMessage);
+}
+
+void TestSession::noTimeLimitNeverRunsOut() {
+    Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scTreble, 4, 3);
+    QuizSession& session = quiz.session;
+    QVERIFY(session.setTimeLimit(NoTimeLimit));
+    QVERIFY(quiz.start());
+    QVERIFY(!session.hasCountdown());
+    // Ticks change nothing: no countdown, no time-out, however long.
+    for (int tick = 0; tick < 1000; ++tick) {
+        const TickOutcome outcome = session.tick();
+        QVERIFY(!outcome.timeoutMessage);
+        QCOMPARE(outcome.secondsLeft, MaxNotePoints);
+    }
+    const QuizVerdict verdict = session.answer(quiz.rightLetterCode());
+    QVERIFY(verdict.right());
+    QCOMPARE(verdict.points, MaxNotePoints);
+    QCOMPARE(session.state().Score, MaxNotePoints);
+}
+
+void TestSession::aQuizKeepsTheLimitItBeganWith() {
+    Quiz quiz(TInputType::itNoteButtons, TStaffChoice::scTreble, 4, 3);
+    QuizSession& session = quiz.session;
+    QCOMPARE(session.timeLimit(), 12);
+    for (const int refused : {-1, 1, 11, 13, 25, 60})
+        QVERIFY2(!session.setTimeLimit(refused), qPrintable(QString::number(refused)));
+    QCOMPARE(session.timeLimit(), 12);
+    QVERIFY(session.setTimeLimit(30));
+    QVERIFY(quiz.start());
+    QVERIFY(session.setTimeLimit(20));
+    QCOMPARE(session.quizTimeLimit(), 30);
+    QVERIFY(session.next());
+    QCOMPARE(session.state().SecondsLeft, 30);
+    session.end();
+    QCOMPARE(session.quizTimeLimit(), 20);
 }
 
 void TestSession::verdicts_data() {

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void notARegularFile_data();
     void notARegularFile();
     void uncreatableProgramKey();
+    void quickEditsReadBack();
 
 private:
     QString programFile() const { return m_config->path() + QStringLiteral("/Oblimo Software/Quavelet.conf"); }
@@ -486,4 +487,18 @@ void TestSettings::uncreatableProgramKey() {
 }
 
 QTEST_MAIN(TestSettings)
+// Values of one length written one right after the other, as a player who
+// steps through a menu's entries writes them, each read back as written:
+// within one tick of the file system's clock the file's size and time alone
+// do not show that it changed.
+void TestSettings::quickEditsReadBack() {
+    writeProgramKey("[General]\nSecondsPerNote=12\n");
+    SettingsStore store;
+    for (int i = 0; i < 40; ++i) {
+        const int seconds = i % 2 == 0 ? 20 : 30;
+        QVERIFY(store.openProgramKey()->writeInteger(SettingsValue::SecondsPerNote, seconds));
+        QCOMPARE(store.openProgramKey()->readInteger(SettingsValue::SecondsPerNote), std::optional<int>(seconds));
+    }
+}
+
 #include "tst_settings.moc"

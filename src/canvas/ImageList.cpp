@@ -57,17 +57,25 @@ void ImageList::draw(QImage& target, int x, int y, int index) const {
     }
 }
 
-QIcon ImageList::icon(int index, const ImageList* disabled) const {
+QIcon ImageList::icon(int index, const ImageList* disabled, int zoom) const {
     QIcon result;
     const QImage enabledPicture = picture(index);
     if (enabledPicture.isNull())
         return result;
     // Both states carry the pictures, so a checked button shows the same
     // picture as an unchecked one, enabled or disabled.
-    const auto addBoth = [&result](const QImage& image, QIcon::Mode mode) {
+    // A zoomed window asks for its pictures n times as large: they are
+    // enlarged pixel by pixel, never smoothed.
+    const auto addBoth = [&result, zoom](const QImage& image, QIcon::Mode mode) {
         const QPixmap pixmap = QPixmap::fromImage(image);
         result.addPixmap(pixmap, mode, QIcon::Off);
         result.addPixmap(pixmap, mode, QIcon::On);
+        if (zoom > 1) {
+            const QPixmap large =
+                QPixmap::fromImage(image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            result.addPixmap(large, mode, QIcon::Off);
+            result.addPixmap(large, mode, QIcon::On);
+        }
     };
     addBoth(enabledPicture, QIcon::Normal);
     if (disabled) {

@@ -29,8 +29,9 @@ public:
     // Draws picture i through its mask with its top left corner at (x, y).
     void draw(QImage& target, int x, int y, int index) const;
     // The picture as an icon for buttons and menus; with a disabled list the
-    // icon's disabled mode shows that list's picture of the same index.
-    QIcon icon(int index, const ImageList* disabled = nullptr) const;
+    // icon's disabled mode shows that list's picture of the same index. A
+    // zoom above 1 adds the pictures enlarged that many times.
+    QIcon icon(int index, const ImageList* disabled = nullptr, int zoom = 1) const;
 
 private:
     struct Strip {

@@ -7,13 +7,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
 void PaintBox::matchImageToSize() {
-    const QSize wanted = size().expandedTo(QSize(1, 1));
+    const QSize wanted = designSize().expandedTo(QSize(1, 1));
     if (m_image.size() == wanted)
         return;
     m_image = QImage(wanted, QImage::Format_RGB32);
@@ -33,7 +36,22 @@ Canvas PaintBox::canvas() {
 void PaintBox::touched(const QRect& rect) {
     if (m_recording)
         m_drawn.push_back(rect);
-    update(rect);
+    update(QRect(rect.topLeft() * m_zoom, rect.size() * m_zoom));
+}
+
+void PaintBox::setZoom(int zoom) {
+    zoom = std::max(zoom, 1);
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    update();
+}
+
+QPoint PaintBox::designPoint(const QMouseEvent* event) const {
+    const QPointF at = event->position();
+    if (m_zoom == 1)
+        return at.toPoint();
+    return {int(std::floor(at.x() / m_zoom)), int(std::floor(at.y() / m_zoom))};
 }
 
 QRegion PaintBox::drawnRegion() const {
@@ -73,7 +91,18 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     if (!m_painted)
         repaintNow(false);
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image, event->rect());
+    if (m_zoom == 1) {
+        painter.drawImage(event->rect(), m_image, event->rect());
+        return;
+    }
+    // Whole design pixels that cover the exposed area, each drawn as an
+    // n by n block: no smoothing, so every edge stays as sharp as at zoom 1.
+    const QRect exposed = event->rect();
+    const QRect source = QRect(QPoint(exposed.left() / m_zoom, exposed.top() / m_zoom),
+                               QPoint(exposed.right() / m_zoom, exposed.bottom() / m_zoom)) &
+                         m_image.rect();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(source.topLeft() * m_zoom, source.size() * m_zoom), m_image, source);
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event) {
@@ -93,7 +122,7 @@ void PaintBox::showEvent(QShowEvent* event) {
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
     if (m_mouseDown)
-        m_mouseDown(event->button(), event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
+        m_mouseDown(event->button(), event->modifiers(), designPoint(event).x(), designPoint(event).y());
 }
 
 bool PaintBox::event(QEvent* event) {
@@ -112,10 +141,10 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     // Qt delivers moves to the box that took the press also outside it, in
     // the box's own coordinates, for as long as a button is held.
     if (m_mouseMove)
-        m_mouseMove(Qt::NoButton, event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
+        m_mouseMove(Qt::NoButton, event->modifiers(), designPoint(event).x(), designPoint(event).y());
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
     if (m_mouseUp)
-        m_mouseUp(event->button(), event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
+        m_mouseUp(event->button(), event->modifiers(), designPoint(event).x(), designPoint(event).y());
 }

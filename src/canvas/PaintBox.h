@@ -14,6 +14,11 @@
 // shown, resized or explicitly repainted. Drawing done at other times goes
 // into the same image and shows at once, so the screen always shows what the
 // canvas holds and any pixel can be read back.
+//
+// At a zoom of n the box is n times its design size on the screen while the
+// image keeps the design size: every picture is drawn in design pixels and
+// shown as n by n blocks, so drawings, read-backs and hit tests stay those
+// of zoom 1, and pointer positions reach the handlers in design pixels.
 class PaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +31,14 @@ public:
     // screen. The image follows the box's size.
     Canvas canvas();
     const QImage& image() const { return m_image; }
+
+    // Whole-number magnification on the screen, 1 or more. The box's own
+    // size is then n times its image's; the image is redrawn only when its
+    // design size changes.
+    void setZoom(int zoom);
+    int zoom() const { return m_zoom; }
+    // The box's size in design pixels: its picture's size.
+    QSize designSize() const { return size() / m_zoom; }
 
     void setPaintHandler(PaintHandler handler) { m_paint = std::move(handler); }
     void setMouseDownHandler(PointerHandler handler) { m_mouseDown = std::move(handler); }
@@ -66,6 +79,9 @@ private:
     void eraseImage();
     void followColourScheme();
     void touched(const QRect& rect);
+    // A pointer position in design pixels: floored, so that a point left of
+    // or above the box stays outside it.
+    QPoint designPoint(const QMouseEvent* event) const;
 
     QImage m_image;
     // The background colour the image was last erased with.
@@ -78,4 +94,5 @@ private:
     std::vector<QRect> m_drawn;
     bool m_recording = false;
     bool m_painted = false;
+    int m_zoom = 1;
 };

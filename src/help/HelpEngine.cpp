@@ -10,8 +10,10 @@ QtHelpEngine::~QtHelpEngine() {
 HelpWindow* QtHelpEngine::window() const { return m_window.data(); }
 
 void QtHelpEngine::call(HelpCommand command, int data) {
-    if (!m_window)
+    if (!m_window) {
         m_window = new HelpWindow;
+        m_window->setTextZoom(m_zoom);
+    }
     switch (command) {
     case HelpCommand::Context:
         m_window->showTopic(m_helpFile, data);
@@ -26,4 +28,10 @@ void QtHelpEngine::call(HelpCommand command, int data) {
     // A number that names no command still reaches the window, which tells
     // the player that the command is unknown.
     m_window->showUnknownCommand(m_helpFile, int(command));
+}
+
+void QtHelpEngine::setZoom(int zoom) {
+    m_zoom = zoom;
+    if (m_window)
+        m_window->setTextZoom(zoom);
 }

@@ -21,6 +21,8 @@ public:
     // Context: opens help topic `data`. Finder: the contents and the index.
     // HelpOnHelp: how to use help. `data` matters for Context only.
     virtual void call(HelpCommand command, int data) = 0;
+    // The help text's zoom, following the program's windows.
+    virtual void setZoom(int zoom) { (void)zoom; }
 };
 
 // The real engine: one help window, created on the first call and reused.
@@ -34,12 +36,14 @@ public:
     void setHelpFile(const QString& path) override { m_helpFile = path; }
     QString helpFile() const override { return m_helpFile; }
     void call(HelpCommand command, int data) override;
+    void setZoom(int zoom) override;
 
     // The help window, or nullptr before the first call.
     HelpWindow* window() const;
 
 private:
     QString m_helpFile;
+    int m_zoom = 1;
     // Guarded: the window is deleted with the application if that ends first.
     QPointer<HelpWindow> m_window;
 };

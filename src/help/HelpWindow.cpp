@@ -1,5 +1,6 @@
 #include "help/HelpWindow.h"
 
+#include "canvas/Contrast.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpContentsModel.h"
 #include "help/HelpIndexModel.h"
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QSize>
+#include <QEvent>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -34,6 +36,28 @@ const char* const MessageStyle =
     "body { color: #202020; }"
     "h2 { color: #1f4e79; font-size: x-large; margin-bottom: 10px; }"
     "p { margin-top: 0px; margin-bottom: 8px; }";
+
+// Under a dark colour scheme the file's own colours (dark text for a light
+// page) give way to light inks that keep a contrast of at least 4.5:1 on
+// the page's colour; under a light one the file's colours stand.
+QString SchemeStyle(const QPalette& palette) {
+    const QColor page = palette.color(QPalette::Active, QPalette::Base);
+    if (!Contrast::isDark(page))
+        return QString();
+    const auto legible = [&page](const QColor& wanted, double ratio) {
+        return Contrast::ratio(wanted, page) >= ratio ? wanted : Contrast::greyWithRatio(page, ratio);
+    };
+    const QString text = legible(palette.color(QPalette::Active, QPalette::Text), 7.0).name();
+    const QString heading = legible(QColor(0x9c, 0xc4, 0xee), 7.0).name();
+    const QString link = legible(QColor(0x8c, 0xb8, 0xff), 4.5 + 0.5).name();
+    const QString say = legible(QColor(0xf0, 0xa8, 0x70), 4.5 + 0.5).name();
+    const QString quiet = legible(QColor(0xb8, 0xb8, 0xb8), 4.5 + 0.5).name();
+    const QString rule = Contrast::greyWithRatio(page, 3.0).name();
+    return QStringLiteral("body { color: %1; } h1, h2, h3 { color: %2; } a { color: %3; } .say { color: %4; } "
+                          "p.intro, p.seealso { color: %5; } table, th, td { border-color: %6; } "
+                          "th { background-color: transparent; }")
+        .arg(text, heading, link, say, quiet, rule);
+}
 
 // Help windows are top-level widgets owned by no widget; the engine that made
 // one deletes it. One still open when the application object ends (a window
@@ -140,6 +164,7 @@ void HelpWindow::buildUi() {
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
     m_browser->document()->setDocumentMargin(14);
+    m_pageFont = m_browser->font();
     connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.scheme().isEmpty() && url.path().isEmpty() && m_file.find(url.fragment()))
             showSection(url.fragment());
@@ -289,7 +314,7 @@ void HelpWindow::showSection(const QString& id, bool remember) {
         return;
     }
     if (id != m_current) {
-        m_browser->document()->setDefaultStyleSheet(m_file.styleSheet());
+        m_browser->document()->setDefaultStyleSheet(m_file.styleSheet() + SchemeStyle(m_browser->palette()));
         m_browser->setHtml(page(section->title, section->html));
         m_current = id;
     }
@@ -306,7 +331,7 @@ void HelpWindow::showMessage(const QString& heading, const QStringList& paragrap
     QString body = QStringLiteral("<h2>%1</h2>").arg(heading.toHtmlEscaped());
     for (const QString& paragraph : paragraphs)
         body += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
-    m_browser->document()->setDefaultStyleSheet(QString::fromLatin1(MessageStyle));
+    m_browser->document()->setDefaultStyleSheet(QString::fromLatin1(MessageStyle) + SchemeStyle(m_browser->palette()));
     m_browser->setHtml(page(heading, body));
     m_current.clear();
     syncContents();
@@ -382,3 +407,26 @@ QStringList HelpWindow::visibleIndexEntries() const {
 QString HelpWindow::indexTarget(const QString& entry) const { return m_indexModel->target(entry); }
 
 void HelpWindow::setIndexFilter(const QString& text) { m_indexFilter->setText(text); }
+
+void HelpWindow::setTextZoom(int zoom) {
+    zoom = std::max(zoom, 1);
+    if (zoom == m_textZoom)
+        return;
+    m_textZoom = zoom;
+    QFont font = m_pageFont;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * zoom);
+    else
+        font.setPointSizeF(font.pointSizeF() * zoom);
+    m_browser->setFont(font);
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new colour scheme: the page on show is laid out again in its inks.
+    if (event->type() == QEvent::PaletteChange && !m_current.isEmpty()) {
+        const QString id = m_current;
+        m_current.clear();
+        showSection(id, false);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "help/HelpFile.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -52,9 +53,16 @@ public:
 
     QTextBrowser* browser() const;
 
+    // The page's text zoom times its normal size (1 or more).
+    void setTextZoom(int zoom);
+    int textZoom() const { return m_textZoom; }
+
     // A section of more markup than this is not given to the page view,
     // which would take seconds to lay it out; a page says so instead.
     static constexpr qsizetype MaxPageLength = 512 * 1024;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildUi();
@@ -93,4 +101,6 @@ private:
     HelpIndexModel* m_indexModel = nullptr;
     QListView* m_index = nullptr;
     HelpBrowser* m_browser = nullptr;
+    QFont m_pageFont;
+    int m_textZoom = 1;
 };

@@ -76,10 +76,12 @@ QStringList AnswerFields(const AnswerWithQuiz& row) {
         guitar ? QString::number(answer.fret) : QString(),
         AnswerCodeName(answer.answerCode),
         VerdictName(answer.verdict),
-        QString::number(answer.secondsLeft),
+        // Without a time limit no countdown ran: nothing was left of it.
+        quiz.setup.secondsPerNote == NoTimeLimit ? QString() : QString::number(answer.secondsLeft),
         QString::number(answer.points),
         QString::number(answer.answerMs),
         Time(answer.answeredAt),
+        quiz.setup.secondsPerNote == NoTimeLimit ? QStringLiteral("none") : QString::number(quiz.setup.secondsPerNote),
     };
 }
 
@@ -102,7 +104,10 @@ QStringList AnswerCsvColumns() {
             QStringLiteral("position"),    QStringLiteral("note"),         QStringLiteral("string"),
             QStringLiteral("fret"),        QStringLiteral("answer"),       QStringLiteral("verdict"),
             QStringLiteral("seconds left"), QStringLiteral("points"),      QStringLiteral("answer ms"),
-            QStringLiteral("answered at")};
+            QStringLiteral("answered at"),
+            // Columns added later go last, so that a reader of earlier
+            // exports finds every column where it was.
+            QStringLiteral("seconds per note")};
 }
 
 bool WriteAnswersCsv(const QuizRecord& record, QIODevice& out, QString* error, const CsvProgress& progress) {

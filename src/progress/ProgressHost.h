@@ -61,10 +61,17 @@ public:
     // The time the window counts "today" and "the last 7 days" from; a test
     // fixes it.
     virtual QDateTime now() const = 0;
+    // The time per note the player plays with now, NoTimeLimit for none:
+    // the window opens on the quizzes of that time.
+    virtual int timeLimit() const = 0;
 };
 
 // The help topic of the progress window: the help file's "topic-21" section.
 inline constexpr int ProgressHelpTopic = 21;
+
+// The property of the program's window that holds its zoom (1 to 4): the
+// progress window, which that window owns, never draws its pictures smaller.
+inline constexpr char ProgramZoomProperty[] = "quaveletZoom";
 
 // The interface the progress module is built against: its name and version,
 // raised whenever the host interface or the entry point changes.

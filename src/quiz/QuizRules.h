@@ -12,6 +12,19 @@ inline constexpr int MaxNotePoints = 10;
 inline constexpr int MinLevel = 1;
 inline constexpr int MaxLevel = 12;
 inline constexpr int CountdownIntervalMs = 1000;
+// The time a note may take: SecondsPerNote unless the player chose another.
+// NoTimeLimit stops no note: the countdown does not run and a right answer
+// earns MaxNotePoints.
+inline constexpr int NoTimeLimit = 0;
+inline constexpr int TimeLimitChoices[] = {SecondsPerNote, 20, 30, NoTimeLimit};
+// Whether seconds is one of the choices above. Inline: the record's module,
+// which links none of the rules, reads stored times with it.
+constexpr bool IsTimeLimitChoice(int seconds) {
+    for (const int choice : TimeLimitChoices)
+        if (choice == seconds)
+            return true;
+    return false;
+}
 
 // The quiz state: one set for the whole program, zero at start.
 struct QuizState {
@@ -19,7 +32,7 @@ struct QuizState {
     int LastNoteIndex = 0;  // the note asked before; -1 = none yet in this quiz
     int PoolSize = 0;       // entries at the front of the table this quiz draws from
     int Level = 0;          // 1 to 12, written only by SetLevel
-    int SecondsLeft = 0;    // 12 down to 0; -1 once the note has timed out
+    int SecondsLeft = 0;    // the time limit down to 0; -1 once the note has timed out
     int NotesLeft = 0;      // notes still to come after the current one
     int Score = 0;          // points of the current or last quiz
     bool QuizRunning = false;

@@ -11,11 +11,19 @@ bool QuizSession::setLevel(int level) {
     return true;
 }
 
+bool QuizSession::setTimeLimit(int seconds) {
+    if (!IsTimeLimitChoice(seconds))
+        return false;
+    m_timeLimit = seconds;
+    return true;
+}
+
 void QuizSession::buildNoteTable() { BuildNoteTable(m_table, m_inputType); }
 
 void QuizSession::begin() {
     m_state.PoolSize = PoolSizeFor(m_state.Level, m_inputType);
     m_state.QuizRunning = true;
+    m_quizTimeLimit = m_timeLimit;
     m_state.NotesLeft = NotesPerQuiz;
     m_state.Score = 0;
     m_state.LastNoteIndex = -1;
@@ -25,7 +33,9 @@ bool QuizSession::next() {
     if (m_state.NotesLeft < 1)
         return false;
     --m_state.NotesLeft;
-    m_state.SecondsLeft = SecondsPerNote;
+    // Without a limit the seconds left stand still at the most a right
+    // answer can earn.
+    m_state.SecondsLeft = hasCountdown() ? m_quizTimeLimit : MaxNotePoints;
     chooseNote();
     return true;
 }
@@ -71,7 +81,8 @@ QuizVerdict QuizSession::answer(int answerCode) {
 }
 
 TickOutcome QuizSession::tick() {
-    --m_state.SecondsLeft;
+    if (hasCountdown())
+        --m_state.SecondsLeft;
     TickOutcome outcome;
     outcome.secondsLeft = m_state.SecondsLeft;
     outcome.noteIndex = m_state.NoteIndex;

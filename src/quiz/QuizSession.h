@@ -74,6 +74,14 @@ public:
     // The table is not rebuilt here: see buildNoteTable.
     void setInputType(TInputType type) { m_inputType = type; }
     void setStaffChoice(TStaffChoice choice) { m_staffChoice = choice; }
+    // The seconds each note of the next quiz may take, or NoTimeLimit. A
+    // quiz keeps the limit it began with. False, leaving the limit as it
+    // was, for a value that is not one of TimeLimitChoices.
+    bool setTimeLimit(int seconds);
+    int timeLimit() const { return m_timeLimit; }
+    // The limit of the quiz running, or of the next one while none runs.
+    int quizTimeLimit() const { return m_state.QuizRunning ? m_quizTimeLimit : m_timeLimit; }
+    bool hasCountdown() const { return quizTimeLimit() != NoTimeLimit; }
     // False, leaving the level as it was, for a level outside 1 to 12.
     bool setLevel(int level);
 
@@ -95,7 +103,8 @@ public:
     // Judges an answer code for the current note and scores a right answer.
     // It does not move on: the caller shows the verdict, then calls next().
     QuizVerdict answer(int answerCode);
-    // One second of the countdown.
+    // One second of the countdown. Without a time limit nothing counts
+    // down and no note runs out of time.
     TickOutcome tick();
     void end() { m_state.QuizRunning = false; }
 
@@ -108,5 +117,7 @@ private:
     TNoteTable m_table{};
     TInputType m_inputType = TInputType::itNoteButtons;
     TStaffChoice m_staffChoice = TStaffChoice::scTreble;
+    int m_timeLimit = SecondsPerNote;
+    int m_quizTimeLimit = SecondsPerNote;
     NoteChooser m_chooser;
 };

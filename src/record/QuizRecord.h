@@ -24,6 +24,9 @@ struct QuizSetup {
     TStaffChoice staffChoice = TStaffChoice::scTreble;
     bool fullRange = false;                // the piano's keyboard range
     int level = 1;
+    // The seconds each note could take, NoTimeLimit for none. Quizzes of
+    // different times are different kinds: their scores are never compared.
+    int secondsPerNote = SecondsPerNote;
 };
 
 // One answer: the note asked and what became of it.
@@ -60,6 +63,9 @@ struct QuizFilter {
     std::optional<int> level;
     std::optional<QDateTime> since; // quizzes started at or after this (UTC)
     bool completedOnly = false;
+    // The time per note. The notes' tallies count every answer to a note,
+    // whatever its time: this part of the filter leaves them alone.
+    std::optional<int> secondsPerNote;
 };
 
 struct Totals {
@@ -74,6 +80,7 @@ struct BestScore {
     TStaffChoice staffChoice = TStaffChoice::scTreble;
     int level = 1;
     int score = 0;
+    int secondsPerNote = SecondsPerNote;
 };
 
 // The most recent quiz with the answers given in it, in the order asked.
@@ -115,8 +122,8 @@ public:
     // type: the recent record that weak-note practice reads.
     virtual std::vector<NoteTally> recentTallies(TInputType inputType, int answers) const = 0;
     virtual Totals totals(const QuizFilter& filter) const = 0;
-    // The best completed quiz's score for each input type, staff choice and
-    // level played.
+    // The best completed quiz's score for each input type, staff choice,
+    // level and time per note played.
     virtual std::vector<BestScore> bestScores() const = 0;
     // The best completed quiz's score of the same kind and level as setup:
     // the same input type and staff choice, and for the piano the same

@@ -20,8 +20,9 @@ void QuizRecorder::stopRecording(const QString& why) {
     m_tell(QStringLiteral("Progress not saved: ") + why);
 }
 
-void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level) {
-    m_setup = QuizSetup{QDateTime::currentDateTimeUtc(), inputType, staffChoice, fullRange, level};
+void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level,
+                             int secondsPerNote) {
+    m_setup = QuizSetup{QDateTime::currentDateTimeUtc(), inputType, staffChoice, fullRange, level, secondsPerNote};
     m_answered = 0;
     m_right = 0;
     m_quizId.reset();

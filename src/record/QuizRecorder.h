@@ -24,7 +24,8 @@ public:
     QuizRecorder(Teller tell, QString folder, Opener open);
     ~QuizRecorder();
 
-    void quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level);
+    void quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level,
+                   int secondsPerNote = SecondsPerNote);
     void noteShown();
     // Keeps the session's verdict on an answer or a time-out as it was
     // given: its kind, answer code, note and points.

@@ -2,8 +2,11 @@
 
 #include "shell/RegularFile.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -133,9 +136,20 @@ bool SetRootValueInFile(const QString& fileName, QByteArrayView key, QByteArrayV
     const QByteArray edited = WithRootValue(text, key, value);
     if (edited == text)
         return true;
+    const QDateTime before = QFileInfo(fileName).lastModified().toUTC();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(edited);
+    // A reader that keeps the file parsed (QSettings does, once per process)
+    // takes it as unchanged while its size and modification time are the
+    // same, and the file system's clock moves in ticks of milliseconds: an
+    // edit of the same length within one tick would go unseen. The new
+    // file's time is set past the old one's.
+    if (!file.flush())
+        return false;
+    if (before.isValid())
+        file.setFileTime(std::max(QDateTime::currentDateTimeUtc(), before.addMSecs(1)),
+                         QFileDevice::FileModificationTime);
     return file.commit();
 }

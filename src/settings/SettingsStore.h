@@ -64,6 +64,10 @@ inline const QString Directory = QStringLiteral("Directory");
 inline const QString SplashScreen = QStringLiteral("SplashScreen");
 // Under the program's key: whether quizzes favour the notes missed of late.
 inline const QString PracticeWeakNotes = QStringLiteral("PracticeWeakNotes");
+// Under the program's key: the window's zoom, 1 to 4.
+inline const QString Zoom = QStringLiteral("Zoom");
+// Under the program's key: the seconds a note may take, 0 for no limit.
+inline const QString SecondsPerNote = QStringLiteral("SecondsPerNote");
 // Under the program's key: whether the note is played after each answer.
 inline const QString Sound = QStringLiteral("Sound");
 // Under the program's key: the MIDI input answers come from, by its name;

@@ -25,6 +25,17 @@ inline constexpr int LastNoteLeft = 172;  // the twentieth note's cell
 inline constexpr int NoteSpacing = 6;
 } // namespace StaffGeometry
 
+// The inks of the staff on a background. On a light one: black lines and
+// the pictures as drawn (no tint). On a dark one: light lines, glyphs in play
+// tinted as light, and a clef out of play in a dimmer grey that is still
+// legible (a contrast of at least 4.5:1).
+struct StaffInks {
+    QColor lines = Qt::black;
+    std::optional<QColor> active;
+    std::optional<QColor> inactive;
+};
+StaffInks StaffInksFor(const QColor& background);
+
 // The x of the note cell while this many notes are still to come.
 int NoteLeftFor(int notesLeft);
 

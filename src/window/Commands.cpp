@@ -123,8 +123,10 @@ void TFormQuavelet::showEvent(QShowEvent* event) {
 }
 
 void TFormQuavelet::FormShow() {
-    if (m_settings.ShowSplash && DlgAbout)
+    if (m_settings.ShowSplash && DlgAbout) {
+        ZoomAboutDialog();
         DlgAbout->exec();
+    }
 }
 
 void TFormQuavelet::CreateAboutDialog() {
@@ -135,8 +137,10 @@ void TFormQuavelet::CreateAboutDialog() {
 void TFormQuavelet::cmdCloseClick() { close(); }
 
 void TFormQuavelet::miAboutClick() {
-    if (DlgAbout)
+    if (DlgAbout) {
+        ZoomAboutDialog();
         DlgAbout->exec();
+    }
 }
 
 void TFormQuavelet::miHelpClick(QAction* sender) {

@@ -17,6 +17,8 @@ enum class HelpTopic : int {
     Piano = 19,
     Keyboard = 20,
     Progress = 21,
+    TimePerNote = 26,
+    Zoom = 27,
     Sound = 22,
     MidiKeyboard = 23,
     WeakNotes = 24,

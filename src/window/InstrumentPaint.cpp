@@ -19,7 +19,7 @@ void TFormQuavelet::SelectKeyboardLayout() {
     pbxInstrumentPaint();
 }
 
-int TFormQuavelet::KeyLeft(int n) const { return ::KeyLeft(CurrentLayout(FLayout), pbxInstrument->width(), n); }
+int TFormQuavelet::KeyLeft(int n) const { return ::KeyLeft(CurrentLayout(FLayout), pbxInstrument->designSize().width(), n); }
 
 void TFormQuavelet::pbxInstrumentPaint() {
     switch (Session.inputType()) {
@@ -45,7 +45,7 @@ void TFormQuavelet::pbxInstrumentPaint() {
 }
 
 int TFormQuavelet::PianoHitTest(int x, int y) const {
-    return ::PianoHitTest(CurrentLayout(FLayout), pbxInstrument->width(), x, y);
+    return ::PianoHitTest(CurrentLayout(FLayout), pbxInstrument->designSize().width(), x, y);
 }
 
 void TFormQuavelet::ShowSelection(bool show) {

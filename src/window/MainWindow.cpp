@@ -95,7 +95,9 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
     // menu bar, also when a change of input type makes the client taller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     WatchControls(this);
+    ApplyColourScheme();
     FormCreate();
+    ApplyStoredDisplayOptions();
     CentreWhenFirstShown(this);
 }
 
@@ -130,6 +132,7 @@ void TFormQuavelet::CreateActions() {
         action->setStatusTip(QString::fromLatin1(design.hint));
         action->setToolTip(QString());
         action->setIcon(ilTBEnabled.icon(design.image, &ilTBDisabled));
+        action->setProperty(ImageIndexProperty, design.image);
         action->setCheckable(true);
         SetTag(action, design.tag);
         SetHint(action, QString::fromLatin1(design.hint));
@@ -356,6 +359,7 @@ void TFormQuavelet::CreateMenu() {
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N3"));
     miSingleOctave = bound(mnuOptions, "miSingleOctave", actSingleOctave, rangeGroup);
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
+    CreateDisplayOptions();
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
     miMidiKeyboard = mnuOptions->addAction(QStringLiteral("&MIDI Keyboard..."));
     miMidiKeyboard->setObjectName(QStringLiteral("miMidiKeyboard"));
@@ -378,7 +382,7 @@ void TFormQuavelet::CreateMenu() {
     SetHelpTopic(miPractiseWeakNotes, HelpTopic::WeakNotes);
     connect(miPractiseWeakNotes, &QAction::triggered, this,
             [this](bool on) { SetPracticeWeakNotes(m_settings, on); });
-    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N7"));
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N9"));
     miSound = bound(mnuOptions, "miSound", actSound, nullptr);
 
     auto help = [this](const char* name, const char* caption, int tag) {
@@ -393,6 +397,7 @@ void TFormQuavelet::CreateMenu() {
     miUsingHelp = help("miUsingHelp", "&Using Help", 2);
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("N2"));
     miAbout = help("miAbout", "&About", 3);
+
 
     for (QMenu* menu : {mnuGame, mnuOptions, mnuHelp}) {
         menu->setToolTipsVisible(false);

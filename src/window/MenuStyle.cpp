@@ -1,5 +1,7 @@
 #include "window/MenuStyle.h"
 
+#include "controls/WidgetZoom.h"
+
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
@@ -51,18 +53,24 @@ void DrawTick(QPainter* painter, const QRect& column, const QColor& colour) {
 }
 
 // The picture, centred in its column right of the mark column.
-QRect PictureRect(const QRect& entry, int pictureColumnWidth) {
-    const QRect column(entry.left() + MarkLead + MenuStyle::MarkWidth, entry.top(), pictureColumnWidth,
+QRect PictureRect(const QRect& entry, int pictureColumnWidth, int zoom) {
+    const QRect column(entry.left() + MarkLead + MenuStyle::MarkWidth * zoom, entry.top(), pictureColumnWidth,
                        entry.height());
-    QRect picture(0, 0, PictureSize, PictureSize);
+    QRect picture(0, 0, PictureSize * zoom, PictureSize * zoom);
     picture.moveCenter(column.center());
     return picture;
 }
 
 } // namespace
 
-QRect MenuStyle::markRect(const QRect& entry) {
-    return QRect(entry.left() + MarkLead, entry.top(), MarkWidth, entry.height());
+QRect MenuStyle::markRect(const QRect& entry, int zoom) {
+    return QRect(entry.left() + MarkLead, entry.top(), MarkWidth * zoom, entry.height());
+}
+
+int MenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    // The menu's pictures grow with the window's zoom.
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_SmallIconSize ? value * WidgetZoom::zoomOf(widget) : value;
 }
 
 int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -76,7 +84,7 @@ QSize MenuStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
                                   const QWidget* widget) const {
     QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type == CT_MenuItem && EntryWithPicture(option))
-        result.rwidth() += MarkWidth;
+        result.rwidth() += MarkWidth * WidgetZoom::zoomOf(widget);
     return result;
 }
 
@@ -90,8 +98,9 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
     // The base style draws the background, the highlight and the caption,
     // its check column widened by the mark column so that the caption moves
     // right by as much; the mark and the picture are drawn here.
+    const int zoom = WidgetZoom::zoomOf(widget);
     QStyleOptionMenuItem plain = *item;
-    plain.maxIconWidth += MarkWidth;
+    plain.maxIconWidth += MarkWidth * zoom;
     plain.checkType = QStyleOptionMenuItem::NotCheckable;
     plain.checked = false;
     plain.icon = QIcon();
@@ -99,17 +108,26 @@ void MenuStyle::drawControl(ControlElement element, const QStyleOption* option, 
 
     painter->save();
     if (item->checked) {
-        const QRect mark = visualRect(item->direction, item->rect, markRect(item->rect));
+        QRect mark = visualRect(item->direction, item->rect, markRect(item->rect, zoom));
+        if (zoom > 1) {
+            // The mark is drawn at its zoom-1 size around the column's
+            // centre, magnified.
+            painter->translate(mark.center());
+            painter->scale(zoom, zoom);
+            mark = QRect(-MarkWidth / 2, -MarkWidth / 2, MarkWidth, MarkWidth);
+        }
         if (item->checkType == QStyleOptionMenuItem::Exclusive)
             DrawBullet(painter, mark, MarkColour(*item));
         else if (item->checkType == QStyleOptionMenuItem::NonExclusive)
             DrawTick(painter, mark, MarkColour(*item));
     }
+    painter->restore();
+    painter->save();
     if (!item->icon.isNull()) {
-        QPixmap picture = item->icon.pixmap(QSize(PictureSize, PictureSize), QIcon::Normal, QIcon::Off);
+        QPixmap picture = item->icon.pixmap(QSize(PictureSize, PictureSize) * zoom, QIcon::Normal, QIcon::Off);
         if (!(item->state & State_Enabled))
             picture = proxy()->generatedIconPixmap(QIcon::Disabled, picture, option);
-        const QRect place = visualRect(item->direction, item->rect, PictureRect(item->rect, item->maxIconWidth));
+        const QRect place = visualRect(item->direction, item->rect, PictureRect(item->rect, item->maxIconWidth, zoom));
         painter->drawPixmap(place.topLeft(), picture);
     }
     painter->restore();

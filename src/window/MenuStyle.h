@@ -17,9 +17,12 @@ public:
 
     // The width of the mark column, left of the picture.
     static constexpr int MarkWidth = 14;
-    // Where an entry's mark is drawn within its rectangle.
-    static QRect markRect(const QRect& entry);
+    // Where an entry's mark is drawn within its rectangle; the column is
+    // as many times as wide as the menu's zoom.
+    static QRect markRect(const QRect& entry, int zoom = 1);
 
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

@@ -91,10 +91,10 @@ void TFormQuavelet::miMicrophoneClick() {
 void TFormQuavelet::MicrophoneHeard(int note, qint64 steadyNs) {
     if (!Session.running())
         return;
-    // A verdict box stops the countdown while it is open, and any modal
-    // window (the microphone's own dialog among them) holds the main
-    // window's input: no note answers then.
-    if (!tmrCount->isEnabled() || QApplication::activeModalWidget())
+    // No note answers while a verdict box is open, with or without a
+    // countdown, nor while any modal window (the microphone's own dialog
+    // among them) holds the main window's input.
+    if (!AwaitingAnswer() || QApplication::activeModalWidget())
         return;
     // A note held before the note on show came up answers nothing.
     if (steadyNs < m_microphoneAnswersFromNs)

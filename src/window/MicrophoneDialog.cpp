@@ -1,5 +1,6 @@
 #include "window/MicrophoneDialog.h"
 
+#include "controls/WidgetZoom.h"
 #include "quiz/Pitches.h"
 #include "sound/MicrophoneService.h"
 #include "window/HelpTopics.h"
@@ -90,8 +91,12 @@ MicrophoneDialog::MicrophoneDialog(MicrophoneService& microphone, const Choices&
         if (help)
             help();
     });
-    setFixedWidth(320);
-    resize(320, 340);
+    // The window's zoom: its font is already that many times as large.
+    const int zoom = WidgetZoom::zoomOf(parent);
+    WidgetZoom::zoomLaidOutWindow(this, zoom);
+    m_level->setFixedHeight(12 * zoom);
+    setFixedWidth(320 * zoom);
+    resize(320 * zoom, 340 * zoom);
 
     connect(m_inputs, &QListWidget::currentRowChanged, this, &MicrophoneDialog::chooseRow);
     // Queued: a choice made in the list is not answered by refilling the

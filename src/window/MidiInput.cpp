@@ -76,9 +76,9 @@ void TFormQuavelet::MidiNotePressed(int note, qint64 arrivalNs) {
     ShowHeldKeys();
     if (!Session.running())
         return;
-    // A verdict box stops the countdown while it is open, and any modal
-    // window holds the main window's input: no key answers then.
-    if (!tmrCount->isEnabled() || QApplication::activeModalWidget())
+    // No key answers while a verdict box is open, with or without a
+    // countdown, nor while any modal window holds the main window's input.
+    if (!AwaitingAnswer() || QApplication::activeModalWidget())
         return;
     // A key pressed before the note on show came up (while a box was open,
     // or in the chord that answered the last note) answers nothing.

@@ -1,5 +1,6 @@
 #include "window/MidiKeyboardDialog.h"
 
+#include "controls/WidgetZoom.h"
 #include "midi/MidiKeyboard.h"
 #include "quiz/Pitches.h"
 #include "window/HelpTopics.h"
@@ -46,8 +47,11 @@ MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()>
         if (help)
             help();
     });
-    setFixedWidth(300);
-    resize(300, 260);
+    // The window's zoom: its font is already that many times as large.
+    const int zoom = WidgetZoom::zoomOf(parent);
+    WidgetZoom::zoomLaidOutWindow(this, zoom);
+    setFixedWidth(300 * zoom);
+    resize(300 * zoom, 260 * zoom);
 
     connect(m_inputs, &QListWidget::currentRowChanged, this, &MidiKeyboardDialog::chooseRow);
     // Queued: a choice made in the list changes the connection, and the list

@@ -44,8 +44,8 @@ void TFormQuavelet::SetInputType(TInputType newType) {
         const int panelHeight = pnlInstrument->height();
         const int oldHeight = oldType == TInputType::itNoteButtons ? lettersHeight : panelHeight;
         const int newHeight = newType == TInputType::itNoteButtons ? lettersHeight : panelHeight;
-        const int oldShift = ShiftFor(oldType);
-        const int newShift = ShiftFor(newType);
+        const int oldShift = ShiftFor(oldType) * FZoom;
+        const int newShift = ShiftFor(newType) * FZoom;
 
         MoveDown(pnlInstrument, oldShift - newShift);
         const int delta = (newHeight - newShift) - (oldHeight - oldShift);
@@ -118,6 +118,9 @@ void TFormQuavelet::mnuOptionsClick() {
     miTrebleNotes->setChecked(Session.staffChoice() == TStaffChoice::scTreble);
     miBassNotes->setChecked(Session.staffChoice() == TStaffChoice::scBass);
     miAllNotes->setChecked(Session.staffChoice() == TStaffChoice::scAll);
+    // The window may have moved to another screen since the zooms were
+    // last measured.
+    UpdateZoomFits();
     // The progress window's tick box may have changed it since.
     miPractiseWeakNotes->setChecked(m_settings.PracticeWeakNotes);
 }
@@ -146,4 +149,5 @@ void TFormQuavelet::ApplyCommandStates() {
         action->setEnabled(states[i].enabled);
         action->setChecked(states[i].checked);
     }
+    ApplyDisplayOptionStates();
 }

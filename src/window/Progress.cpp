@@ -11,6 +11,7 @@ void TFormQuavelet::actProgressClick() {
         auto clear = [this] { return EnsureRecorder().clearHistory(); };
         m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help, m_modules,
                                                         m_settings, clear);
+        m_progress->setTimeLimitSource([this] { return Session.timeLimit(); });
         // A quiz played before the window was first asked for is the one it
         // opens on.
         if (FLastQuizUnseen)

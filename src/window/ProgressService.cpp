@@ -123,3 +123,5 @@ void ProgressService::setWindowGeometry(const QByteArray& geometry) {
 }
 
 QDateTime ProgressService::now() const { return m_clock ? m_clock() : QDateTime::currentDateTimeUtc(); }
+
+int ProgressService::timeLimit() const { return m_timeLimit ? m_timeLimit() : SecondsPerNote; }

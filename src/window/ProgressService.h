@@ -44,6 +44,9 @@ public:
     static QString moduleFile();
 
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // Where the time per note in use is read; without one it is the usual
+    // SecondsPerNote.
+    void setTimeLimitSource(std::function<int()> source) { m_timeLimit = std::move(source); }
 
     // --- ProgressHost ----------------------------------------------------
     QuizRecord* record(QString* whyNot) override;
@@ -61,6 +64,7 @@ public:
     QByteArray windowGeometry() const override;
     void setWindowGeometry(const QByteArray& geometry) override;
     QDateTime now() const override;
+    int timeLimit() const override;
 
 private:
     void turnToLastQuiz();
@@ -74,6 +78,7 @@ private:
     ImageList m_clefs;
     ImageList m_notes;
     std::function<QDateTime()> m_clock;
+    std::function<int()> m_timeLimit;
     QPointer<QWidget> m_window;
     bool m_showLastQuiz = false;
 };

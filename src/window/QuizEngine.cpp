@@ -24,7 +24,8 @@ void TFormQuavelet::BeginQuiz() {
         pnlInstrument->setEnabled(true);
     pnlScore->setText(QStringLiteral("0"));
     sbLevel->setEnabled(false);
-    EnsureRecorder().quizBegun(Session.inputType(), Session.staffChoice(), FFullRange, Session.state().Level);
+    EnsureRecorder().quizBegun(Session.inputType(), Session.staffChoice(), FFullRange, Session.state().Level,
+                               Session.quizTimeLimit());
     ChooseWeakNotes();
     NextNote();
 }
@@ -69,8 +70,14 @@ void TFormQuavelet::NextNote() {
         return;
     }
     DrawNote();
-    lblCount->setText(QString::number(SecondsPerNote));
-    tmrCount->setEnabled(true);
+    m_awaitingAnswer = true;
+    // Without a time limit the panel shows no number and nothing ticks.
+    if (Session.hasCountdown()) {
+        lblCount->setText(QString::number(Session.state().SecondsLeft));
+        tmrCount->setEnabled(true);
+    } else {
+        lblCount->setText(QString());
+    }
     Recorder->noteShown();
 }
 
@@ -85,6 +92,7 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
     const QuizVerdict verdict = Session.answer(answerCode);
     if (!verdict.judged)
         return;
+    m_awaitingAnswer = false;
     // The note is heard as its verdict is shown: a right answer's at once, a
     // wrong one's as the box naming the right note opens.
     SoundNote(verdict.note);
@@ -101,8 +109,12 @@ void TFormQuavelet::CheckAnswer(int answerCode) {
 }
 
 void TFormQuavelet::tmrCountTimer() {
+    // Without a time limit nothing counts down; the panel stays blank.
+    if (!Session.hasCountdown())
+        return;
     const TickOutcome tick = Session.tick();
     if (tick.timeout) {
+        m_awaitingAnswer = false;
         tmrCount->setEnabled(false);
         SoundNote(tick.timeout->note);
         Recorder->answered(*tick.timeout);
@@ -121,6 +133,7 @@ void TFormQuavelet::EndQuiz() {
     ShowSelection(false);
     FSelection = -1;
     Session.end();
+    m_awaitingAnswer = false;
     ApplyCommandStates();
     tmrCount->setEnabled(false);
     sbLevel->setEnabled(true);
@@ -159,8 +172,13 @@ bool TFormQuavelet::FormClose() {
     // the note goes on with the seconds it had; the question ends no quiz,
     // whatever the answer.
     tmrCount->setEnabled(false);
+    const bool awaiting = m_awaitingAnswer;
+    m_awaitingAnswer = false;
     const bool close = m_boxes.confirm(this, CloseQuestion());
-    if (Session.running())
-        tmrCount->setEnabled(true);
+    if (Session.running()) {
+        m_awaitingAnswer = awaiting;
+        if (Session.hasCountdown())
+            tmrCount->setEnabled(true);
+    }
     return close;
 }

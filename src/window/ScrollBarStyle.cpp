@@ -1,5 +1,7 @@
 #include "window/ScrollBarStyle.h"
 
+#include "controls/WidgetZoom.h"
+
 #include <QStyleOption>
 #include <QWidget>
 
@@ -12,6 +14,8 @@ int ScrollBarStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, 
         if (!bounds.isEmpty())
             return std::min(bounds.width(), bounds.height());
     }
+    if (metric == PM_ScrollBarExtent)
+        return QProxyStyle::pixelMetric(metric, option, widget) * WidgetZoom::zoomOf(widget);
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

@@ -6,7 +6,8 @@
 // so the thumb is a square as high as the bar, whatever the desktop style's
 // minimum; with twelve levels on a short track the thumb then moves visibly
 // from level to level. A click in the trough steps one page, a single level,
-// on every desktop style, rather than jumping to the point clicked.
+// on every desktop style, rather than jumping to the point clicked. The
+// arrows are as many times as wide as the bar's window is zoomed.
 class ScrollBarStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

@@ -32,7 +32,8 @@ void TFormQuavelet::DrawNote() {
         return;
     const TNoteEntry& entry = Session.currentNote();
     Canvas canvas = pbxStaff->canvas();
-    DrawNoteGlyphOn(canvas, ilNotes, entry.Glyph, NoteLeft(), entry.Top, ButtonFace());
+    const QColor background = ButtonFace();
+    DrawNoteGlyphOn(canvas, ilNotes, entry.Glyph, NoteLeft(), entry.Top, background, StaffInksFor(background).active);
 }
 
 void TFormQuavelet::EraseNote() {

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QScrollBar>
+#include <QStyle>
 #include <QString>
 
 class QAction;
@@ -22,6 +23,9 @@ int HelpTopicOf(const QObject* control);
 // The Tag of an action or control, telling apart the senders of one handler.
 void SetTag(QObject* control, int tag);
 int TagOf(const QObject* control);
+
+// The property naming an action's picture in the commands' image lists.
+inline constexpr char ImageIndexProperty[] = "quaveletImage";
 
 // A panel with a one-pixel lowered bevel.
 QFrame* NewPanel(QWidget* parent, const QRect& bounds);
@@ -52,10 +56,22 @@ private:
 // point: Left and Up one step towards the minimum, Right and Down one step
 // towards the maximum. Qt's scroll bars invert their key controls, which on
 // a horizontal bar makes Left raise the value, so the keys are handled here.
+// At a zoom above 1 the bar is drawn at its zoom-1 size and shown as zoom by
+// zoom blocks, so its arrows, thumb and edges keep their shapes; its style
+// makes the arrows' hit areas as wide as they are shown.
 class HorizontalScrollBar : public QScrollBar {
 public:
     explicit HorizontalScrollBar(QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The part of the bar (an arrow, the thumb, the trough) at a point.
+    QStyle::SubControl partAt(QPoint point) const;
+
+    QStyle::SubControl m_pressed = QStyle::SC_None;
 };

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDynamicPropertyChangeEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -120,7 +121,29 @@ ProgressWindow::ProgressWindow(ProgressHost& host, QWidget* parent)
     setWindowTitle(QStringLiteral("Quavelet Progress"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildControls();
+    {
+        // Read once, below, with the time in use.
+        const QSignalBlocker quiet(m_timeFilter);
+        showTimeLimitInUse();
+    }
     reload();
+    // The program's window keeps its zoom as a property; the pictures follow
+    // it when it changes.
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+int ProgressWindow::programZoom() const {
+    const QWidget* owner = parentWidget();
+    const QVariant zoom = owner ? owner->window()->property(ProgramZoomProperty) : QVariant();
+    return zoom.isValid() ? std::max(zoom.toInt(), 1) : 1;
+}
+
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == ProgramZoomProperty)
+        fitNotes();
+    return QWidget::eventFilter(watched, event);
 }
 
 ProgressWindow::~ProgressWindow() {
@@ -147,8 +170,17 @@ void ProgressWindow::buildControls() {
     m_levelFilter->addItem(QStringLiteral("All levels"));
     for (int level = MinLevel; level <= MaxLevel; ++level)
         m_levelFilter->addItem(QStringLiteral("Level %1").arg(level), level);
+    // Quizzes of different times per note are different kinds: the window
+    // shows one time at a time, so no best score is compared with a quiz
+    // that had more or less time.
+    m_timeFilter = new QComboBox(this);
+    m_timeFilter->setObjectName(QStringLiteral("cbxTime"));
+    for (const int seconds : TimeLimitChoices)
+        m_timeFilter->addItem(seconds == NoTimeLimit ? QStringLiteral("No time limit")
+                                                     : QStringLiteral("%1 seconds a note").arg(seconds),
+                              seconds);
     filters->addWidget(new QLabel(QStringLiteral("Show:"), this));
-    for (QComboBox* box : {m_inputFilter, m_staffFilter, m_levelFilter}) {
+    for (QComboBox* box : {m_inputFilter, m_staffFilter, m_levelFilter, m_timeFilter}) {
         filters->addWidget(box);
         connect(box, &QComboBox::currentIndexChanged, this, [this] { reload(); });
     }
@@ -304,6 +336,7 @@ QuizFilter ProgressWindow::currentFilter() const {
         filter.staffChoice = static_cast<TStaffChoice>(staff.toInt());
     if (const QVariant level = m_levelFilter->currentData(); level.isValid())
         filter.level = level.toInt();
+    filter.secondsPerNote = m_timeFilter->currentData().toInt();
     return filter;
 }
 
@@ -411,10 +444,16 @@ void ProgressWindow::showLastQuizPage(QuizRecord& record) {
     } else {
         const QuizRow& quiz = last->quiz;
         const QLocale locale;
-        QString title = QStringLiteral("Last quiz, %1: %2, level %3\n")
+        QString title = QStringLiteral("Last quiz, %1: %2, level %3")
                             .arg(locale.toString(quiz.setup.started.toLocalTime(), QLocale::ShortFormat),
                                  KindName(KindOf(quiz.setup)))
                             .arg(quiz.setup.level);
+        // The usual time goes unsaid, as in the Options menu's default.
+        if (quiz.setup.secondsPerNote == NoTimeLimit)
+            title += QStringLiteral(", no time limit");
+        else if (quiz.setup.secondsPerNote != SecondsPerNote)
+            title += QStringLiteral(", %1 seconds a note").arg(quiz.setup.secondsPerNote);
+        title += u'\n';
         const QString points = quiz.score == 1 ? QStringLiteral("point") : QStringLiteral("points");
         if (quiz.completed)
             title += QStringLiteral("%1 of %2 right: %3 %4").arg(quiz.right).arg(quiz.answered).arg(quiz.score).arg(points);
@@ -502,7 +541,7 @@ void ProgressWindow::clearHistory() {
 void ProgressWindow::enableHistoryControls(bool enabled) {
     for (QWidget* control : {static_cast<QWidget*>(m_export), static_cast<QWidget*>(m_clear),
                              static_cast<QWidget*>(m_inputFilter), static_cast<QWidget*>(m_staffFilter),
-                             static_cast<QWidget*>(m_levelFilter)})
+                             static_cast<QWidget*>(m_levelFilter), static_cast<QWidget*>(m_timeFilter)})
         control->setEnabled(enabled);
 }
 
@@ -510,7 +549,19 @@ void ProgressWindow::showStatus(const QString& text) { m_status->setText(text); 
 
 void ProgressWindow::rememberGeometry() { m_host.setWindowGeometry(saveGeometry()); }
 
+void ProgressWindow::showTimeLimitInUse() {
+    const int index = m_timeFilter->findData(m_host.timeLimit());
+    if (index >= 0)
+        m_timeFilter->setCurrentIndex(index);
+}
+
 void ProgressWindow::showEvent(QShowEvent* event) {
+    // Each opening starts on the quizzes of the time the player uses now,
+    // since only those compare with the next quiz; while the window stays
+    // open, a time chosen in it stands. Coming back from being minimised is
+    // no opening.
+    if (!event->spontaneous())
+        showTimeLimitInUse();
     if (!m_geometryRestored) {
         m_geometryRestored = true;
         if (!restoreGeometry(m_host.windowGeometry())) {
@@ -559,7 +610,9 @@ void ProgressWindow::fitNotes() {
         down = (room.height() - NotesLegendHeight - 2 * HeadingHeight) /
                (StavesLayout::Height + GuitarStaffLayout::Height + FingerboardLayout::Height + 2 * NotesGap);
     }
-    const int zoom = std::clamp(std::min(across, down), 1, MaxNotesZoom);
+    // Never smaller than the program's own zoom.
+    const int least = programZoom();
+    const int zoom = std::clamp(std::min(across, down), least, std::max(MaxNotesZoom, least));
     placeNotes(sideBySide);
     for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})
         view->setZoom(zoom);

@@ -37,6 +37,7 @@ public:
     Q_INVOKABLE void showLastQuiz();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +59,10 @@ private:
     // Enlarges the notes' pictures as far as the window has room for, side
     // by side when there is room across, else one under the other.
     void fitNotes();
+    // Sets the time filter to the time per note the player plays with now.
+    void showTimeLimitInUse();
+    // The zoom of the program's window that owns this one, 1 without one.
+    int programZoom() const;
     void placeNotes(bool sideBySide);
     void showLastQuizPage(QuizRecord& record);
     // Whether quizzes were played since the record was last read.
@@ -66,6 +71,7 @@ private:
     ProgressHost& m_host;
     QComboBox* m_inputFilter = nullptr;
     QComboBox* m_staffFilter = nullptr;
+    QComboBox* m_timeFilter = nullptr;
     QComboBox* m_levelFilter = nullptr;
     QStackedWidget* m_pages = nullptr;
     QLabel* m_emptyLine = nullptr;

@@ -22,7 +22,8 @@ CREATE TABLE quizzes (
     completed INTEGER NOT NULL DEFAULT 0,
     answered INTEGER NOT NULL DEFAULT 0,
     right_count INTEGER NOT NULL DEFAULT 0,
-    answer_ms_total INTEGER NOT NULL DEFAULT 0
+    answer_ms_total INTEGER NOT NULL DEFAULT 0,
+    seconds_per_note INTEGER NOT NULL DEFAULT 12
 );
 )sql";
 
@@ -68,7 +69,7 @@ INSERT INTO note_tallies
 )sql";
 
 constexpr char CreateIndexes[] = R"sql(
-CREATE INDEX quizzes_by_kind ON quizzes (input_type, staff_choice, level, completed, score);
+CREATE INDEX quizzes_by_kind ON quizzes (input_type, staff_choice, level, seconds_per_note, completed, score);
 CREATE INDEX quizzes_by_start ON quizzes (started_ms);
 )sql";
 
@@ -114,11 +115,20 @@ DROP TABLE quizzes;
 ALTER TABLE quizzes_v3 RENAME TO quizzes;
 )sql";
 
+// Version 3 kept no time per note: every quiz until then gave each note 12
+// seconds, the column's default. The quizzes of each time are a kind of
+// their own, so the index of kinds takes the column too.
+constexpr char FromVersion3[] = R"sql(
+ALTER TABLE quizzes ADD COLUMN seconds_per_note INTEGER NOT NULL DEFAULT 12;
+DROP INDEX IF EXISTS quizzes_by_kind;
+DROP INDEX IF EXISTS quizzes_by_start;
+)sql";
+
 // Every column the program reads or writes; preparing these fails when a
 // table or a column is missing.
 constexpr const char* ExpectedColumns[] = {
     "SELECT id, started_ms, ended_ms, input_type, staff_choice, full_range, level, score, completed, answered, "
-    "right_count, answer_ms_total FROM quizzes LIMIT 0",
+    "right_count, answer_ms_total, seconds_per_note FROM quizzes LIMIT 0",
     "SELECT quiz_id, position, note_index, step, string, fret, answer_code, verdict, seconds_left, points, "
     "answered_ms, answer_ms FROM answers LIMIT 0",
     "SELECT input_type, staff_choice, level, note_index, step, string, fret, asked, right_count, answer_ms_total "
@@ -148,16 +158,18 @@ int Migrate(sqlite3* db, int version) {
     if (version < 2 && (rc = Execute(db, CreateTallies)) != SQLITE_OK)
         return rc;
     // The quizzes table made anew drops its indexes with the old one.
-    if (version > 0) {
+    if (version > 0 && version < 3) {
         const QByteArray createQuizzesV3 = QByteArray(CreateQuizzes).replace("TABLE quizzes", "TABLE quizzes_v3");
         if ((rc = Execute(db, RemoveStrayAnswers)) != SQLITE_OK ||
             (rc = Execute(db, createQuizzesV3.constData())) != SQLITE_OK ||
             (rc = Execute(db, CopyQuizzes)) != SQLITE_OK)
             return rc;
     }
+    if (version == 3 && (rc = Execute(db, FromVersion3)) != SQLITE_OK)
+        return rc;
     if ((rc = Execute(db, CreateIndexes)) != SQLITE_OK)
         return rc;
-    return Execute(db, "PRAGMA user_version = 3");
+    return Execute(db, "PRAGMA user_version = 4");
 }
 
 // A statement the program itself wrote fails with a plain SQLite error only

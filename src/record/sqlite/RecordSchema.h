@@ -4,7 +4,7 @@
 
 // The record's tables. PRAGMA user_version holds the schema's version; each
 // version's step brings a database of the version before it forward.
-inline constexpr int RecordSchemaVersion = 3;
+inline constexpr int RecordSchemaVersion = 4;
 
 // Creates the tables in an empty database, or brings an older one forward,
 // in one transaction. Returns SQLITE_OK, the SQLite error, or SQLITE_MISMATCH

@@ -269,7 +269,7 @@ int Count(const SqliteStatement& row, int column) { return static_cast<int>(row.
 
 // The WHERE clause for a quiz filter over the table alias q, with its
 // bindings in order.
-QByteArray Where(const QuizFilter& filter, std::vector<std::int64_t>& bindings) {
+QByteArray Where(const QuizFilter& filter, std::vector<std::int64_t>& bindings, bool withTime = true) {
     QByteArray sql = " WHERE 1";
     const auto add = [&](const char* condition, std::int64_t value) {
         sql += " AND ";
@@ -282,6 +282,8 @@ QByteArray Where(const QuizFilter& filter, std::vector<std::int64_t>& bindings) 
         add("q.staff_choice = ?", static_cast<int>(*filter.staffChoice));
     if (filter.level)
         add("q.level = ?", *filter.level);
+    if (filter.secondsPerNote && withTime)
+        add("q.seconds_per_note = ?", *filter.secondsPerNote);
     if (filter.since)
         add("q.started_ms >= ?", Ms(*filter.since));
     if (filter.completedOnly)
@@ -303,7 +305,15 @@ void Bind(SqliteStatement& statement, const std::vector<std::int64_t>& bindings)
 }
 
 constexpr char QuizColumns[] = "q.id, q.started_ms, q.ended_ms, q.input_type, q.staff_choice, q.full_range, "
-                               "q.level, q.score, q.completed, q.answered, q.right_count";
+                               "q.level, q.score, q.completed, q.answered, q.right_count, q.seconds_per_note";
+// The columns above; a query's own columns follow them.
+constexpr int QuizColumnCount = 12;
+
+// A time per note as stored; a value no quiz can have reads as the usual 12.
+int SecondsPerNoteAt(const SqliteStatement& row, int column) {
+    const int seconds = static_cast<int>(row.integer(column));
+    return IsTimeLimitChoice(seconds) ? seconds : SecondsPerNote;
+}
 
 TInputType InputTypeAt(const SqliteStatement& row, int column) {
     return static_cast<TInputType>(row.bounded(column, 0, static_cast<int>(TInputType::itGuitar)));
@@ -327,6 +337,7 @@ QuizRow ReadQuiz(const SqliteStatement& row) {
     quiz.completed = row.integer(8) != 0;
     quiz.answered = row.bounded(9, 0, INT_MAX);
     quiz.right = row.bounded(10, 0, quiz.answered);
+    quiz.setup.secondsPerNote = SecondsPerNoteAt(row, 11);
     return quiz;
 }
 
@@ -460,13 +471,14 @@ bool SqliteRecord::execute(const char* sql) const {
 
 std::optional<std::int64_t> SqliteRecord::beginQuiz(const QuizSetup& setup) {
     m_lastError.clear();
-    SqliteStatement insert(m_db, "INSERT INTO quizzes (started_ms, input_type, staff_choice, full_range, level) "
-                                 "VALUES (?, ?, ?, ?, ?)");
+    SqliteStatement insert(m_db, "INSERT INTO quizzes (started_ms, input_type, staff_choice, full_range, level, "
+                                 "seconds_per_note) VALUES (?, ?, ?, ?, ?, ?)");
     insert.bind(1, Ms(setup.started))
         .bind(2, static_cast<int>(setup.inputType))
         .bind(3, static_cast<int>(setup.staffChoice))
         .bind(4, setup.fullRange ? 1 : 0)
-        .bind(5, setup.level);
+        .bind(5, setup.level)
+        .bind(6, setup.secondsPerNote);
     const int rc = insert.step();
     if (rc != SQLITE_DONE) {
         failed(rc);
@@ -576,13 +588,13 @@ std::vector<NoteTally> SqliteRecord::noteTallies(const QuizFilter& filter) const
         const QByteArray sql = "SELECT q.input_type, q.note_index, q.step, q.string, q.fret, TOTAL(q.asked), "
                                "TOTAL(q.right_count), TOTAL(q.answer_ms_total) / NULLIF(TOTAL(q.asked), 0) "
                                "FROM note_tallies q" +
-                               Where(filter, bindings) +
+                               Where(filter, bindings, false) +
                                " GROUP BY q.input_type, q.note_index, q.step, q.string, q.fret ORDER BY 1, 2, 3";
         return tallies(sql, bindings);
     }
     const QByteArray sql = "SELECT q.input_type, a.note_index, a.step, a.string, a.fret, COUNT(*), "
                            "TOTAL(a.verdict = 0), AVG(a.answer_ms) FROM quizzes q JOIN answers a ON a.quiz_id = q.id" +
-                           Where(filter, bindings) +
+                           Where(filter, bindings, false) +
                            " GROUP BY q.input_type, a.note_index, a.step, a.string, a.fret ORDER BY 1, 2, 3";
     return tallies(sql, bindings);
 }
@@ -625,13 +637,14 @@ Totals SqliteRecord::totals(const QuizFilter& filter) const {
 
 std::vector<BestScore> SqliteRecord::bestScores() const {
     m_lastError.clear();
-    SqliteStatement query(m_db, "SELECT input_type, staff_choice, level, MAX(score) FROM quizzes "
-                                "WHERE completed = 1 GROUP BY input_type, staff_choice, level ORDER BY 1, 2, 3");
+    SqliteStatement query(m_db, "SELECT input_type, staff_choice, level, seconds_per_note, MAX(score) FROM quizzes "
+                                "WHERE completed = 1 GROUP BY input_type, staff_choice, level, seconds_per_note "
+                                "ORDER BY 1, 2, 3, 4");
     std::vector<BestScore> rows;
     int rc;
     while ((rc = query.step()) == SQLITE_ROW)
         rows.push_back(BestScore{InputTypeAt(query, 0), StaffChoiceAt(query, 1), query.bounded(2, MinLevel, MaxLevel),
-                                 query.bounded(3, 0, NotesPerQuiz * MaxNotePoints)});
+                                 query.bounded(4, 0, NotesPerQuiz * MaxNotePoints), SecondsPerNoteAt(query, 3)});
     if (rc != SQLITE_DONE)
         failed(rc);
     return rows;
@@ -643,12 +656,15 @@ std::optional<int> SqliteRecord::bestScore(const QuizSetup& setup) const {
     // piano.
     const bool piano = setup.inputType == TInputType::itPianoKeys;
     SqliteStatement query(m_db, piano ? "SELECT MAX(score) FROM quizzes WHERE input_type = ? AND staff_choice = ? "
-                                        "AND level = ? AND completed = 1 AND full_range = ?"
+                                        "AND level = ? AND seconds_per_note = ? AND completed = 1 AND full_range = ?"
                                       : "SELECT MAX(score) FROM quizzes WHERE input_type = ? AND staff_choice = ? "
-                                        "AND level = ? AND completed = 1");
-    query.bind(1, static_cast<int>(setup.inputType)).bind(2, static_cast<int>(setup.staffChoice)).bind(3, setup.level);
+                                        "AND level = ? AND seconds_per_note = ? AND completed = 1");
+    query.bind(1, static_cast<int>(setup.inputType))
+        .bind(2, static_cast<int>(setup.staffChoice))
+        .bind(3, setup.level)
+        .bind(4, setup.secondsPerNote);
     if (piano)
-        query.bind(4, setup.fullRange ? 1 : 0);
+        query.bind(5, setup.fullRange ? 1 : 0);
     const int rc = query.step();
     if (rc != SQLITE_ROW) {
         failed(rc);
@@ -699,7 +715,7 @@ bool SqliteRecord::forEachAnswer(const std::function<bool(const AnswerWithQuiz&)
     while ((rc = query.step()) == SQLITE_ROW) {
         if (row.quiz.id != query.integer(0))
             row.quiz = ReadQuiz(query);
-        row.answer = ReadAnswer(query, 11);
+        row.answer = ReadAnswer(query, QuizColumnCount);
         if (!visit(row))
             return true;
     }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCursor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+
+class QWidget;
+
+// Whole-number zoom of widgets laid out by fixed geometry. Every place and
+// size, frame line, own font, icon size and label picture is n times its
+// value at zoom 1. Values are divided by the zoom they have now and
+// multiplied by the new one; since every value at a zoom is a multiple of
+// it, zooming back and forth never drifts.
+namespace WidgetZoom {
+
+// The property of a window that holds its zoom; a window it owns (the
+// progress window, loaded as a module of its own) reads it there.
+inline constexpr char ZoomProperty[] = "quaveletZoom";
+
+// The zoom of the window a widget belongs to, 1 when none was set.
+int zoomOf(const QWidget* widget);
+// Records the zoom on a window, for zoomOf and for the window's own drawing.
+void setZoomOf(QWidget* window, int zoom);
+
+QRect scaled(const QRect& rect, int from, int to);
+// A font n times as large: pixel sizes stay whole pixels.
+QFont scaledFont(QFont font, int from, int to);
+// A picture enlarged pixel by pixel (n by n blocks), never smoothed.
+QPixmap blockScaled(const QPixmap& picture, int zoom);
+
+// A picture cursor enlarged the same way, its hot spot with it; a cursor of
+// the desktop's own shapes as it is.
+QCursor blockScaled(const QCursor& cursor, int zoom);
+
+// The widget's own look: its font when it has one of its own, its frame
+// lines, its icon size and, for a label, its picture, and a picture cursor
+// of its own (pictures and cursors kept at zoom 1 the first time and
+// enlarged from that).
+void zoomLook(QWidget* widget, int from, int to);
+// Every child widget below parent that is not a window of its own: place,
+// size and look.
+void zoomChildren(QWidget* parent, int from, int to);
+
+// A window laid out by layouts, made at zoom 1 and shown at zoom: the
+// margins and spacing of every layout in it (those the style gives as well
+// as those set) and the pictures of its buttons become zoom times as large.
+// The fonts grow with the window's own font, which the layouts then follow.
+void zoomLaidOutWindow(QWidget* window, int zoom);
+
+} // namespace WidgetZoom

@@ -1,0 +1,259 @@
+// The Options menu's time per note and zoom: radio entries of their own,
+// remembered in the settings, both fixed while a quiz runs. The zoom makes
+// every part of the window (and the About dialog and the help text with it)
+// a whole number of times as large: places, sizes, fonts and pictures, the
+// pictures pixel by pixel. The staff and the instrument keep drawing at
+// zoom 1 and are shown magnified, so their pictures and hit tests are those
+// of zoom 1 at every zoom.
+#include "Main.h"
+
+#include "About.h"
+#include "progress/ProgressHost.h"
+#include "help/HelpEngine.h"
+#include "controls/WidgetZoom.h"
+#include "window/HelpTopics.h"
+#include "window/WindowParts.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <string_view>
+
+namespace {
+
+// The tallest client area of any input type (the piano's), at zoom 1: a zoom
+// is offered only when the window fits the screen with every input type.
+constexpr int TallestClientHeight = 387;
+constexpr int DesignClientWidth = 256;
+
+struct TimeEntry {
+    const char* name;
+    const char* caption;
+    int seconds;
+    const char* hint;
+};
+constexpr TimeEntry TimeEntries[] = {
+    {"miSeconds12", "12 Seconds a Note", SecondsPerNote, "Give each note 12 seconds"},
+    {"miSeconds20", "20 Seconds", 20, "Give each note 20 seconds"},
+    {"miSeconds30", "30 Seconds", 30, "Give each note 30 seconds"},
+    {"miNoTimeLimit", "No Time Limit", NoTimeLimit, "Give each note as long as you need"},
+};
+
+std::optional<SettingsKey> ProgramKey(const ProgramSettings& settings) {
+    if (!settings.Registry)
+        return std::nullopt;
+    return settings.Registry->openProgramKey();
+}
+
+int StoredZoom(const ProgramSettings& settings) {
+    const std::optional<SettingsKey> program = ProgramKey(settings);
+    const int zoom = program ? program->readInteger(SettingsValue::Zoom).value_or(1) : 1;
+    return zoom >= 1 && zoom <= TFormQuavelet::MaxZoom ? zoom : 1;
+}
+
+int StoredTimeLimit(const ProgramSettings& settings) {
+    const std::optional<SettingsKey> program = ProgramKey(settings);
+    const int seconds = program ? program->readInteger(SettingsValue::SecondsPerNote).value_or(SecondsPerNote)
+                                : SecondsPerNote;
+    return IsTimeLimitChoice(seconds) ? seconds : SecondsPerNote;
+}
+
+// The progress window, a module of its own, reads the zoom where the window
+// keeps it.
+static_assert(std::string_view(ProgramZoomProperty) == std::string_view(WidgetZoom::ZoomProperty));
+
+} // namespace
+
+void TFormQuavelet::CreateDisplayOptions() {
+    auto radioGroup = [this] {
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        return group;
+    };
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N7"));
+    QActionGroup* timeGroup = radioGroup();
+    for (std::size_t i = 0; i < std::size(TimeEntries); ++i) {
+        const TimeEntry& design = TimeEntries[i];
+        QAction* entry = mnuOptions->addAction(QString::fromLatin1(design.caption));
+        entry->setObjectName(QString::fromLatin1(design.name));
+        entry->setCheckable(true);
+        entry->setStatusTip(QString::fromLatin1(design.hint));
+        SetHint(entry, entry->statusTip());
+        SetTag(entry, design.seconds);
+        SetHelpTopic(entry, HelpTopic::TimePerNote);
+        timeGroup->addAction(entry);
+        // The marks are the program's to set, as with every option.
+        connect(entry, &QAction::triggered, this, [this, entry] {
+            SetTimeLimit(TagOf(entry));
+            ApplyDisplayOptionStates();
+        });
+        miTimeLimit[i] = entry;
+    }
+
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N8"));
+    QActionGroup* zoomGroup = radioGroup();
+    for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
+        QAction* entry = mnuOptions->addAction(QStringLiteral("Zoom &%1x").arg(zoom));
+        entry->setObjectName(QStringLiteral("miZoom%1").arg(zoom));
+        entry->setCheckable(true);
+        entry->setStatusTip(zoom == 1 ? QStringLiteral("Show the window at its normal size")
+                                      : QStringLiteral("Show the window %1 times as large").arg(zoom));
+        SetHint(entry, entry->statusTip());
+        SetTag(entry, zoom);
+        SetHelpTopic(entry, HelpTopic::Zoom);
+        zoomGroup->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, entry] {
+            SetZoom(TagOf(entry));
+            ApplyDisplayOptionStates();
+        });
+        miZoom[zoom - 1] = entry;
+    }
+    miZoom[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    // One step larger or smaller, as far as the screen and the choices go.
+    // Held by the window, so the keys work whenever it is active; Ctrl with a
+    // key never reaches the letter entry.
+    actZoomIn = new QAction(this);
+    actZoomIn->setObjectName(QStringLiteral("actZoomIn"));
+    actZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(actZoomIn, &QAction::triggered, this, [this] {
+        if (FZoom < MaxZoom && ZoomFits(FZoom + 1))
+            SetZoom(FZoom + 1);
+    });
+    actZoomOut = new QAction(this);
+    actZoomOut->setObjectName(QStringLiteral("actZoomOut"));
+    actZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    connect(actZoomOut, &QAction::triggered, this, [this] {
+        if (FZoom > 1)
+            SetZoom(FZoom - 1);
+    });
+    addAction(actZoomIn);
+    addAction(actZoomOut);
+}
+
+void TFormQuavelet::ApplyStoredDisplayOptions() {
+    SetTimeLimit(StoredTimeLimit(m_settings), false);
+    // A zoom remembered from a larger screen gives way to the largest that
+    // fits this one.
+    int zoom = StoredZoom(m_settings);
+    while (zoom > 1 && !ZoomFits(zoom))
+        --zoom;
+    SetZoom(zoom, false);
+    UpdateZoomFits();
+}
+
+void TFormQuavelet::UpdateZoomFits() {
+    for (int zoom = 1; zoom <= MaxZoom; ++zoom)
+        m_zoomFits[zoom - 1] = ZoomFits(zoom);
+    ApplyDisplayOptionStates();
+}
+
+void TFormQuavelet::ApplyDisplayOptionStates() {
+    if (!miZoom[0])
+        return; // before the menu is made
+    const bool idle = !Session.running();
+    for (QAction* entry : miTimeLimit) {
+        entry->setEnabled(idle);
+        entry->setChecked(TagOf(entry) == Session.timeLimit());
+    }
+    for (QAction* entry : miZoom) {
+        entry->setEnabled(idle && m_zoomFits[TagOf(entry) - 1]);
+        entry->setChecked(TagOf(entry) == FZoom);
+    }
+}
+
+void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {
+    if (Session.running() || !Session.setTimeLimit(seconds))
+        return;
+    if (remember)
+        m_settings.setProgramInteger(SettingsValue::SecondsPerNote, seconds);
+    ApplyDisplayOptionStates();
+}
+
+int TFormQuavelet::DesignMenuHeight() const {
+    return FZoom == 1 ? menuBar()->sizeHint().height() : m_designMenuHeight;
+}
+
+bool TFormQuavelet::ZoomFits(int zoom) const {
+    if (zoom == 1)
+        return true;
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return false;
+    // The frame the desktop adds is not magnified; the menu bar and the
+    // client area are.
+    const QSize decoration = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const int menuHeight = DesignMenuHeight();
+    const QSize needed = QSize(DesignClientWidth, TallestClientHeight + menuHeight) * zoom + decoration;
+    const QSize room = screen->availableGeometry().size();
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+bool TFormQuavelet::SetZoom(int zoom, bool remember) {
+    if (Session.running() || zoom < 1 || zoom > MaxZoom)
+        return false;
+    const int from = FZoom;
+    if (zoom != from) {
+        // The menu bar's own height at zoom 1, before its font grows.
+        const int menuHeight = DesignMenuHeight();
+        FZoom = zoom;
+        WidgetZoom::setZoomOf(this, zoom);
+        // The press in progress, if any, ends with the old sizes.
+        pbxInstrumentPressLost();
+        // The boxes learn their zoom first, so that their pictures keep
+        // their design size through the new geometry.
+        pbxStaff->setZoom(zoom);
+        pbxInstrument->setZoom(zoom);
+        setFont(WidgetZoom::scaledFont(font(), from, zoom));
+        for (QMenu* menu : {mnuGame, mnuOptions, mnuHelp}) {
+            WidgetZoom::setZoomOf(menu, zoom);
+            menu->setFont(WidgetZoom::scaledFont(menu->font(), from, zoom));
+        }
+        // The bar's text alone would grow it by less than the zoom: it is
+        // held at its height times the zoom, as the window is.
+        if (zoom == 1) {
+            menuBar()->setMinimumHeight(0);
+            menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
+        } else {
+            m_designMenuHeight = menuHeight;
+            menuBar()->setFixedHeight(menuHeight * zoom);
+        }
+        client->setFixedSize(client->size() / from * zoom);
+        WidgetZoom::zoomChildren(client, from, zoom);
+        ZoomPictures();
+        setFixedSize(sizeHint());
+        if (DlgAbout)
+            ZoomAboutDialog();
+        m_help.setZoom(zoom);
+    }
+    if (remember)
+        m_settings.setProgramInteger(SettingsValue::Zoom, zoom);
+    UpdateZoomFits();
+    return true;
+}
+
+void TFormQuavelet::ZoomPictures() {
+    for (QAction* command : {actNoteButtons, actPianoKeys, actTrebleNotes, actBassNotes, actAllNotes, actSingleOctave,
+                             actFullRange, actBeginQuiz, actEndQuiz, actGuitar})
+        command->setIcon(ilTBEnabled.icon(command->property(ImageIndexProperty).toInt(), &ilTBDisabled, FZoom));
+    for (const MenuLink& link : m_menuLinks)
+        link.entry->setIcon(link.command->icon());
+    for (int n = 0; n < 7; ++n)
+        tbNote[n]->setIcon(ilLettersEnabled.icon(n, &ilLettersDisabled, FZoom));
+}
+
+void TFormQuavelet::ZoomAboutDialog() {
+    const int from = WidgetZoom::zoomOf(DlgAbout);
+    if (from == FZoom)
+        return;
+    WidgetZoom::setZoomOf(DlgAbout, FZoom);
+    DlgAbout->setFont(WidgetZoom::scaledFont(DlgAbout->font(), from, FZoom));
+    DlgAbout->setFixedSize(DlgAbout->size() / from * FZoom);
+    WidgetZoom::zoomChildren(DlgAbout, from, FZoom);
+}
