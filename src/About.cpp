@@ -25,10 +25,10 @@
 #include <QUrl>
 
 const std::array<QString, 4> TDlgAbout::PromoLines = {
-    QStringLiteral("Chordwise: the flash-card quiz for spelling chords."),
-    QStringLiteral("Tempo Tutor: keep a steady beat at any pace"),
-    QStringLiteral("Try Scalewright to learn all scales in all keys"),
-    QStringLiteral("Intervalia: hear and name the spaces between notes"),
+    QStringLiteral(QT_TRANSLATE_NOOP("TDlgAbout", "Chordwise: the flash-card quiz for spelling chords.")),
+    QStringLiteral(QT_TRANSLATE_NOOP("TDlgAbout", "Tempo Tutor: keep a steady beat at any pace")),
+    QStringLiteral(QT_TRANSLATE_NOOP("TDlgAbout", "Try Scalewright to learn all scales in all keys")),
+    QStringLiteral(QT_TRANSLATE_NOOP("TDlgAbout", "Intervalia: hear and name the spaces between notes")),
 };
 
 const std::array<QColor, 6> TDlgAbout::FlashColors = {
@@ -121,18 +121,18 @@ void TDlgAbout::CreateControls() {
     Label2 = AddLabel(QStringLiteral("Brimwold Freeware"), {174, 95, 182, 19}, PixelFont(arial, 16, true), centredTop);
     SetTextColor(Label2, QColor(255, 0, 0));
     Label2->setAutoFillBackground(true);
-    Label5 = AddLabel(QStringLiteral("Copyright \u00A9 Oblimo Software. Free to use and to share."), {41, 204, 346, 14},
+    Label5 = AddLabel(tr("Copyright \u00A9 Oblimo Software. Free to use and to share."), {41, 204, 346, 14},
                       PixelFont(arial, 11), Qt::AlignLeft | Qt::AlignTop);
-    Label6 = AddLabel(QStringLiteral("Written by the Quavelet team"), {123, 220, 181, 14}, PixelFont(arial, 11),
+    Label6 = AddLabel(tr("Written by the Quavelet team"), {123, 220, 181, 14}, PixelFont(arial, 11),
                       centredTop);
 
     Shape1 = new RoundedShape(QColor(255, 255, 0), this);
     Shape1->setGeometry(19, 123, 76, 37);
     Shape2 = new RoundedShape(QColor(255, 255, 0), this);
     Shape2->setGeometry(332, 123, 76, 37);
-    Label8 = AddLabel(QStringLiteral("Lots to see and do!"), {338, 126, 64, 30}, font(), centredTop);
+    Label8 = AddLabel(tr("Lots to see and do!"), {338, 126, 64, 30}, font(), centredTop);
     Label8->setWordWrap(true);
-    Label3 = AddLabel(QStringLiteral("Come by for a visit!"), {31, 126, 52, 30}, font(), centredTop);
+    Label3 = AddLabel(tr("Come by for a visit!"), {31, 126, 52, 30}, font(), centredTop);
     Label3->setWordWrap(true);
     Shape3 = new RoundedShape(QColor(255, 255, 255), this);
     Shape3->setGeometry(97, 129, 233, 25);
@@ -147,11 +147,11 @@ void TDlgAbout::CreateControls() {
     lblURL = AddLabel(WebAddress, {101, 132, 224, 19}, PixelFont(arial, 16, true), centredTop);
     lblHomeOf = AddLabel(QString(), {16, 172, 397, 19}, PixelFont(arial, 16, true), centredTop);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setGeometry(340, 250, 75, 25);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
-    chkShowScreen = new QCheckBox(QStringLiteral("Show this screen on start-up"), this);
+    chkShowScreen = new QCheckBox(tr("Show this screen on start-up"), this);
     chkShowScreen->setGeometry(4, 260, 181, 17);
     setTabOrder(cmdOK, chkShowScreen);
 
@@ -190,7 +190,7 @@ void TDlgAbout::FormCreate() {
     // Changing the box runs chkShowScreenClick, which writes back the same
     // value.
     chkShowScreen->setChecked(m_settings.ShowSplash);
-    setWindowTitle(ApplicationTitle + QStringLiteral(": About"));
+    setWindowTitle(tr("%1: About").arg(ApplicationTitle));
     CentreWhenFirstShown(this);
     cmdOK->setFocus();
     FlashNext();
@@ -225,7 +225,7 @@ void TDlgAbout::tmrFlashTimer() { FlashNext(); }
 
 void TDlgAbout::FlashNext() {
     const int next = (tmrFlashTag + 1) % int(PromoLines.size());
-    lblHomeOf->setText(PromoLines[next]);
+    lblHomeOf->setText(tr(PromoLines[next].toUtf8().constData()));
     SetTextColor(lblHomeOf, FlashColors[m_flashRandom.next(int(FlashColors.size()))]);
     tmrFlashTag = next;
 }
@@ -253,8 +253,8 @@ void TDlgAbout::lblURLClick() {
     // With no browser to start, a click would otherwise do nothing at all;
     // the box gives the player the address to visit by other means.
     if (!opened)
-        m_boxes.plain(this, QStringLiteral("No web browser could be started to show %1. "
-                                           "Please visit that address with your browser.")
+        m_boxes.plain(this, tr("No web browser could be started to show %1. "
+                               "Please visit that address with your browser.")
                                 .arg(address));
 }
 

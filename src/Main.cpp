@@ -21,7 +21,8 @@ namespace {
 bool DirectoryExists(const QString& path) { return QFileInfo(path).isDir(); }
 
 QString UnreadableSettingsMessage(const QString& path) {
-    return QStringLiteral("The settings file \"%1\" could not be read, so the installation folder of Quavelet is "
+    return QCoreApplication::translate(
+               "Startup", "The settings file \"%1\" could not be read, so the installation folder of Quavelet is "
                           "not known. It was left as it was. Correct or remove it, then start Quavelet again.")
         .arg(path);
 }
@@ -77,12 +78,14 @@ void LocateInstallDir(ProgramSettings& settings, StartupState& startup, const QS
     // The message names the program's settings key and the value that holds
     // the folder, so that a player can find and repair it.
     if (InstallDir.isEmpty())
-        throw StartupError(QStringLiteral("Unable to locate name of installation folder under registry entry \"") +
-                           SettingsStore::ProgramKeyName + u'\\' + SettingsValue::Directory +
-                           QStringLiteral("\". Please re-install and try again."));
+        throw StartupError(QCoreApplication::translate("Startup", "Unable to locate name of installation folder "
+                                                                  "under registry entry \"%1\". Please re-install "
+                                                                  "and try again.")
+                               .arg(SettingsStore::ProgramKeyName + u'\\' + SettingsValue::Directory));
     if (!DirectoryExists(InstallDir))
-        throw StartupError(QStringLiteral("Unable to locate installation folder \"") + InstallDir +
-                           QStringLiteral("\". Please re-install and try again."));
+        throw StartupError(QCoreApplication::translate("Startup", "Unable to locate installation folder \"%1\". "
+                                                                  "Please re-install and try again.")
+                               .arg(InstallDir));
     if (!InstallDir.endsWith(u'/'))
         InstallDir += u'/';
 }

@@ -11,8 +11,10 @@
 #include "shell/SingleInstance.h"
 #include "shell/StartupTrace.h"
 #include "shell/TerminationSignals.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <memory>
@@ -30,7 +32,8 @@ constexpr int ExitOk = 0;
 constexpr int ExitStartupFailed = 1;
 
 QString LockFolderMessage(const QString& folder) {
-    return QStringLiteral("Quavelet cannot start: the folder \"%1\", which keeps it to one copy at a time, must "
+    return QCoreApplication::translate(
+               "Startup", "Quavelet cannot start: the folder \"%1\", which keeps it to one copy at a time, must "
                           "belong to you and be open to you alone, and it is not. It was left as it was. Remove "
                           "it, or make it yours with access for you only (mode 700), then start Quavelet again.")
         .arg(folder);
@@ -97,6 +100,9 @@ int main(int, char*[]) {
         // every window title on X11 that does not end in it ("Quavelet:
         // About — Quavelet"); unset, it reads as the name.
         QApplication::setApplicationName(ApplicationTitle);
+        // The texts in the desktop's language, before any of them is shown:
+        // the boxes of a failed start are read in it too.
+        Translations::install(QLocale::system());
         // A logout, `kill` or Ctrl+C ends the program through its end steps
         // as well, so the preference is written. The player did not ask to
         // close the window, so a running quiz is not questioned: every event

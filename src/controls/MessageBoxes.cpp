@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 void QtMessageBoxes::information(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MessageBoxes", "Information"), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -18,7 +18,7 @@ namespace {
 class ConfirmBox : public QMessageBox {
 public:
     ConfirmBox(const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+        : QMessageBox(QMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Confirm"), text, QMessageBox::Yes | QMessageBox::No,
                       parent) {
         setDefaultButton(QMessageBox::Yes);
     }
@@ -46,7 +46,7 @@ bool QtMessageBoxes::confirm(QWidget* parent, const QString& text) {
 bool QtMessageBoxes::confirmDestruction(QWidget* parent, const QString& text) {
     // A closed box reports its escape button, No; any answer but the Yes
     // button keeps the data.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MessageBoxes", "Confirm"), text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     box.exec();

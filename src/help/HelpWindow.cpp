@@ -89,7 +89,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_QuitOnClose, false);
 
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Quavelet Help"));
+    setWindowTitle(tr("Quavelet Help"));
     buildUi();
     resize(760, 520);
 }
@@ -100,15 +100,15 @@ void HelpWindow::buildUi() {
     toolBar->setMovable(false);
 
     m_topicsAction = toolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                        QStringLiteral("Help &Topics"));
+                                        tr("Help &Topics"));
     m_topicsAction->setObjectName(QStringLiteral("topics"));
     m_topicsAction->setCheckable(true);
     connect(m_topicsAction, &QAction::toggled, this, &HelpWindow::setNavigationVisible);
-    m_backAction = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
+    m_backAction = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"));
     m_backAction->setObjectName(QStringLiteral("back"));
     m_backAction->setShortcut(QKeySequence::Back);
     connect(m_backAction, &QAction::triggered, this, &HelpWindow::goBack);
-    m_forwardAction = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+    m_forwardAction = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"));
     m_forwardAction->setObjectName(QStringLiteral("forward"));
     m_forwardAction->setShortcut(QKeySequence::Forward);
     connect(m_forwardAction, &QAction::triggered, this, &HelpWindow::goForward);
@@ -128,7 +128,7 @@ void HelpWindow::buildUi() {
     m_contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contents->setUniformItemSizes(true);
     m_contents->setModel(m_contentsModel);
-    m_navigation->addTab(m_contents, QStringLiteral("&Contents"));
+    m_navigation->addTab(m_contents, tr("&Contents"));
     connect(m_contents->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (!m_syncingContents && current.isValid())
@@ -137,7 +137,7 @@ void HelpWindow::buildUi() {
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
-    auto* filterLabel = new QLabel(QStringLiteral("&Type a word to look for:"));
+    auto* filterLabel = new QLabel(tr("&Type a word to look for:"));
     m_indexFilter = new QLineEdit;
     m_indexFilter->setObjectName(QStringLiteral("indexFilter"));
     m_indexFilter->setClearButtonEnabled(true);
@@ -151,7 +151,7 @@ void HelpWindow::buildUi() {
     indexLayout->addWidget(filterLabel);
     indexLayout->addWidget(m_indexFilter);
     indexLayout->addWidget(m_index);
-    m_navigation->addTab(indexPage, QStringLiteral("&Index"));
+    m_navigation->addTab(indexPage, tr("&Index"));
     connect(m_indexFilter, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
     connect(m_indexFilter, &QLineEdit::returnPressed, this, [this] { openIndexEntry(m_index->currentIndex()); });
     connect(m_index, &QListView::clicked, this, &HelpWindow::openIndexEntry);
@@ -206,9 +206,9 @@ void HelpWindow::showTopic(const QString& path, int topic) {
         return;
     }
     setNavigationVisible(true);
-    showMessage(QStringLiteral("Topic not found"),
-                {QStringLiteral("Help topic %1 is not in the help file.").arg(topic),
-                 QStringLiteral("Choose a topic from the contents or the index on the left.")});
+    showMessage(tr("Topic not found"),
+                {tr("Help topic %1 is not in the help file.").arg(topic),
+                 tr("Choose a topic from the contents or the index on the left.")});
 }
 
 void HelpWindow::showFinder(const QString& path) {
@@ -231,9 +231,9 @@ void HelpWindow::showUsingHelp(const QString& path) {
         return;
     }
     setNavigationVisible(true);
-    showMessage(QStringLiteral("Topic not found"),
-                {QStringLiteral("The section on using help is not in the help file."),
-                 QStringLiteral("Choose a topic from the contents or the index on the left.")});
+    showMessage(tr("Topic not found"),
+                {tr("The section on using help is not in the help file."),
+                 tr("Choose a topic from the contents or the index on the left.")});
 }
 
 void HelpWindow::showUnknownCommand(const QString& path, int command) {
@@ -241,9 +241,9 @@ void HelpWindow::showUnknownCommand(const QString& path, int command) {
     if (!ensureLoaded(path))
         return;
     setNavigationVisible(true);
-    showMessage(QStringLiteral("Help is not available"),
-                {QStringLiteral("Help command %1 is not known.").arg(command),
-                 QStringLiteral("Choose a topic from the contents or the index on the left.")});
+    showMessage(tr("Help is not available"),
+                {tr("Help command %1 is not known.").arg(command),
+                 tr("Choose a topic from the contents or the index on the left.")});
 }
 
 bool HelpWindow::ensureLoaded(const QString& path) {
@@ -264,16 +264,16 @@ bool HelpWindow::ensureLoaded(const QString& path) {
         return true;
     case HelpFile::Status::NotLoaded:
     case HelpFile::Status::Missing:
-        showMessage(QStringLiteral("Help is not available"),
-                    {path.isEmpty() ? QStringLiteral("No help file has been named.")
-                                    : QStringLiteral("The help file %1 could not be found.").arg(path),
-                     QStringLiteral("The help file is installed with Quavelet. Installing the program again "
+        showMessage(tr("Help is not available"),
+                    {path.isEmpty() ? tr("No help file has been named.")
+                                    : tr("The help file %1 could not be found.").arg(path),
+                     tr("The help file is installed with Quavelet. Installing the program again "
                                     "puts it back in place.")});
         return false;
     case HelpFile::Status::Unreadable:
-        showMessage(QStringLiteral("Help is not available"),
-                    {QStringLiteral("The help file %1 could not be read: %2.").arg(path, m_file.error()),
-                     QStringLiteral("The help file is installed with Quavelet. Installing the program again "
+        showMessage(tr("Help is not available"),
+                    {tr("The help file %1 could not be read: %2.").arg(path, m_file.error()),
+                     tr("The help file is installed with Quavelet. Installing the program again "
                                     "puts it back in place.")});
         return false;
     }
@@ -306,10 +306,10 @@ void HelpWindow::showSection(const QString& id, bool remember) {
     if (!section)
         return;
     if (section->html.size() > MaxPageLength) {
-        showMessage(QStringLiteral("Page too large"),
-                    {QStringLiteral("The page \"%1\" of the help file %2 is too large to show.")
+        showMessage(tr("Page too large"),
+                    {tr("The page \"%1\" of the help file %2 is too large to show.")
                          .arg(section->title, m_file.path()),
-                     QStringLiteral("The help file is installed with Quavelet. Installing the program again "
+                     tr("The help file is installed with Quavelet. Installing the program again "
                                     "puts it back in place.")});
         return;
     }

@@ -73,7 +73,7 @@ bool MidiKeyboard::openChosen() {
     }
     m_connected = m_system->open(m_chosen.toStdString(), &whyNot);
     if (!m_connected)
-        Q_EMIT status(QStringLiteral("MIDI keyboard %1 cannot be opened: %2")
+        Q_EMIT status(tr("MIDI keyboard %1 cannot be opened: %2")
                           .arg(m_chosen, QString::fromStdString(whyNot)));
     Q_EMIT connectionChanged();
     return m_connected;
@@ -144,9 +144,9 @@ void MidiKeyboard::applyInputs(const std::vector<std::string>& inputs) {
         const bool present = m_inputs.contains(m_chosen);
         if (m_connected && !present) {
             closeInput();
-            Q_EMIT status(QStringLiteral("MIDI keyboard lost: %1").arg(m_chosen));
+            Q_EMIT status(tr("MIDI keyboard lost: %1").arg(m_chosen));
         } else if (!m_connected && present && openChosen()) {
-            Q_EMIT status(QStringLiteral("MIDI keyboard connected: %1").arg(m_chosen));
+            Q_EMIT status(tr("MIDI keyboard connected: %1").arg(m_chosen));
         }
     }
     Q_EMIT inputsChanged();

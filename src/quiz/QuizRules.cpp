@@ -2,6 +2,8 @@
 
 #include "quiz/Pitches.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 int PoolSizeFor(int level, TInputType inputType) {
@@ -29,7 +31,8 @@ bool IsAnswerCode(int code) {
 
 namespace {
 QString Picked(const QString& picked, char real) {
-    return QStringLiteral("You picked ") + picked + QStringLiteral(", but the note was really ") + QChar(real);
+    return QCoreApplication::translate("QuizRules", "You picked %1, but the note was really %2")
+        .arg(picked, QString(QChar(real)));
 }
 
 // What the player picked, as the verdict names it: a letter, or a black
@@ -67,7 +70,7 @@ AnswerVerdict JudgeAnswer(int code, const TNoteEntry& note) {
 std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNoteEntry& note) {
     switch (verdict) {
     case AnswerVerdict::WrongOctave:
-        return QStringLiteral("You picked the right note but in the wrong octave");
+        return QCoreApplication::translate("QuizRules", "You picked the right note but in the wrong octave");
     case AnswerVerdict::WrongLetter:
         return Picked(PickedName(code), note.Letter);
     case AnswerVerdict::OutOfTime:
@@ -79,7 +82,7 @@ std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNo
 }
 
 QString TimeoutMessage(const TNoteEntry& note) {
-    return QStringLiteral("Sorry, out of time. The note was ") + QChar(note.Letter);
+    return QCoreApplication::translate("QuizRules", "Sorry, out of time. The note was %1").arg(QChar(note.Letter));
 }
 
-QString CloseQuestion() { return QStringLiteral("Quiz in progress. Really quit?"); }
+QString CloseQuestion() { return QCoreApplication::translate("QuizRules", "Quiz in progress. Really quit?"); }

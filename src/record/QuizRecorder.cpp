@@ -17,7 +17,7 @@ void QuizRecorder::stopRecording(const QString& why) {
     if (m_told)
         return;
     m_told = true;
-    m_tell(QStringLiteral("Progress not saved: ") + why);
+    m_tell(tr("Progress not saved: %1").arg(why));
 }
 
 void QuizRecorder::quizBegun(TInputType inputType, TStaffChoice staffChoice, bool fullRange, int level,
@@ -50,7 +50,7 @@ QuizRecord* QuizRecorder::openRecord(QString* whyNot) {
         return m_record.get();
     RecordOpening opening = m_open ? m_open(RecordOptions{m_folder.isEmpty() ? DefaultRecordFolder() : m_folder, 0,
                                                            m_checkEveryPage})
-                                   : RecordOpening{nullptr, QStringLiteral("database module missing"), QString()};
+                                   : RecordOpening{nullptr, tr("database module missing"), QString()};
     if (!opening.record) {
         if (whyNot)
             *whyNot = opening.whyNot;
@@ -60,7 +60,7 @@ QuizRecord* QuizRecorder::openRecord(QString* whyNot) {
     m_checkEveryPage = false;
     if (!opening.setAside.isEmpty() && !m_told) {
         m_told = true;
-        m_tell(QStringLiteral("Record damaged: kept aside, new one begun"));
+        m_tell(tr("Record damaged: kept aside, new one begun"));
     }
     return m_record.get();
 }
@@ -115,15 +115,17 @@ QString QuizRecorder::quizEnded(int score, bool weakNotes) {
 }
 
 QString QuizSummary(int right, int asked, int score, std::optional<int> best, bool weakNotes) {
-    const QString counts = QStringLiteral("%1 of %2 right").arg(right).arg(asked);
+    const QString counts = QuizRecorder::tr("%1 of %2 right").arg(right).arg(asked);
     // Not recorded: the score board beside the bar shows the points, and
     // the progress window has nothing of this quiz to show.
-    if (!best)
-        return (weakNotes ? QStringLiteral("Weak notes: ") : QString()) + counts +
-               QStringLiteral(": %1 %2").arg(score).arg(score == 1 ? QStringLiteral("point") : QStringLiteral("points"));
+    if (!best) {
+        const QString points = (score == 1 ? QuizRecorder::tr("%1 point") : QuizRecorder::tr("%1 points")).arg(score);
+        const QString line = QuizRecorder::tr("%1: %2").arg(counts, points);
+        return weakNotes ? QuizRecorder::tr("Weak notes: %1").arg(line) : line;
+    }
     // The bar holds one short line: the points are on the score board, and
     // a quiz of weak notes is not one to hold against the best.
     if (weakNotes)
-        return QStringLiteral("Weak notes: ") + counts + QStringLiteral(". Game > Progress");
-    return counts + QStringLiteral(", best %1. Game > Progress").arg(*best);
+        return QuizRecorder::tr("Weak notes: %1. Game > Progress").arg(counts);
+    return QuizRecorder::tr("%1, best %2. Game > Progress").arg(counts, QString::number(*best));
 }

@@ -3,6 +3,7 @@
 #include "quiz/QuizSession.h"
 #include "record/QuizRecord.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -14,6 +15,8 @@
 // opened when the first quiz begins. Whatever goes wrong with it, the quiz
 // goes on unrecorded and the player is told once why.
 class QuizRecorder {
+    Q_DECLARE_TR_FUNCTIONS(QuizRecorder)
+
 public:
     using Opener = std::function<RecordOpening(const RecordOptions&)>;
     // Shows a line in the status bar.

@@ -27,8 +27,8 @@ RecordOpening OpenQuizRecord(ModuleLoader& modules, const RecordOptions& options
     const ModuleEntry loaded = modules.load(RecordModuleFile(), RecordInterface, RecordEntryPoint);
     if (!loaded) {
         opening.whyNot = loaded.failure == ModuleEntry::Failure::OtherVersion
-                             ? QStringLiteral("wrong database module")
-                             : QStringLiteral("database module missing");
+                             ? QCoreApplication::translate("QuizRecorder", "wrong database module")
+                             : QCoreApplication::translate("QuizRecorder", "database module missing");
         return opening;
     }
     reinterpret_cast<RecordOpenFunction>(loaded.entry)(&options, &opening);

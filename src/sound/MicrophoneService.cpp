@@ -78,7 +78,7 @@ void MicrophoneService::turnOn(const QString& inputName) {
     m_on = true;
     m_told = false;
     if (!load())
-        return tellOnce(QStringLiteral("Microphone is off: audio module missing"));
+        return tellOnce(tr("Microphone is off: audio module missing"));
     m_input->open(inputName);
 }
 

@@ -4,6 +4,8 @@
 #include "sound/NotePitch.h"
 #include "sound/ToneOutput.h"
 
+#include <QCoreApplication>
+
 namespace {
 const QString ModuleFile = QStringLiteral(QUAVELET_AUDIO_MODULE);
 } // namespace
@@ -27,7 +29,7 @@ void SoundService::turnOn() {
         events.toneWritten = m_toneWritten;
         m_output.reset(create ? create(&events) : nullptr);
         if (!m_output) {
-            tellOnce(QStringLiteral("Sound is off: sound module missing"));
+            tellOnce(QCoreApplication::translate("SoundService", "Sound is off: sound module missing"));
             return;
         }
     }

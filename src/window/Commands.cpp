@@ -106,8 +106,8 @@ void TFormQuavelet::FormCreate() {
         EndQuiz();
         SoundAfterFirstPaint();
     } catch (const std::exception& error) {
-        m_boxes.plain(this, ApplicationTitle + QStringLiteral(" encountered a problem on start-up: ") +
-                                                QString::fromLocal8Bit(error.what()));
+        m_boxes.plain(this, tr("%1 encountered a problem on start-up: %2")
+                                .arg(ApplicationTitle, QString::fromLocal8Bit(error.what())));
         m_startup.StartupFailed = true;
     }
 }

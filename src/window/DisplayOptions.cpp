@@ -39,10 +39,14 @@ struct TimeEntry {
     const char* hint;
 };
 constexpr TimeEntry TimeEntries[] = {
-    {"miSeconds12", "12 Seconds a Note", SecondsPerNote, "Give each note 12 seconds"},
-    {"miSeconds20", "20 Seconds", 20, "Give each note 20 seconds"},
-    {"miSeconds30", "30 Seconds", 30, "Give each note 30 seconds"},
-    {"miNoTimeLimit", "No Time Limit", NoTimeLimit, "Give each note as long as you need"},
+    {"miSeconds12", QT_TRANSLATE_NOOP("TFormQuavelet", "12 Seconds a Note"), SecondsPerNote,
+     QT_TRANSLATE_NOOP("TFormQuavelet", "Give each note 12 seconds")},
+    {"miSeconds20", QT_TRANSLATE_NOOP("TFormQuavelet", "20 Seconds"), 20,
+     QT_TRANSLATE_NOOP("TFormQuavelet", "Give each note 20 seconds")},
+    {"miSeconds30", QT_TRANSLATE_NOOP("TFormQuavelet", "30 Seconds"), 30,
+     QT_TRANSLATE_NOOP("TFormQuavelet", "Give each note 30 seconds")},
+    {"miNoTimeLimit", QT_TRANSLATE_NOOP("TFormQuavelet", "No Time Limit"), NoTimeLimit,
+     QT_TRANSLATE_NOOP("TFormQuavelet", "Give each note as long as you need")},
 };
 
 std::optional<SettingsKey> ProgramKey(const ProgramSettings& settings) {
@@ -80,10 +84,10 @@ void TFormQuavelet::CreateDisplayOptions() {
     QActionGroup* timeGroup = radioGroup();
     for (std::size_t i = 0; i < std::size(TimeEntries); ++i) {
         const TimeEntry& design = TimeEntries[i];
-        QAction* entry = mnuOptions->addAction(QString::fromLatin1(design.caption));
+        QAction* entry = mnuOptions->addAction(tr(design.caption));
         entry->setObjectName(QString::fromLatin1(design.name));
         entry->setCheckable(true);
-        entry->setStatusTip(QString::fromLatin1(design.hint));
+        entry->setStatusTip(tr(design.hint));
         SetHint(entry, entry->statusTip());
         SetTag(entry, design.seconds);
         SetHelpTopic(entry, HelpTopic::TimePerNote);
@@ -99,11 +103,11 @@ void TFormQuavelet::CreateDisplayOptions() {
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N8"));
     QActionGroup* zoomGroup = radioGroup();
     for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
-        QAction* entry = mnuOptions->addAction(QStringLiteral("Zoom &%1x").arg(zoom));
+        QAction* entry = mnuOptions->addAction(tr("Zoom &%1x").arg(zoom));
         entry->setObjectName(QStringLiteral("miZoom%1").arg(zoom));
         entry->setCheckable(true);
-        entry->setStatusTip(zoom == 1 ? QStringLiteral("Show the window at its normal size")
-                                      : QStringLiteral("Show the window %1 times as large").arg(zoom));
+        entry->setStatusTip(zoom == 1 ? tr("Show the window at its normal size")
+                                      : tr("Show the window %1 times as large").arg(zoom));
         SetHint(entry, entry->statusTip());
         SetTag(entry, zoom);
         SetHelpTopic(entry, HelpTopic::Zoom);

@@ -30,7 +30,7 @@ void TFormQuavelet::SetLevel(int value) {
     // Moving the scroll bar calls SetLevel again with the same value, which
     // completes first and changes nothing further.
     sbLevel->setValue(value);
-    lblLevel->setText(QStringLiteral("Level %1").arg(Session.state().Level));
+    lblLevel->setText(tr("Level %1").arg(Session.state().Level));
 }
 
 void TFormQuavelet::sbLevelChange() { SetLevel(sbLevel->value()); }

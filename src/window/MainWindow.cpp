@@ -113,29 +113,30 @@ void TFormQuavelet::CreateActions() {
         HelpTopic help;
     };
     const Design designs[] = {
-        {&actNoteButtons, 0, "Use &Note Buttons", "Use the Note Button control", 0, HelpTopic::NoteButtons},
-        {&actPianoKeys, 1, "Use &Piano Keys", "Use the Piano control", 1, HelpTopic::Piano},
-        {&actTrebleNotes, 0, "&Treble Notes", "Use notes in the treble staff only.", 3, HelpTopic::StaffAndRange},
-        {&actBassNotes, 1, "&Bass Notes", "Use notes in the bass staff only.", 4, HelpTopic::StaffAndRange},
-        {&actAllNotes, 2, "&All Notes", "Use notes from both staves.", 5, HelpTopic::StaffAndRange},
-        {&actSingleOctave, 0, "&Single Octave Only", "(Piano) Show one octave only", 6, HelpTopic::StaffAndRange},
-        {&actFullRange, 1, "&Full Keyboard Range", "(Piano) Show the full range of notes", 7, HelpTopic::StaffAndRange},
-        {&actBeginQuiz, 0, "&Begin Quiz", "Begin a quiz", 8, HelpTopic::Quiz},
-        {&actEndQuiz, 1, "&End Quiz", "End the current quiz now", 9, HelpTopic::Quiz},
-        {&actGuitar, 2, "Use Guitar Frets", "Use the Guitar control", 2, HelpTopic::Guitar},
-        {&actProgress, 0, "&Progress...", "See your scores over time and the notes you miss", -1, HelpTopic::Progress},
-        {&actSound, 0, "&Sound", "Play each note after you answer it", -1, HelpTopic::Sound},
+        {&actNoteButtons, 0, QT_TR_NOOP("Use &Note Buttons"), QT_TR_NOOP("Use the Note Button control"), 0, HelpTopic::NoteButtons},
+        {&actPianoKeys, 1, QT_TR_NOOP("Use &Piano Keys"), QT_TR_NOOP("Use the Piano control"), 1, HelpTopic::Piano},
+        {&actTrebleNotes, 0, QT_TR_NOOP("&Treble Notes"), QT_TR_NOOP("Use notes in the treble staff only."), 3, HelpTopic::StaffAndRange},
+        {&actBassNotes, 1, QT_TR_NOOP("&Bass Notes"), QT_TR_NOOP("Use notes in the bass staff only."), 4, HelpTopic::StaffAndRange},
+        {&actAllNotes, 2, QT_TR_NOOP("&All Notes"), QT_TR_NOOP("Use notes from both staves."), 5, HelpTopic::StaffAndRange},
+        {&actSingleOctave, 0, QT_TR_NOOP("&Single Octave Only"), QT_TR_NOOP("(Piano) Show one octave only"), 6, HelpTopic::StaffAndRange},
+        {&actFullRange, 1, QT_TR_NOOP("&Full Keyboard Range"), QT_TR_NOOP("(Piano) Show the full range of notes"), 7, HelpTopic::StaffAndRange},
+        {&actBeginQuiz, 0, QT_TR_NOOP("&Begin Quiz"), QT_TR_NOOP("Begin a quiz"), 8, HelpTopic::Quiz},
+        {&actEndQuiz, 1, QT_TR_NOOP("&End Quiz"), QT_TR_NOOP("End the current quiz now"), 9, HelpTopic::Quiz},
+        {&actGuitar, 2, QT_TR_NOOP("Use Guitar Frets"), QT_TR_NOOP("Use the Guitar control"), 2, HelpTopic::Guitar},
+        {&actProgress, 0, QT_TR_NOOP("&Progress..."), QT_TR_NOOP("See your scores over time and the notes you miss"), -1, HelpTopic::Progress},
+        {&actSound, 0, QT_TR_NOOP("&Sound"), QT_TR_NOOP("Play each note after you answer it"), -1, HelpTopic::Sound},
     };
     for (const Design& design : designs) {
-        auto* action = new QAction(QString::fromLatin1(design.caption), this);
+        // The object name stays the English caption's in every language.
+        auto* action = new QAction(tr(design.caption), this);
         action->setObjectName(QString::fromLatin1(design.caption).remove(QLatin1Char('&')));
-        action->setStatusTip(QString::fromLatin1(design.hint));
+        action->setStatusTip(tr(design.hint));
         action->setToolTip(QString());
         action->setIcon(ilTBEnabled.icon(design.image, &ilTBDisabled));
         action->setProperty(ImageIndexProperty, design.image);
         action->setCheckable(true);
         SetTag(action, design.tag);
-        SetHint(action, QString::fromLatin1(design.hint));
+        SetHint(action, tr(design.hint));
         SetHelpTopic(action, design.help);
         *design.action = action;
     }
@@ -152,12 +153,12 @@ void TFormQuavelet::CreateControls() {
     pbxStaff = new PaintBox(client);
     pbxStaff->setObjectName(QStringLiteral("pbxStaff"));
     pbxStaff->setGeometry(8, 37, 201, 153);
-    SetHint(pbxStaff, QStringLiteral("The notes in the quiz are displayed in this area"));
+    SetHint(pbxStaff, tr("The notes in the quiz are displayed in this area"));
 
-    cmdClose = new QPushButton(QStringLiteral("Close"), client);
+    cmdClose = new QPushButton(tr("Close"), client);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(200, 273, 51, 25);
-    SetHint(cmdClose, QStringLiteral("Exit Quavelet"));
+    SetHint(cmdClose, tr("Exit Quavelet"));
     // Enter presses the focused button as Space does; Qt's push buttons take
     // Enter only when they are auto-default, which outside a dialog they are
     // not unless told.
@@ -167,7 +168,7 @@ void TFormQuavelet::CreateControls() {
     tbarNotes = new QWidget(client);
     tbarNotes->setObjectName(QStringLiteral("tbarNotes"));
     tbarNotes->setGeometry(11, 199, 235, 27);
-    SetHint(tbarNotes, QStringLiteral("Use these buttons or the keyboard to select notes"));
+    SetHint(tbarNotes, tr("Use these buttons or the keyboard to select notes"));
     for (int n = 0; n < 7; ++n) {
         auto* button = new QToolButton(tbarNotes);
         button->setObjectName(QStringLiteral("tbNote%1").arg(n));
@@ -186,7 +187,7 @@ void TFormQuavelet::CreateControls() {
 
     pnlCount = NewPanel(client, QRect(216, 59, 34, 65));
     pnlCount->setObjectName(QStringLiteral("pnlCount"));
-    SetHint(pnlCount, QStringLiteral("Seconds remaining to identify the current note"));
+    SetHint(pnlCount, tr("Seconds remaining to identify the current note"));
     SetHelpTopic(pnlCount, HelpTopic::Countdown);
     Image1 = new QLabel(pnlCount);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -208,7 +209,7 @@ void TFormQuavelet::CreateControls() {
     pbxInstrument = new PaintBox(pnlInstrument);
     pbxInstrument->setObjectName(QStringLiteral("pbxInstrument"));
     pbxInstrument->setGeometry(1, 1, 232, 87);
-    SetHint(pbxInstrument, QStringLiteral("Use these controls or the keyboard to select notes"));
+    SetHint(pbxInstrument, tr("Use these controls or the keyboard to select notes"));
 
     // The options toolbar: flat check buttons in four groups.
     tbarOptions = new ToolBarFrame(client);
@@ -226,9 +227,9 @@ void TFormQuavelet::CreateControls() {
         {&tbNoteButtons, "tbNoteButtons", 1, actNoteButtons, nullptr},
         {&tbPianoKeys, "tbPianoKeys", 24, actPianoKeys, nullptr},
         {&tbGuitar, "tbGuitar", 47, actGuitar, nullptr},
-        {&tbTrebleNotes, "tbTrebleNotes", 78, actTrebleNotes, "Use notes in the treble staff only"},
-        {&tbBassNotes, "tbBassNotes", 101, actBassNotes, "Use notes in the bass staff only"},
-        {&tbAllNotes, "tbAllNotes", 124, actAllNotes, "Use notes from both staves"},
+        {&tbTrebleNotes, "tbTrebleNotes", 78, actTrebleNotes, QT_TR_NOOP("Use notes in the treble staff only")},
+        {&tbBassNotes, "tbBassNotes", 101, actBassNotes, QT_TR_NOOP("Use notes in the bass staff only")},
+        {&tbAllNotes, "tbAllNotes", 124, actAllNotes, QT_TR_NOOP("Use notes from both staves")},
         {&tbSingleOctave, "tbSingleOctave", 155, actSingleOctave, nullptr},
         {&tbFullRange, "tbFullRange", 178, actFullRange, nullptr},
         {&tbBeginQuiz, "tbBeginQuiz", 209, actBeginQuiz, nullptr},
@@ -243,7 +244,7 @@ void TFormQuavelet::CreateControls() {
         button->setIconSize(QSize(16, 16));
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(design.left, 1, 23, 22);
-        SetHint(button, design.ownHint ? QString::fromLatin1(design.ownHint) : HintOf(design.action));
+        SetHint(button, design.ownHint ? tr(design.ownHint) : HintOf(design.action));
         *design.button = button;
     }
     for (const auto& [name, left] : {std::pair{"tb_06", 70}, std::pair{"tb_07", 147}, std::pair{"tb_08", 201}}) {
@@ -258,9 +259,9 @@ void TFormQuavelet::CreateControls() {
     tbarStatus->setGeometry(0, 232, 257, 34);
     pnlLevel = NewPanel(tbarStatus, QRect(0, 2, 126, 28));
     pnlLevel->setObjectName(QStringLiteral("pnlLevel"));
-    SetHint(pnlLevel, QStringLiteral("Choose a level, then start the quiz"));
+    SetHint(pnlLevel, tr("Choose a level, then start the quiz"));
     SetHelpTopic(pnlLevel, HelpTopic::Level);
-    lblLevel = NewLabel(pnlLevel, QRect(76, 7, 41, 13), QStringLiteral("Level 12"));
+    lblLevel = NewLabel(pnlLevel, QRect(76, 7, 41, 13), tr("Level 12"));
     lblLevel->setObjectName(QStringLiteral("lblLevel"));
     sbLevel = new HorizontalScrollBar(pnlLevel);
     sbLevel->setObjectName(QStringLiteral("sbLevel"));
@@ -281,9 +282,9 @@ void TFormQuavelet::CreateControls() {
     statusSeparator->setGeometry(126, 2, 4, 28);
     pnlScoreboard = NewPanel(tbarStatus, QRect(130, 2, 126, 28));
     pnlScoreboard->setObjectName(QStringLiteral("pnlScoreboard"));
-    SetHint(pnlScoreboard, QStringLiteral("Your score is shown here during and after a quiz"));
+    SetHint(pnlScoreboard, tr("Your score is shown here during and after a quiz"));
     SetHelpTopic(pnlScoreboard, HelpTopic::Scoreboard);
-    Label1 = NewLabel(pnlScoreboard, QRect(48, 7, 27, 13), QStringLiteral("out of"));
+    Label1 = NewLabel(pnlScoreboard, QRect(48, 7, 27, 13), tr("out of"));
     Label1->setObjectName(QStringLiteral("Label1"));
     pnlScore = NewScorePanel(pnlScoreboard, QRect(12, 4, 28, 20), QStringLiteral("0"));
     pnlScore->setObjectName(QStringLiteral("pnlScore"));
@@ -295,7 +296,7 @@ void TFormQuavelet::CreateControls() {
     sbHints = new HintBar(client);
     sbHints->setObjectName(QStringLiteral("sbHints"));
     sbHints->setGeometry(0, ClientHeight - HintBarHeight, ClientWidth, HintBarHeight);
-    SetHint(sbHints, QStringLiteral("Describes the control under the mouse pointer"));
+    SetHint(sbHints, tr("Describes the control under the mouse pointer"));
 
     // Tab order among the windowed controls: Close first, so it has the focus
     // after start-up.
@@ -306,11 +307,11 @@ void TFormQuavelet::CreateControls() {
 void TFormQuavelet::CreateMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
-    mnuGame = bar->addMenu(QStringLiteral("&Game"));
+    mnuGame = bar->addMenu(tr("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    mnuOptions = bar->addMenu(QStringLiteral("&Options"));
+    mnuOptions = bar->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
 
     // Each entry bound to a command is its own action: it mirrors the
@@ -361,23 +362,23 @@ void TFormQuavelet::CreateMenu() {
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
     CreateDisplayOptions();
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
-    miMidiKeyboard = mnuOptions->addAction(QStringLiteral("&MIDI Keyboard..."));
+    miMidiKeyboard = mnuOptions->addAction(tr("&MIDI Keyboard..."));
     miMidiKeyboard->setObjectName(QStringLiteral("miMidiKeyboard"));
-    miMidiKeyboard->setStatusTip(QStringLiteral("Answer on the keys of a MIDI keyboard"));
+    miMidiKeyboard->setStatusTip(tr("Answer on the keys of a MIDI keyboard"));
     SetHint(miMidiKeyboard, miMidiKeyboard->statusTip());
     SetHelpTopic(miMidiKeyboard, HelpTopic::MidiKeyboard);
-    miMicrophone = mnuOptions->addAction(QStringLiteral("Mi&crophone..."));
+    miMicrophone = mnuOptions->addAction(tr("Mi&crophone..."));
     miMicrophone->setObjectName(QStringLiteral("miMicrophone"));
-    miMicrophone->setStatusTip(QStringLiteral("Play or sing the answer into a microphone"));
+    miMicrophone->setStatusTip(tr("Play or sing the answer into a microphone"));
     SetHint(miMicrophone, miMicrophone->statusTip());
     SetHelpTopic(miMicrophone, HelpTopic::Microphone);
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
     // The same remembered setting as the progress window's tick box, where
     // the player choosing options for the next quiz looks for it.
-    miPractiseWeakNotes = mnuOptions->addAction(QStringLiteral("Practise &Weak Notes"));
+    miPractiseWeakNotes = mnuOptions->addAction(tr("Practise &Weak Notes"));
     miPractiseWeakNotes->setObjectName(QStringLiteral("miPractiseWeakNotes"));
     miPractiseWeakNotes->setCheckable(true);
-    miPractiseWeakNotes->setStatusTip(QStringLiteral("Ask the notes you miss more often"));
+    miPractiseWeakNotes->setStatusTip(tr("Ask the notes you miss more often"));
     SetHint(miPractiseWeakNotes, miPractiseWeakNotes->statusTip());
     SetHelpTopic(miPractiseWeakNotes, HelpTopic::WeakNotes);
     connect(miPractiseWeakNotes, &QAction::triggered, this,
@@ -386,17 +387,17 @@ void TFormQuavelet::CreateMenu() {
     miSound = bound(mnuOptions, "miSound", actSound, nullptr);
 
     auto help = [this](const char* name, const char* caption, int tag) {
-        auto* entry = mnuHelp->addAction(QString::fromLatin1(caption));
+        auto* entry = mnuHelp->addAction(tr(caption));
         entry->setObjectName(QString::fromLatin1(name));
         SetTag(entry, tag);
         SetHelpTopic(entry, HelpTopic::HelpMenu);
         return entry;
     };
-    miHelpContents = help("miHelpContents", "&Contents", 0);
-    miHelpKeyboard = help("miHelpKeyboard", "&Keyboard", 1);
-    miUsingHelp = help("miUsingHelp", "&Using Help", 2);
+    miHelpContents = help("miHelpContents", QT_TR_NOOP("&Contents"), 0);
+    miHelpKeyboard = help("miHelpKeyboard", QT_TR_NOOP("&Keyboard"), 1);
+    miUsingHelp = help("miUsingHelp", QT_TR_NOOP("&Using Help"), 2);
     mnuHelp->addSeparator()->setObjectName(QStringLiteral("N2"));
-    miAbout = help("miAbout", "&About", 3);
+    miAbout = help("miAbout", QT_TR_NOOP("&About"), 3);
 
 
     for (QMenu* menu : {mnuGame, mnuOptions, mnuHelp}) {

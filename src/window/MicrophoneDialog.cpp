@@ -29,13 +29,13 @@ QString MicrophoneDialog::HeardText(int midiNote, double cents) {
     const long whole = std::lround(cents);
     QString off;
     if (whole == 0)
-        off = QStringLiteral("in tune");
+        off = tr("in tune");
     else
-        off = QStringLiteral("%1 %2 %3")
+        off = tr("%1 %2 %3")
                   .arg(std::abs(whole))
-                  .arg(std::abs(whole) == 1 ? QStringLiteral("cent") : QStringLiteral("cents"),
-                       whole > 0 ? QStringLiteral("sharp") : QStringLiteral("flat"));
-    return PitchName(midiNote) + QStringLiteral(" heard, ") + off;
+                  .arg(std::abs(whole) == 1 ? tr("cent") : tr("cents"),
+                       whole > 0 ? tr("sharp") : tr("flat"));
+    return tr("%1 heard, %2").arg(PitchName(midiNote), off);
 }
 
 MicrophoneDialog::MicrophoneDialog(MicrophoneService& microphone, const Choices& choices,
@@ -43,7 +43,7 @@ MicrophoneDialog::MicrophoneDialog(MicrophoneService& microphone, const Choices&
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_microphone(microphone), m_chosen(choices.input) {
     setObjectName(QStringLiteral("DlgMicrophone"));
-    setWindowTitle(QStringLiteral("Microphone"));
+    setWindowTitle(tr("Microphone"));
     if (parent)
         setFont(parent->font());
     SetHelpTopic(this, HelpTopic::Microphone);
@@ -65,23 +65,23 @@ MicrophoneDialog::MicrophoneDialog(MicrophoneService& microphone, const Choices&
     m_level->setValue(0);
     m_level->setTextVisible(false);
     m_level->setFixedHeight(12);
-    form->addRow(QStringLiteral("Level:"), m_level);
+    form->addRow(tr("Level:"), m_level);
     m_reference = new QSpinBox(this);
     m_reference->setObjectName(QStringLiteral("edReference"));
     m_reference->setRange(MicrophoneService::LowestReference, MicrophoneService::HighestReference);
     m_reference->setSuffix(QStringLiteral(" Hz"));
     m_reference->setPrefix(QStringLiteral("A4 = "));
     m_reference->setValue(choices.reference);
-    form->addRow(QStringLiteral("&Tuning:"), m_reference);
+    form->addRow(tr("&Tuning:"), m_reference);
     m_sensitivity = new QSlider(Qt::Horizontal, this);
     m_sensitivity->setObjectName(QStringLiteral("tbSensitivity"));
     m_sensitivity->setRange(MicrophoneService::LeastSensitivity, MicrophoneService::MostSensitivity);
     m_sensitivity->setPageStep(10);
     m_sensitivity->setValue(choices.sensitivity);
-    form->addRow(QStringLiteral("&Sensitivity:"), m_sensitivity);
+    form->addRow(tr("&Sensitivity:"), m_sensitivity);
     layout->addLayout(form);
 
-    m_heard = new QLabel(QStringLiteral("Play a note to try the microphone"), this);
+    m_heard = new QLabel(tr("Play a note to try the microphone"), this);
     m_heard->setObjectName(QStringLiteral("lblHeard"));
     layout->addWidget(m_heard);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
@@ -129,22 +129,22 @@ void MicrophoneDialog::fillInputs() {
     }
     // The input remembered stays on show while it is away.
     if (!m_chosen.isEmpty() && current == 0) {
-        auto* away = new QListWidgetItem(m_chosen + QStringLiteral(" (not connected)"));
+        auto* away = new QListWidgetItem(tr("%1 (not connected)").arg(m_chosen));
         away->setData(Qt::UserRole, m_chosen);
         m_inputs->addItem(away);
         current = m_inputs->count() - 1;
     }
     m_inputs->setCurrentRow(current);
     if (!m_microphone.loaded())
-        m_system->setText(QStringLiteral("No audio input is available: the audio module is missing. Install "
+        m_system->setText(tr("No audio input is available: the audio module is missing. Install "
                                          "Quavelet again to answer through a microphone."));
     else if (!m_microphone.inputsKnown())
-        m_system->setText(QStringLiteral("Looking for audio inputs..."));
+        m_system->setText(tr("Looking for audio inputs..."));
     else if (m_microphone.inputs().isEmpty())
-        m_system->setText(QStringLiteral("No audio input is available. Connect a microphone, or turn on the "
+        m_system->setText(tr("No audio input is available. Connect a microphone, or turn on the "
                                          "sound system's input; it appears here while this window is open."));
     else
-        m_system->setText(QStringLiteral("Audio inputs:"));
+        m_system->setText(tr("Audio inputs:"));
     m_filling = false;
 }
 
@@ -158,7 +158,7 @@ void MicrophoneDialog::chooseRow(int row) {
     m_chosen = input;
     if (input.isEmpty()) {
         m_level->setValue(0);
-        m_heard->setText(QStringLiteral("Play a note to try the microphone"));
+        m_heard->setText(tr("Play a note to try the microphone"));
     }
     Q_EMIT inputChosen(input);
 }

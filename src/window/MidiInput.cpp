@@ -57,9 +57,9 @@ void TFormQuavelet::ReconnectMidiKeyboard() {
     MidiKeyboard& midi = EnsureMidi();
     midi.choose(input);
     if (!midi.start())
-        ShowHint(QStringLiteral("No MIDI system: see Options, MIDI Keyboard"));
+        ShowHint(tr("No MIDI system: see Options, MIDI Keyboard"));
     else if (!midi.connected())
-        ShowHint(QStringLiteral("MIDI keyboard not found: %1").arg(input));
+        ShowHint(tr("MIDI keyboard not found: %1").arg(input));
 }
 
 void TFormQuavelet::miMidiKeyboardClick() {

@@ -23,7 +23,7 @@ MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()>
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_midi(midi) {
     setObjectName(QStringLiteral("DlgMidiKeyboard"));
-    setWindowTitle(QStringLiteral("MIDI Keyboard"));
+    setWindowTitle(tr("MIDI Keyboard"));
     if (parent)
         setFont(parent->font());
     SetHelpTopic(this, HelpTopic::MidiKeyboard);
@@ -37,7 +37,7 @@ MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()>
     m_inputs->setObjectName(QStringLiteral("lstInputs"));
     m_inputs->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(m_inputs);
-    m_received = new QLabel(QStringLiteral("Play a key to try the connection"), this);
+    m_received = new QLabel(tr("Play a key to try the connection"), this);
     m_received->setObjectName(QStringLiteral("lblReceived"));
     layout->addWidget(m_received);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
@@ -59,7 +59,7 @@ MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()>
     connect(&m_midi, &MidiKeyboard::inputsChanged, this, &MidiKeyboardDialog::fillInputs, Qt::QueuedConnection);
     connect(&m_midi, &MidiKeyboard::connectionChanged, this, &MidiKeyboardDialog::fillInputs, Qt::QueuedConnection);
     connect(&m_midi, &MidiKeyboard::notePressed, this, [this](int note) {
-        m_received->setText(PitchName(note) + QStringLiteral(" received"));
+        m_received->setText(tr("%1 received").arg(PitchName(note)));
     });
     m_lookAgain.setInterval(LookAgainMs);
     connect(&m_lookAgain, &QTimer::timeout, this, &MidiKeyboardDialog::lookAgain);
@@ -83,11 +83,11 @@ void MidiKeyboardDialog::showSystem() {
     m_received->setVisible(m_midi.started());
     if (m_midi.started()) {
         m_system->setText(m_midi.systemName() == QLatin1String("ALSA")
-                              ? QStringLiteral("MIDI inputs of the ALSA sequencer:")
-                              : QStringLiteral("MIDI inputs of the JACK server:"));
+                              ? tr("MIDI inputs of the ALSA sequencer:")
+                              : tr("MIDI inputs of the JACK server:"));
         return;
     }
-    m_system->setText(QStringLiteral("No MIDI system is available: %1.\n\nTo answer on a MIDI keyboard, connect "
+    m_system->setText(tr("No MIDI system is available: %1.\n\nTo answer on a MIDI keyboard, connect "
                                      "it and load the ALSA sequencer (the snd-seq module), or start a JACK server. "
                                      "Quavelet finds it while this window is open.")
                           .arg(m_midi.unavailableReason()));
@@ -107,7 +107,7 @@ void MidiKeyboardDialog::fillInputs() {
     }
     // The input remembered stays on show while it is away.
     if (!m_midi.chosen().isEmpty() && current == 0) {
-        auto* away = new QListWidgetItem(m_midi.chosen() + QStringLiteral(" (not connected)"));
+        auto* away = new QListWidgetItem(tr("%1 (not connected)").arg(m_midi.chosen()));
         away->setData(Qt::UserRole, m_midi.chosen());
         m_inputs->addItem(away);
         current = m_inputs->count() - 1;

@@ -9,6 +9,7 @@
 #include "settings/SettingsStore.h"
 #include "window/HelpTopics.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 static_assert(ProgressHelpTopic == int(HelpTopic::Progress), "the progress window opens its own help topic");
@@ -31,9 +32,10 @@ bool ProgressService::open(QWidget* owner) {
         QWidget* window = create ? create(this, owner) : nullptr;
         if (!window) {
             if (create)
-                whyNot = QStringLiteral("the window could not be made");
-            m_boxes.information(owner, QStringLiteral("The progress window cannot be opened: ") +
-                                                           whyNot);
+                whyNot = QCoreApplication::translate("ProgressService", "the window could not be made");
+            m_boxes.information(owner, QCoreApplication::translate("ProgressService",
+                                                                   "The progress window cannot be opened: %1")
+                                           .arg(whyNot));
             return false;
         }
         m_window = window;
@@ -96,8 +98,8 @@ QString ProgressService::exportAnswers(const QString& path, const ExportProgress
 }
 
 QString ProgressService::askExportFile(QWidget* parent, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export Answers"), suggested,
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ProgressService", "Export Answers"), suggested,
+                                        QCoreApplication::translate("ProgressService", "CSV files (*.csv);;All files (*)"));
 }
 
 bool ProgressService::confirmDestruction(QWidget* parent, const QString& text) {

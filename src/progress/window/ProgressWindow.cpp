@@ -8,6 +8,7 @@
 #include "quiz/QuizRules.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -91,14 +92,14 @@ QString Seconds(double ms, int answers) {
 QString AnswerLine(int number, const AnswerRow& answer) {
     QString line = QStringLiteral("%1. %2: ").arg(number).arg(NoteName(answer.step));
     switch (answer.verdict) {
-    case AnswerVerdict::Right: line += QStringLiteral("right"); break;
-    case AnswerVerdict::WrongLetter: line += QStringLiteral("wrong"); break;
-    case AnswerVerdict::WrongOctave: line += QStringLiteral("wrong octave"); break;
-    case AnswerVerdict::OutOfTime: line += QStringLiteral("out of time"); break;
+    case AnswerVerdict::Right: line += QCoreApplication::translate("ProgressWindow", "right"); break;
+    case AnswerVerdict::WrongLetter: line += QCoreApplication::translate("ProgressWindow", "wrong"); break;
+    case AnswerVerdict::WrongOctave: line += QCoreApplication::translate("ProgressWindow", "wrong octave"); break;
+    case AnswerVerdict::OutOfTime: line += QCoreApplication::translate("ProgressWindow", "out of time"); break;
     }
     if (answer.verdict == AnswerVerdict::WrongLetter || answer.verdict == AnswerVerdict::WrongOctave)
         if (const QString given = AnswerCodeName(answer.answerCode); !given.isEmpty())
-            line += QStringLiteral(", you answered ") + given;
+            line += QCoreApplication::translate("ProgressWindow", ", you answered %1").arg(given);
     return line + QStringLiteral(", %1 s").arg(answer.answerMs / 1000.0, 0, 'f', 1);
 }
 
@@ -118,7 +119,7 @@ QScrollArea* ScrollingPage(QWidget* page, QWidget* parent) {
 ProgressWindow::ProgressWindow(ProgressHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window), m_host(host) {
     setObjectName(QStringLiteral("FormProgress"));
-    setWindowTitle(QStringLiteral("Quavelet Progress"));
+    setWindowTitle(tr("Quavelet Progress"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     buildControls();
     {
@@ -157,29 +158,29 @@ void ProgressWindow::buildControls() {
     auto* filters = new QHBoxLayout;
     m_inputFilter = new QComboBox(this);
     m_inputFilter->setObjectName(QStringLiteral("cbxInput"));
-    m_inputFilter->addItem(QStringLiteral("All inputs"));
+    m_inputFilter->addItem(tr("All inputs"));
     for (TInputType type : {TInputType::itNoteButtons, TInputType::itPianoKeys, TInputType::itGuitar})
         m_inputFilter->addItem(InputTypeName(type), static_cast<int>(type));
     m_staffFilter = new QComboBox(this);
     m_staffFilter->setObjectName(QStringLiteral("cbxStaff"));
-    m_staffFilter->addItem(QStringLiteral("All staves"));
+    m_staffFilter->addItem(tr("All staves"));
     for (TStaffChoice choice : {TStaffChoice::scTreble, TStaffChoice::scBass, TStaffChoice::scAll})
         m_staffFilter->addItem(StaffChoiceName(choice), static_cast<int>(choice));
     m_levelFilter = new QComboBox(this);
     m_levelFilter->setObjectName(QStringLiteral("cbxLevel"));
-    m_levelFilter->addItem(QStringLiteral("All levels"));
+    m_levelFilter->addItem(tr("All levels"));
     for (int level = MinLevel; level <= MaxLevel; ++level)
-        m_levelFilter->addItem(QStringLiteral("Level %1").arg(level), level);
+        m_levelFilter->addItem(tr("Level %1").arg(level), level);
     // Quizzes of different times per note are different kinds: the window
     // shows one time at a time, so no best score is compared with a quiz
     // that had more or less time.
     m_timeFilter = new QComboBox(this);
     m_timeFilter->setObjectName(QStringLiteral("cbxTime"));
     for (const int seconds : TimeLimitChoices)
-        m_timeFilter->addItem(seconds == NoTimeLimit ? QStringLiteral("No time limit")
-                                                     : QStringLiteral("%1 seconds a note").arg(seconds),
+        m_timeFilter->addItem(seconds == NoTimeLimit ? tr("No time limit")
+                                                     : tr("%1 seconds a note").arg(seconds),
                               seconds);
-    filters->addWidget(new QLabel(QStringLiteral("Show:"), this));
+    filters->addWidget(new QLabel(tr("Show:"), this));
     for (QComboBox* box : {m_inputFilter, m_staffFilter, m_levelFilter, m_timeFilter}) {
         filters->addWidget(box);
         connect(box, &QComboBox::currentIndexChanged, this, [this] { reload(); });
@@ -199,7 +200,7 @@ void ProgressWindow::buildControls() {
     m_tabs->setObjectName(QStringLiteral("tabsProgress"));
     m_chart = new ScoreChart(m_tabs);
     connect(m_chart, &ScoreChart::hoverText, this, &ProgressWindow::showStatus);
-    m_tabs->addTab(m_chart, QStringLiteral("&Scores"));
+    m_tabs->addTab(m_chart, tr("&Scores"));
 
     auto* notesPage = new QWidget;
     auto* notes = new QVBoxLayout(notesPage);
@@ -212,8 +213,8 @@ void ProgressWindow::buildControls() {
     m_guitarStaff->setObjectName(QStringLiteral("pbxGuitarStaff"));
     m_fingerboard = new NoteView(NotePicture::Fingerboard, notesPage);
     m_fingerboard->setObjectName(QStringLiteral("pbxFingerboard"));
-    m_stavesHeading = Heading(QStringLiteral("Note buttons and piano keys"), notesPage);
-    m_guitarHeading = Heading(QStringLiteral("Guitar frets"), notesPage);
+    m_stavesHeading = Heading(tr("Note buttons and piano keys"), notesPage);
+    m_guitarHeading = Heading(tr("Guitar frets"), notesPage);
     m_notesGrid = new QGridLayout;
     for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard}) {
         view->setHoverHandler(hover);
@@ -222,28 +223,28 @@ void ProgressWindow::buildControls() {
     placeNotes(false);
     notes->addLayout(m_notesGrid);
     auto* legend = new QHBoxLayout;
-    legend->addWidget(new QLabel(QStringLiteral("Answered right:"), notesPage));
+    legend->addWidget(new QLabel(tr("Answered right:"), notesPage));
     for (const AccuracyBand& band : AccuracyBands)
         legend->addWidget(LegendEntry(QColor(band.colour), QString::fromLatin1(band.name), notesPage));
     legend->addWidget(LegendEntry(QColor(TooFewColour), QString::fromLatin1(TooFewName), notesPage));
     legend->addWidget(LegendEntry(QColor(NotAskedColour), QString::fromLatin1(NotAskedName), notesPage));
     legend->addStretch();
     notes->addLayout(legend);
-    notes->addWidget(new QLabel(QStringLiteral("Rest the pointer on a note to see how it went."), notesPage));
+    notes->addWidget(new QLabel(tr("Rest the pointer on a note to see how it went."), notesPage));
     notes->addStretch();
     auto* notesScroll = ScrollingPage(notesPage, m_tabs);
     // Wide enough for the widest picture, so no staff is ever cut at the
     // window's right edge.
     notesScroll->setMinimumWidth(GuitarStaffLayout::Width + NotesMargin +
                                  notesScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    m_tabs->addTab(notesScroll, QStringLiteral("&Notes"));
+    m_tabs->addTab(notesScroll, tr("&Notes"));
 
     auto* totalsPage = new QWidget(m_tabs);
     auto* totals = new QGridLayout(totalsPage);
-    const QString columns[TotalsColumns] = {QStringLiteral("Quizzes"), QStringLiteral("Notes answered"),
-                                            QStringLiteral("Answered right"), QStringLiteral("Average time")};
-    const QString rows[TotalsRows] = {QStringLiteral("Today"), QStringLiteral("Last 7 days"),
-                                      QStringLiteral("Overall")};
+    const QString columns[TotalsColumns] = {tr("Quizzes"), tr("Notes answered"),
+                                            tr("Answered right"), tr("Average time")};
+    const QString rows[TotalsRows] = {tr("Today"), tr("Last 7 days"),
+                                      tr("Overall")};
     for (int c = 0; c < TotalsColumns; ++c)
         totals->addWidget(Heading(columns[c], totalsPage), 0, c + 1, Qt::AlignRight);
     for (int r = 0; r < TotalsRows; ++r) {
@@ -257,7 +258,7 @@ void ProgressWindow::buildControls() {
     totals->setHorizontalSpacing(24);
     totals->setColumnStretch(TotalsColumns + 1, 1);
     totals->setRowStretch(TotalsRows + 1, 1);
-    m_tabs->addTab(totalsPage, QStringLiteral("&Totals"));
+    m_tabs->addTab(totalsPage, tr("&Totals"));
 
     auto* lastQuizPage = new QWidget;
     auto* lastQuiz = new QVBoxLayout(lastQuizPage);
@@ -287,29 +288,29 @@ void ProgressWindow::buildControls() {
     auto* lastQuizScroll = ScrollingPage(lastQuizPage, m_tabs);
     lastQuizScroll->setMinimumWidth(LastQuizLayout::Width + NotesMargin +
                                     lastQuizScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    m_tabs->addTab(lastQuizScroll, QStringLiteral("Last &Quiz"));
+    m_tabs->addTab(lastQuizScroll, tr("Last &Quiz"));
     m_pages->addWidget(m_tabs);
     outer->addWidget(m_pages, 1);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int page) { showPage(page); });
 
     auto* actions = new QHBoxLayout;
-    m_practice = new QCheckBox(QStringLiteral("&Practise weak notes"), this);
+    m_practice = new QCheckBox(tr("&Practise weak notes"), this);
     m_practice->setObjectName(QStringLiteral("chkPractice"));
     m_practice->setChecked(m_host.practiseWeakNotes());
-    m_practice->setStatusTip(QStringLiteral("Ask the notes you missed or answered slowly of late more often"));
+    m_practice->setStatusTip(tr("Ask the notes you missed or answered slowly of late more often"));
     connect(m_practice, &QCheckBox::toggled, this, [this](bool on) { m_host.setPractiseWeakNotes(on); });
     actions->addWidget(m_practice);
     actions->addStretch();
-    m_export = new QPushButton(QStringLiteral("&Export..."), this);
+    m_export = new QPushButton(tr("&Export..."), this);
     m_export->setObjectName(QStringLiteral("cmdExport"));
     connect(m_export, &QPushButton::clicked, this, [this] { exportAnswers(); });
-    m_clear = new QPushButton(QStringLiteral("C&lear History..."), this);
+    m_clear = new QPushButton(tr("C&lear History..."), this);
     m_clear->setObjectName(QStringLiteral("cmdClear"));
     connect(m_clear, &QPushButton::clicked, this, [this] { clearHistory(); });
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
+    auto* help = new QPushButton(tr("&Help"), this);
     help->setObjectName(QStringLiteral("cmdHelp"));
     connect(help, &QPushButton::clicked, this, [this] { m_host.showHelp(ProgressHelpTopic); });
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton* button : {m_export, m_clear, help, close})
@@ -341,7 +342,7 @@ QuizFilter ProgressWindow::currentFilter() const {
 }
 
 void ProgressWindow::showReadError(const QString& why) {
-    m_emptyLine->setText(QStringLiteral("The record of quizzes cannot be read: ") + why);
+    m_emptyLine->setText(tr("The record of quizzes cannot be read: %1").arg(why));
     m_pages->setCurrentWidget(m_emptyLine);
     enableHistoryControls(false);
     m_readSize.reset();
@@ -420,7 +421,7 @@ void ProgressWindow::showPage(int page) {
             // A quiz ended early is a quiz played, but not one to compare.
             const int early = std::max(0, row.quizzes - completed[r]);
             m_totals[r][0]->setText(early == 0 ? locale.toString(row.quizzes)
-                                               : QStringLiteral("%1 (%2 ended early)")
+                                               : tr("%1 (%2 ended early)")
                                                      .arg(locale.toString(row.quizzes), locale.toString(early)));
             m_totals[r][1]->setText(locale.toString(row.answers));
             m_totals[r][2]->setText(Percent(row.right, row.answers));
@@ -439,26 +440,26 @@ void ProgressWindow::showLastQuizPage(QuizRecord& record) {
     const std::optional<QuizWithAnswers> last = record.lastQuiz();
     m_lastQuizLines.clear();
     if (!last) {
-        m_lastQuizTitle->setText(QStringLiteral("No note of a quiz has been answered yet."));
+        m_lastQuizTitle->setText(tr("No note of a quiz has been answered yet."));
         m_lastQuizView->hide();
     } else {
         const QuizRow& quiz = last->quiz;
         const QLocale locale;
-        QString title = QStringLiteral("Last quiz, %1: %2, level %3")
+        QString title = tr("Last quiz, %1: %2, level %3")
                             .arg(locale.toString(quiz.setup.started.toLocalTime(), QLocale::ShortFormat),
                                  KindName(KindOf(quiz.setup)))
                             .arg(quiz.setup.level);
         // The usual time goes unsaid, as in the Options menu's default.
         if (quiz.setup.secondsPerNote == NoTimeLimit)
-            title += QStringLiteral(", no time limit");
+            title += tr(", no time limit");
         else if (quiz.setup.secondsPerNote != SecondsPerNote)
-            title += QStringLiteral(", %1 seconds a note").arg(quiz.setup.secondsPerNote);
+            title += tr(", %1 seconds a note").arg(quiz.setup.secondsPerNote);
         title += u'\n';
-        const QString points = quiz.score == 1 ? QStringLiteral("point") : QStringLiteral("points");
+        const QString points = quiz.score == 1 ? tr("point") : tr("points");
         if (quiz.completed)
-            title += QStringLiteral("%1 of %2 right: %3 %4").arg(quiz.right).arg(quiz.answered).arg(quiz.score).arg(points);
+            title += tr("%1 of %2 right: %3 %4").arg(quiz.right).arg(quiz.answered).arg(quiz.score).arg(points);
         else
-            title += QStringLiteral("Ended early after %1 of %2 notes: %3 right, %4 %5")
+            title += tr("Ended early after %1 of %2 notes: %3 right, %4 %5")
                          .arg(quiz.answered)
                          .arg(NotesPerQuiz)
                          .arg(quiz.right)
@@ -501,10 +502,10 @@ void ProgressWindow::exportAnswers() {
         return;
     // The export goes on while the window answers: it stops every few
     // milliseconds to show how far it is and to let Cancel be pressed.
-    QProgressDialog progress(QStringLiteral("Exporting the answers..."), QStringLiteral("Cancel"), 0,
+    QProgressDialog progress(tr("Exporting the answers..."), tr("Cancel"), 0,
                              m_readSize ? m_readSize->second : 0, this);
     progress.setObjectName(QStringLiteral("dlgExportProgress"));
-    progress.setWindowTitle(QStringLiteral("Export Answers"));
+    progress.setWindowTitle(tr("Export Answers"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
@@ -518,23 +519,23 @@ void ProgressWindow::exportAnswers() {
     const bool cancelled = progress.wasCanceled() && !error.isEmpty();
     progress.close();
     if (cancelled) {
-        showStatus(QStringLiteral("Export cancelled: nothing was written"));
+        showStatus(tr("Export cancelled: nothing was written"));
         return;
     }
     if (!error.isEmpty()) {
-        m_host.information(this, QStringLiteral("The answers could not be exported: ") + error);
+        m_host.information(this, tr("The answers could not be exported: %1").arg(error));
         return;
     }
-    showStatus(QStringLiteral("Every answer was exported to ") + QDir::toNativeSeparators(path));
+    showStatus(tr("Every answer was exported to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ProgressWindow::clearHistory() {
     if (!m_host.confirmDestruction(
-            this, QStringLiteral("Clear the whole history of quizzes and answers? This cannot be undone.")))
+            this, tr("Clear the whole history of quizzes and answers? This cannot be undone.")))
         return;
     const QString whyNot = m_host.clearHistory();
     if (!whyNot.isEmpty())
-        m_host.information(this, QStringLiteral("The history could not be cleared: ") + whyNot);
+        m_host.information(this, tr("The history could not be cleared: %1").arg(whyNot));
     reload();
 }
 

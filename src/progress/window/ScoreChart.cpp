@@ -32,12 +32,12 @@ ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
     // it would cut them short.
     chart->legend()->setAlignment(Qt::AlignRight);
     m_quizAxis = new QValueAxis(chart);
-    m_quizAxis->setTitleText(QStringLiteral("Quizzes, oldest first"));
+    m_quizAxis->setTitleText(tr("Quizzes, oldest first"));
     m_quizAxis->setLabelFormat(QStringLiteral("%d"));
     m_quizAxis->setTickType(QValueAxis::TicksDynamic);
     m_quizAxis->setTickAnchor(0);
     m_scoreAxis = new QValueAxis(chart);
-    m_scoreAxis->setTitleText(QStringLiteral("Score"));
+    m_scoreAxis->setTitleText(tr("Score"));
     // Room above the best score for the marks' labels, with the ticks still
     // on round scores.
     m_scoreAxis->setRange(0, HighestScore + 25);
@@ -131,7 +131,7 @@ void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
         const QColor colour = KindColour(kind);
         auto* line = new QLineSeries;
         line->setName(run == 1 ? KindName(kind)
-                               : QStringLiteral("%1 (means of %2 quizzes)").arg(KindName(kind)).arg(run));
+                               : tr("%1 (means of %2 quizzes)").arg(KindName(kind)).arg(run));
         line->setPen(QPen(colour, 2, KindLineStyle(kind)));
         line->setPointsVisible(true);
         line->setMarkerSize(7);
@@ -139,7 +139,7 @@ void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
         if (!early[index].empty()) {
             // Hollow rings in the kind's colour; the legend names the line.
             auto* rings = new QScatterSeries;
-            rings->setName(KindName(kind) + QStringLiteral(", ended early"));
+            rings->setName(tr("%1, ended early").arg(KindName(kind)));
             rings->setMarkerSize(10);
             rings->setBrush(Qt::NoBrush);
             rings->setPen(QPen(colour, 2));
@@ -152,7 +152,7 @@ void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
         // One legend entry says what the rings mean.
         auto* key = new QScatterSeries;
         key->setObjectName(QStringLiteral("endedEarlyKey"));
-        key->setName(QStringLiteral("Ended early (hollow)"));
+        key->setName(tr("Ended early (hollow)"));
         key->setMarkerSize(10);
         key->setBrush(Qt::NoBrush);
         key->setPen(QPen(Qt::darkGray, 2));
@@ -165,7 +165,7 @@ void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
               [](const PointSource& a, const PointSource& b) { return a.x < b.x; });
     m_bests = new QScatterSeries;
     m_bests->setObjectName(QStringLiteral("bests"));
-    m_bests->setName(QStringLiteral("Best of each level"));
+    m_bests->setName(tr("Best of each level"));
     m_bests->setMarkerSize(11);
     m_bests->setColor(BestColour);
     m_bests->setBorderColor(Qt::black);
@@ -181,31 +181,31 @@ void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
     placeBestLabels();
 
     if (count == 0) {
-        chart()->setTitle(QStringLiteral("No quizzes match these choices"));
+        chart()->setTitle(tr("No quizzes match these choices"));
         return;
     }
     const QLocale locale;
     const QString first = locale.toString(quizzes.front().setup.started.toLocalTime().date(), QLocale::ShortFormat);
     const QString last = locale.toString(quizzes.back().setup.started.toLocalTime().date(), QLocale::ShortFormat);
-    QString title = count == 1 ? QStringLiteral("1 quiz") : QStringLiteral("%1 quizzes").arg(count);
+    QString title = count == 1 ? tr("1 quiz") : tr("%1 quizzes").arg(count);
     if (m_endedEarly > 0)
-        title += QStringLiteral(" (%1 ended early)").arg(m_endedEarly);
-    title += QStringLiteral(", ") + (first == last ? first : QStringLiteral("%1 to %2").arg(first, last));
+        title += tr(" (%1 ended early)").arg(m_endedEarly);
+    title += QStringLiteral(", ") + (first == last ? first : tr("%1 to %2").arg(first, last));
     chart()->setTitle(title);
 }
 
 QString ScoreChart::describeQuiz(int number) const {
     const QuizRow& quiz = m_quizzes[static_cast<std::size_t>(number - 1)];
     const QLocale locale;
-    QString line = QStringLiteral("Quiz %1, %2: %3, level %4: ")
+    QString line = tr("Quiz %1, %2: %3, level %4: ")
                        .arg(number)
                        .arg(locale.toString(quiz.setup.started.toLocalTime(), QLocale::ShortFormat),
                             KindName(KindOf(quiz.setup)))
                        .arg(quiz.setup.level);
-    const QString points = quiz.score == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(quiz.score);
+    const QString points = quiz.score == 1 ? tr("1 point") : tr("%1 points").arg(quiz.score);
     if (quiz.completed)
-        return line + QStringLiteral("%1 of %2 right, %3").arg(quiz.right).arg(quiz.answered).arg(points);
-    return line + QStringLiteral("ended early after %1 of %2 notes, %3 right, %4")
+        return line + tr("%1 of %2 right, %3").arg(quiz.right).arg(quiz.answered).arg(points);
+    return line + tr("ended early after %1 of %2 notes, %3 right, %4")
                       .arg(quiz.answered)
                       .arg(NotesPerQuiz)
                       .arg(quiz.right)
@@ -223,10 +223,10 @@ QString ScoreChart::describe(const QXYSeries* series, const QPointF& point) cons
         if (nearest->first == nearest->last) {
             QString line = describeQuiz(nearest->first);
             if (series == m_bests)
-                line = QStringLiteral("Best of its level and kind. ") + line;
+                line = tr("Best of its level and kind. %1").arg(line);
             return line;
         }
-        return QStringLiteral("Quizzes %1 to %2 of %3: %4 points on average")
+        return tr("Quizzes %1 to %2 of %3: %4 points on average")
             .arg(nearest->first)
             .arg(nearest->last)
             .arg(KindName(KindOf(m_quizzes[static_cast<std::size_t>(nearest->first - 1)].setup)))

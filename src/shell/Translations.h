@@ -1,0 +1,16 @@
+#pragma once
+
+class QLocale;
+
+// The program's texts and Qt's own (the standard buttons of its boxes and
+// dialogs) in the player's language.
+namespace Translations {
+
+// Installs the translations for the language of `locale` into the running
+// application, for the rest of its run: the program's own, and Qt's with it
+// when the program's was found. An English or C locale needs none: then
+// nothing is looked up or loaded, and the start costs nothing more.
+// Returns whether the program's own translation was found.
+bool install(const QLocale& locale);
+
+} // namespace Translations

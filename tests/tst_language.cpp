@@ -1,0 +1,97 @@
+#include "Main.h"
+#include "TestSupport.h"
+#include "shell/Translations.h"
+#include "window/HintBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+// The window in the player's language: the desktop's locale picks the
+// translation, and an English one leaves every text as written.
+class TestLanguage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+
+    void untranslatedLocalesLoadNothing_data();
+    void untranslatedLocalesLoadNothing();
+    void germanLocalesLoadGerman_data();
+    void germanLocalesLoadGerman();
+    void germanWindow();
+
+private:
+    static QList<QTranslator*> installedTranslators() { return qApp->findChildren<QTranslator*>(); }
+};
+
+// A translator removes itself from the application when it goes.
+void TestLanguage::cleanup() { qDeleteAll(installedTranslators()); }
+
+void TestLanguage::untranslatedLocalesLoadNothing_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    // No translation of the program: Qt's own is left out too, so that a
+    // box's buttons speak the language of its question.
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+void TestLanguage::untranslatedLocalesLoadNothing() {
+    QFETCH(QLocale, locale);
+    QVERIFY(!Translations::install(locale));
+    QVERIFY(installedTranslators().isEmpty());
+    QCOMPARE(QCoreApplication::translate("TFormQuavelet", "&Game"), QStringLiteral("&Game"));
+}
+
+void TestLanguage::germanLocalesLoadGerman_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("de_AT") << QLocale(QLocale::German, QLocale::Austria);
+    QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland);
+}
+
+void TestLanguage::germanLocalesLoadGerman() {
+    QFETCH(QLocale, locale);
+    QVERIFY(Translations::install(locale));
+    QCOMPARE(QCoreApplication::translate("TFormQuavelet", "&Game"), QStringLiteral("&Spiel"));
+    // Qt's own texts, the standard buttons of the boxes, come along.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+}
+
+// A menu entry, a hint and a verdict of the window made under a German locale.
+void TestLanguage::germanWindow() {
+    QVERIFY(Translations::install(QLocale(QLocale::German, QLocale::Germany)));
+    WindowFixture fixture;
+    TFormQuavelet* form = fixture.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    QCOMPARE(form->mnuGame->title(), QStringLiteral("&Spiel"));
+    QCOMPARE(form->miBeginQuiz->text(), QStringLiteral("Quiz &beginnen"));
+    QCOMPARE(form->miTrebleNotes->text(), QStringLiteral("Noten im &Violinschl\u00FCssel"));
+    // Object names stay the English ones whatever the language.
+    QVERIFY(form->findChild<QAction*>(QStringLiteral("Begin Quiz")));
+
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(form->pbxStaff, &enter);
+    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Hier erscheinen die Noten des Quiz"));
+    QCOMPARE(form->lblLevel->text(), QStringLiteral("Stufe 1"));
+
+    form->actBeginClick();
+    form->Session.state().NoteIndex = 0; // middle C
+    QTest::keyClick(form->cmdClose, 'e');
+    QCOMPARE(fixture.boxes.informations,
+             QStringList{QStringLiteral("Sie haben E gew\u00E4hlt, die Note war aber C")});
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
