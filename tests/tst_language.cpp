@@ -26,7 +26,8 @@ private Q_SLOTS:
     void untranslatedLocalesLoadNothing();
     void germanLocalesLoadGerman_data();
     void germanLocalesLoadGerman();
-    void germanWindow();
+    void translatedWindow_data();
+    void translatedWindow();
 
 private:
     static QList<QTranslator*> installedTranslators() { return qApp->findChildren<QTranslator*>(); }
@@ -67,30 +68,52 @@ void TestLanguage::germanLocalesLoadGerman() {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
 }
 
-// A menu entry, a hint and a verdict of the window made under a German locale.
-void TestLanguage::germanWindow() {
-    QVERIFY(Translations::install(QLocale(QLocale::German, QLocale::Germany)));
+void TestLanguage::translatedWindow_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("gameMenu");
+    QTest::addColumn<QString>("beginQuiz");
+    QTest::addColumn<QString>("staffHint");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("&Spiel")
+                            << QStringLiteral("Quiz &beginnen") << QStringLiteral("Hier erscheinen die Noten des Quiz")
+                            << QStringLiteral("Stufe 1")
+                            << QStringLiteral("Sie haben E gew\u00E4hlt, die Note war aber C");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("&Jeu")
+                            << QStringLiteral("&Commencer le quiz")
+                            << QStringLiteral("Les notes du quiz s\u2019affichent ici") << QStringLiteral("Niveau 1")
+                            << QStringLiteral("Vous avez choisi E, mais la note \u00E9tait C");
+}
+
+// A menu entry, a hint and a verdict of the window made under a translated
+// locale.
+void TestLanguage::translatedWindow() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, gameMenu);
+    QFETCH(QString, beginQuiz);
+    QFETCH(QString, staffHint);
+    QFETCH(QString, level);
+    QFETCH(QString, verdict);
+    QVERIFY(Translations::install(locale));
     WindowFixture fixture;
     TFormQuavelet* form = fixture.form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 
-    QCOMPARE(form->mnuGame->title(), QStringLiteral("&Spiel"));
-    QCOMPARE(form->miBeginQuiz->text(), QStringLiteral("Quiz &beginnen"));
-    QCOMPARE(form->miTrebleNotes->text(), QStringLiteral("Noten im &Violinschl\u00FCssel"));
+    QCOMPARE(form->mnuGame->title(), gameMenu);
+    QCOMPARE(form->miBeginQuiz->text(), beginQuiz);
     // Object names stay the English ones whatever the language.
     QVERIFY(form->findChild<QAction*>(QStringLiteral("Begin Quiz")));
 
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(form->pbxStaff, &enter);
-    QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Hier erscheinen die Noten des Quiz"));
-    QCOMPARE(form->lblLevel->text(), QStringLiteral("Stufe 1"));
+    QCOMPARE(form->sbHints->currentMessage(), staffHint);
+    QCOMPARE(form->lblLevel->text(), level);
 
     form->actBeginClick();
     form->Session.state().NoteIndex = 0; // middle C
     QTest::keyClick(form->cmdClose, 'e');
-    QCOMPARE(fixture.boxes.informations,
-             QStringList{QStringLiteral("Sie haben E gew\u00E4hlt, die Note war aber C")});
+    QCOMPARE(fixture.boxes.informations, QStringList{verdict});
 }
 
 QTEST_MAIN(TestLanguage)

@@ -1,0 +1,937 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Quavelet Help</source>
+        <translation>Aide de Quavelet</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Rubriques d’aide</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Type a word to look for:</source>
+        <translation>&amp;Tapez un mot à chercher :</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>Topic not found</source>
+        <translation>Rubrique introuvable</translation>
+    </message>
+    <message>
+        <source>Help topic %1 is not in the help file.</source>
+        <translation>La rubrique d’aide %1 ne figure pas dans le fichier d’aide.</translation>
+    </message>
+    <message>
+        <source>Choose a topic from the contents or the index on the left.</source>
+        <translation>Choisissez une rubrique dans le sommaire ou l’index à gauche.</translation>
+    </message>
+    <message>
+        <source>The section on using help is not in the help file.</source>
+        <translation>La section sur l’utilisation de l’aide ne figure pas dans le fichier d’aide.</translation>
+    </message>
+    <message>
+        <source>Help is not available</source>
+        <translation>L’aide n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>Help command %1 is not known.</source>
+        <translation>La commande d’aide %1 est inconnue.</translation>
+    </message>
+    <message>
+        <source>No help file has been named.</source>
+        <translation>Aucun fichier d’aide n’a été indiqué.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Le fichier d’aide %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The help file is installed with Quavelet. Installing the program again puts it back in place.</source>
+        <translation>Le fichier d’aide est installé avec Quavelet. Réinstaller le programme le remet en place.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read: %2.</source>
+        <translation>Le fichier d’aide %1 n’a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>Page too large</source>
+        <translation>Page trop grande</translation>
+    </message>
+    <message>
+        <source>The page &quot;%1&quot; of the help file %2 is too large to show.</source>
+        <translation>La page « %1 » du fichier d’aide %2 est trop grande pour être affichée.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>MicrophoneDialog</name>
+    <message>
+        <source>in tune</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>cent</source>
+        <translation>cent</translation>
+    </message>
+    <message>
+        <source>cents</source>
+        <translation>cents</translation>
+    </message>
+    <message>
+        <source>sharp</source>
+        <translation>trop haut</translation>
+    </message>
+    <message>
+        <source>flat</source>
+        <translation>trop bas</translation>
+    </message>
+    <message>
+        <source>%1 heard, %2</source>
+        <translation>%1 entendu, %2</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niveau :</translation>
+    </message>
+    <message>
+        <source>&amp;Tuning:</source>
+        <translation>&amp;Diapason :</translation>
+    </message>
+    <message>
+        <source>&amp;Sensitivity:</source>
+        <translation>&amp;Sensibilité :</translation>
+    </message>
+    <message>
+        <source>Play a note to try the microphone</source>
+        <translation>Jouez une note pour essayer le microphone</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (non connecté)</translation>
+    </message>
+    <message>
+        <source>No audio input is available: the audio module is missing. Install Quavelet again to answer through a microphone.</source>
+        <translation>Aucune entrée audio n’est disponible : le module audio est absent. Réinstallez Quavelet pour répondre au microphone.</translation>
+    </message>
+    <message>
+        <source>Looking for audio inputs...</source>
+        <translation>Recherche des entrées audio...</translation>
+    </message>
+    <message>
+        <source>No audio input is available. Connect a microphone, or turn on the sound system&apos;s input; it appears here while this window is open.</source>
+        <translation>Aucune entrée audio n’est disponible. Branchez un microphone ou activez l’entrée du système audio ; elle apparaîtra ici tant que cette fenêtre est ouverte.</translation>
+    </message>
+    <message>
+        <source>Audio inputs:</source>
+        <translation>Entrées audio :</translation>
+    </message>
+</context>
+<context>
+    <name>MicrophoneService</name>
+    <message>
+        <source>Microphone is off: audio module missing</source>
+        <translation>Microphone coupé : module audio absent</translation>
+    </message>
+</context>
+<context>
+    <name>MidiKeyboard</name>
+    <message>
+        <source>MIDI keyboard %1 cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir le clavier MIDI %1 : %2</translation>
+    </message>
+    <message>
+        <source>MIDI keyboard lost: %1</source>
+        <translation>Clavier MIDI perdu : %1</translation>
+    </message>
+    <message>
+        <source>MIDI keyboard connected: %1</source>
+        <translation>Clavier MIDI connecté : %1</translation>
+    </message>
+</context>
+<context>
+    <name>MidiKeyboardDialog</name>
+    <message>
+        <source>MIDI Keyboard</source>
+        <translation>Clavier MIDI</translation>
+    </message>
+    <message>
+        <source>Play a key to try the connection</source>
+        <translation>Jouez une touche pour essayer la connexion</translation>
+    </message>
+    <message>
+        <source>%1 received</source>
+        <translation>%1 reçu</translation>
+    </message>
+    <message>
+        <source>MIDI inputs of the ALSA sequencer:</source>
+        <translation>Entrées MIDI du séquenceur ALSA :</translation>
+    </message>
+    <message>
+        <source>MIDI inputs of the JACK server:</source>
+        <translation>Entrées MIDI du serveur JACK :</translation>
+    </message>
+    <message>
+        <source>No MIDI system is available: %1.
+
+To answer on a MIDI keyboard, connect it and load the ALSA sequencer (the snd-seq module), or start a JACK server. Quavelet finds it while this window is open.</source>
+        <translation>Aucun système MIDI n’est disponible : %1.
+
+Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (le module snd-seq), ou lancez un serveur JACK. Quavelet le trouvera tant que cette fenêtre est ouverte.</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (non connecté)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressService</name>
+    <message>
+        <source>the window could not be made</source>
+        <translation>la fenêtre n’a pas pu être créée</translation>
+    </message>
+    <message>
+        <source>The progress window cannot be opened: %1</source>
+        <translation>Impossible d’ouvrir la fenêtre de progression : %1</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Exporter les réponses</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>wrong octave</source>
+        <translation>mauvaise octave</translation>
+    </message>
+    <message>
+        <source>out of time</source>
+        <translation>temps écoulé</translation>
+    </message>
+    <message>
+        <source>, you answered %1</source>
+        <translation>, vous avez répondu %1</translation>
+    </message>
+    <message>
+        <source>Quavelet Progress</source>
+        <translation>Progression Quavelet</translation>
+    </message>
+    <message>
+        <source>All inputs</source>
+        <translation>Toutes les saisies</translation>
+    </message>
+    <message>
+        <source>All staves</source>
+        <translation>Toutes les portées</translation>
+    </message>
+    <message>
+        <source>All levels</source>
+        <translation>Tous les niveaux</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <translation>Sans limite de temps</translation>
+    </message>
+    <message>
+        <source>%1 seconds a note</source>
+        <translation>%1 secondes par note</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Afficher :</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>Note buttons and piano keys</source>
+        <translation>Boutons de notes et touches de piano</translation>
+    </message>
+    <message>
+        <source>Guitar frets</source>
+        <translation>Frettes de guitare</translation>
+    </message>
+    <message>
+        <source>Answered right:</source>
+        <translation>Réponses justes :</translation>
+    </message>
+    <message>
+        <source>Rest the pointer on a note to see how it went.</source>
+        <translation>Laissez le pointeur sur une note pour voir vos résultats.</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notes</translation>
+    </message>
+    <message>
+        <source>Quizzes</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Notes answered</source>
+        <translation>Notes répondues</translation>
+    </message>
+    <message>
+        <source>Answered right</source>
+        <translation>Réponses justes</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Temps moyen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>Au total</translation>
+    </message>
+    <message>
+        <source>&amp;Totals</source>
+        <translation>&amp;Totaux</translation>
+    </message>
+    <message>
+        <source>Last &amp;Quiz</source>
+        <translation>&amp;Dernier quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Practise weak notes</source>
+        <translation>&amp;Réviser les notes faibles</translation>
+    </message>
+    <message>
+        <source>Ask the notes you missed or answered slowly of late more often</source>
+        <translation>Demander plus souvent les notes manquées ou trouvées lentement ces derniers temps</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear History...</source>
+        <translation>&amp;Effacer l’historique...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The record of quizzes cannot be read: %1</source>
+        <translation>L’historique des quiz ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 ended early)</source>
+        <translation>%1 (%2 arrêtés avant la fin)</translation>
+    </message>
+    <message>
+        <source>No note of a quiz has been answered yet.</source>
+        <translation>Aucune note d’un quiz n’a encore reçu de réponse.</translation>
+    </message>
+    <message>
+        <source>Last quiz, %1: %2, level %3</source>
+        <translation>Dernier quiz, %1 : %2, niveau %3</translation>
+    </message>
+    <message>
+        <source>, no time limit</source>
+        <translation>, sans limite de temps</translation>
+    </message>
+    <message>
+        <source>, %1 seconds a note</source>
+        <translation>, %1 secondes par note</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right: %3 %4</source>
+        <translation>%1 sur %2 justes : %3 %4</translation>
+    </message>
+    <message>
+        <source>Ended early after %1 of %2 notes: %3 right, %4 %5</source>
+        <translation>Arrêté après %1 notes sur %2 : %3 justes, %4 %5</translation>
+    </message>
+    <message>
+        <source>Exporting the answers...</source>
+        <translation>Exportation des réponses...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Export Answers</source>
+        <translation>Exporter les réponses</translation>
+    </message>
+    <message>
+        <source>Export cancelled: nothing was written</source>
+        <translation>Exportation annulée : rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>The answers could not be exported: %1</source>
+        <translation>Les réponses n’ont pas pu être exportées : %1</translation>
+    </message>
+    <message>
+        <source>Every answer was exported to %1</source>
+        <translation>Toutes les réponses ont été exportées vers %1</translation>
+    </message>
+    <message>
+        <source>Clear the whole history of quizzes and answers? This cannot be undone.</source>
+        <translation>Effacer tout l’historique des quiz et des réponses ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared: %1</source>
+        <translation>L’historique n’a pas pu être effacé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizRecorder</name>
+    <message>
+        <source>Progress not saved: %1</source>
+        <translation>Progression non enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>database module missing</source>
+        <translation>module de base de données absent</translation>
+    </message>
+    <message>
+        <source>Record damaged: kept aside, new one begun</source>
+        <translation>Historique endommagé : mis de côté, un nouveau commence</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Weak notes: %1</source>
+        <translation>Notes faibles : %1</translation>
+    </message>
+    <message>
+        <source>Weak notes: %1. Game &gt; Progress</source>
+        <translation>Notes faibles : %1. Jeu &gt; Progression</translation>
+    </message>
+    <message>
+        <source>%1, best %2. Game &gt; Progress</source>
+        <translation>%1, record %2. Jeu &gt; Progression</translation>
+    </message>
+    <message>
+        <source>wrong database module</source>
+        <translation>mauvais module de base de données</translation>
+    </message>
+</context>
+<context>
+    <name>QuizRules</name>
+    <message>
+        <source>You picked %1, but the note was really %2</source>
+        <translation>Vous avez choisi %1, mais la note était %2</translation>
+    </message>
+    <message>
+        <source>You picked the right note but in the wrong octave</source>
+        <translation>C’est la bonne note, mais pas la bonne octave</translation>
+    </message>
+    <message>
+        <source>Sorry, out of time. The note was %1</source>
+        <translation>Désolé, le temps est écoulé. La note était %1</translation>
+    </message>
+    <message>
+        <source>Quiz in progress. Really quit?</source>
+        <translation>Un quiz est en cours. Voulez-vous vraiment quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreChart</name>
+    <message>
+        <source>Quizzes, oldest first</source>
+        <translation>Quiz, du plus ancien au plus récent</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>%1 (means of %2 quizzes)</source>
+        <translation>%1 (moyennes de %2 quiz)</translation>
+    </message>
+    <message>
+        <source>%1, ended early</source>
+        <translation>%1, arrêtés avant la fin</translation>
+    </message>
+    <message>
+        <source>Ended early (hollow)</source>
+        <translation>Arrêtés avant la fin (creux)</translation>
+    </message>
+    <message>
+        <source>Best of each level</source>
+        <translation>Record de chaque niveau</translation>
+    </message>
+    <message>
+        <source>No quizzes match these choices</source>
+        <translation>Aucun quiz ne correspond à ces choix</translation>
+    </message>
+    <message>
+        <source>1 quiz</source>
+        <translation>1 quiz</translation>
+    </message>
+    <message>
+        <source>%1 quizzes</source>
+        <translation>%1 quiz</translation>
+    </message>
+    <message>
+        <source> (%1 ended early)</source>
+        <translation> (%1 arrêtés avant la fin)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Quiz %1, %2: %3, level %4: </source>
+        <translation>Quiz %1, %2 : %3, niveau %4 : </translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right, %3</source>
+        <translation>%1 sur %2 justes, %3</translation>
+    </message>
+    <message>
+        <source>ended early after %1 of %2 notes, %3 right, %4</source>
+        <translation>arrêté après %1 notes sur %2, %3 justes, %4</translation>
+    </message>
+    <message>
+        <source>Best of its level and kind. %1</source>
+        <translation>Record de son niveau et de son type. %1</translation>
+    </message>
+    <message>
+        <source>Quizzes %1 to %2 of %3: %4 points on average</source>
+        <translation>Quiz %1 à %2 (%3) : %4 points en moyenne</translation>
+    </message>
+</context>
+<context>
+    <name>SoundService</name>
+    <message>
+        <source>Sound is off: sound module missing</source>
+        <translation>Son coupé : module audio absent</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read, so the installation folder of Quavelet is not known. It was left as it was. Correct or remove it, then start Quavelet again.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être lu : le dossier d’installation de Quavelet est donc inconnu. Le fichier n’a pas été modifié. Corrigez-le ou supprimez-le, puis relancez Quavelet.</translation>
+    </message>
+    <message>
+        <source>Unable to locate name of installation folder under registry entry &quot;%1&quot;. Please re-install and try again.</source>
+        <translation>Le nom du dossier d’installation est introuvable dans l’entrée de réglages « %1 ». Réinstallez le programme puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Unable to locate installation folder &quot;%1&quot;. Please re-install and try again.</source>
+        <translation>Le dossier d’installation « %1 » est introuvable. Réinstallez le programme puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Quavelet cannot start: the folder &quot;%1&quot;, which keeps it to one copy at a time, must belong to you and be open to you alone, and it is not. It was left as it was. Remove it, or make it yours with access for you only (mode 700), then start Quavelet again.</source>
+        <translation>Quavelet ne peut pas démarrer : le dossier « %1 », qui empêche de lancer deux copies à la fois, doit vous appartenir et n’être accessible qu’à vous, ce qui n’est pas le cas. Il n’a pas été modifié. Supprimez-le, ou rendez-le vôtre avec un accès pour vous seul (mode 700), puis relancez Quavelet.</translation>
+    </message>
+</context>
+<context>
+    <name>TDlgAbout</name>
+    <message>
+        <source>Chordwise: the flash-card quiz for spelling chords.</source>
+        <translation>Chordwise : le quiz pour épeler les accords.</translation>
+    </message>
+    <message>
+        <source>Tempo Tutor: keep a steady beat at any pace</source>
+        <translation>Tempo Tutor : tenir la mesure à tout tempo</translation>
+    </message>
+    <message>
+        <source>Try Scalewright to learn all scales in all keys</source>
+        <translation>Scalewright : toutes les gammes dans tous les tons</translation>
+    </message>
+    <message>
+        <source>Intervalia: hear and name the spaces between notes</source>
+        <translation>Intervalia : entendre et nommer les intervalles</translation>
+    </message>
+    <message>
+        <source>Copyright © Oblimo Software. Free to use and to share.</source>
+        <translation>Copyright © Oblimo Software. Libre d’utilisation et de partage.</translation>
+    </message>
+    <message>
+        <source>Written by the Quavelet team</source>
+        <translation>Écrit par l’équipe de Quavelet</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>Tant à découvrir !</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>Passez nous voir !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Afficher au démarrage</translation>
+    </message>
+    <message>
+        <source>%1: About</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show %1. Please visit that address with your browser.</source>
+        <translation>Aucun navigateur web n’a pu être lancé pour afficher %1. Ouvrez cette adresse dans votre navigateur.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormQuavelet</name>
+    <message>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <translation>%1 a rencontré un problème au démarrage : %2</translation>
+    </message>
+    <message>
+        <source>12 Seconds a Note</source>
+        <translation>12 secondes par note</translation>
+    </message>
+    <message>
+        <source>Give each note 12 seconds</source>
+        <translation>Laisser 12 secondes par note</translation>
+    </message>
+    <message>
+        <source>20 Seconds</source>
+        <translation>20 secondes</translation>
+    </message>
+    <message>
+        <source>Give each note 20 seconds</source>
+        <translation>Laisser 20 secondes par note</translation>
+    </message>
+    <message>
+        <source>30 Seconds</source>
+        <translation>30 secondes</translation>
+    </message>
+    <message>
+        <source>Give each note 30 seconds</source>
+        <translation>Laisser 30 secondes par note</translation>
+    </message>
+    <message>
+        <source>No Time Limit</source>
+        <translation>Sans limite de temps</translation>
+    </message>
+    <message>
+        <source>Give each note as long as you need</source>
+        <translation>Laisser à chaque note tout le temps nécessaire</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;%1x</source>
+        <translation>Zoom &amp;%1x</translation>
+    </message>
+    <message>
+        <source>Show the window at its normal size</source>
+        <translation>Afficher la fenêtre à sa taille normale</translation>
+    </message>
+    <message>
+        <source>Show the window %1 times as large</source>
+        <translation>Afficher la fenêtre %1 fois plus grande</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Use &amp;Note Buttons</source>
+        <translation>Boutons de &amp;notes</translation>
+    </message>
+    <message>
+        <source>Use the Note Button control</source>
+        <translation>Répondre avec les boutons de notes</translation>
+    </message>
+    <message>
+        <source>Use &amp;Piano Keys</source>
+        <translation>Touches de &amp;piano</translation>
+    </message>
+    <message>
+        <source>Use the Piano control</source>
+        <translation>Répondre sur le clavier de piano</translation>
+    </message>
+    <message>
+        <source>&amp;Treble Notes</source>
+        <translation>Notes en clé de s&amp;ol</translation>
+    </message>
+    <message>
+        <source>Use notes in the treble staff only.</source>
+        <translation>Seulement les notes de la portée en clé de sol.</translation>
+    </message>
+    <message>
+        <source>&amp;Bass Notes</source>
+        <translation>Notes en clé de f&amp;a</translation>
+    </message>
+    <message>
+        <source>Use notes in the bass staff only.</source>
+        <translation>Seulement les notes de la portée en clé de fa.</translation>
+    </message>
+    <message>
+        <source>&amp;All Notes</source>
+        <translation>&amp;Toutes les notes</translation>
+    </message>
+    <message>
+        <source>Use notes from both staves.</source>
+        <translation>Les notes des deux portées.</translation>
+    </message>
+    <message>
+        <source>&amp;Single Octave Only</source>
+        <translation>&amp;Une seule octave</translation>
+    </message>
+    <message>
+        <source>(Piano) Show one octave only</source>
+        <translation>(Piano) N’afficher qu’une octave</translation>
+    </message>
+    <message>
+        <source>&amp;Full Keyboard Range</source>
+        <translation>Tout le c&amp;lavier</translation>
+    </message>
+    <message>
+        <source>(Piano) Show the full range of notes</source>
+        <translation>(Piano) Afficher toute l’étendue des notes</translation>
+    </message>
+    <message>
+        <source>&amp;Begin Quiz</source>
+        <translation>&amp;Commencer le quiz</translation>
+    </message>
+    <message>
+        <source>Begin a quiz</source>
+        <translation>Commencer un quiz</translation>
+    </message>
+    <message>
+        <source>&amp;End Quiz</source>
+        <translation>&amp;Terminer le quiz</translation>
+    </message>
+    <message>
+        <source>End the current quiz now</source>
+        <translation>Terminer le quiz en cours maintenant</translation>
+    </message>
+    <message>
+        <source>Use Guitar Frets</source>
+        <translation>Frettes de guitare</translation>
+    </message>
+    <message>
+        <source>Use the Guitar control</source>
+        <translation>Répondre sur le manche de guitare</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progression...</translation>
+    </message>
+    <message>
+        <source>See your scores over time and the notes you miss</source>
+        <translation>Vos scores au fil du temps et les notes que vous manquez</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>Play each note after you answer it</source>
+        <translation>Jouer chaque note après votre réponse</translation>
+    </message>
+    <message>
+        <source>The notes in the quiz are displayed in this area</source>
+        <translation>Les notes du quiz s’affichent ici</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Exit Quavelet</source>
+        <translation>Quitter Quavelet</translation>
+    </message>
+    <message>
+        <source>Use these buttons or the keyboard to select notes</source>
+        <translation>Choisissez la note avec ces boutons ou le clavier</translation>
+    </message>
+    <message>
+        <source>Seconds remaining to identify the current note</source>
+        <translation>Secondes restantes pour trouver la note</translation>
+    </message>
+    <message>
+        <source>Use these controls or the keyboard to select notes</source>
+        <translation>Choisissez la note ici ou au clavier</translation>
+    </message>
+    <message>
+        <source>Use notes in the treble staff only</source>
+        <translation>Seulement les notes de la portée en clé de sol</translation>
+    </message>
+    <message>
+        <source>Use notes in the bass staff only</source>
+        <translation>Seulement les notes de la portée en clé de fa</translation>
+    </message>
+    <message>
+        <source>Use notes from both staves</source>
+        <translation>Les notes des deux portées</translation>
+    </message>
+    <message>
+        <source>Choose a level, then start the quiz</source>
+        <translation>Choisissez un niveau, puis commencez le quiz</translation>
+    </message>
+    <message>
+        <source>Level 12</source>
+        <translation>Niveau 12</translation>
+    </message>
+    <message>
+        <source>Your score is shown here during and after a quiz</source>
+        <translation>Votre score s’affiche ici pendant et après le quiz</translation>
+    </message>
+    <message>
+        <source>out of</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>Describes the control under the mouse pointer</source>
+        <translation>Décrit l’élément sous le pointeur</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;MIDI Keyboard...</source>
+        <translation>Clavier &amp;MIDI...</translation>
+    </message>
+    <message>
+        <source>Answer on the keys of a MIDI keyboard</source>
+        <translation>Répondre sur les touches d’un clavier MIDI</translation>
+    </message>
+    <message>
+        <source>Mi&amp;crophone...</source>
+        <translation>Mi&amp;crophone...</translation>
+    </message>
+    <message>
+        <source>Play or sing the answer into a microphone</source>
+        <translation>Jouer ou chanter la réponse dans un microphone</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Weak Notes</source>
+        <translation>&amp;Réviser les notes faibles</translation>
+    </message>
+    <message>
+        <source>Ask the notes you miss more often</source>
+        <translation>Demander plus souvent les notes que vous manquez</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard</source>
+        <translation>C&amp;lavier</translation>
+    </message>
+    <message>
+        <source>&amp;Using Help</source>
+        <translation>&amp;Utiliser l’aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>No MIDI system: see Options, MIDI Keyboard</source>
+        <translation>Pas de système MIDI : voir Options, Clavier MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI keyboard not found: %1</source>
+        <translation>Clavier MIDI introuvable : %1</translation>
+    </message>
+</context>
+</TS>
