@@ -83,6 +83,13 @@ void TestLanguage::translatedWindow_data() {
                             << QStringLiteral("&Commencer le quiz")
                             << QStringLiteral("Les notes du quiz s\u2019affichent ici") << QStringLiteral("Niveau 1")
                             << QStringLiteral("Vous avez choisi E, mais la note \u00E9tait C");
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << QStringLiteral("&Juego")
+                             << QStringLiteral("&Empezar el quiz")
+                             << QStringLiteral("Aqu\u00ED aparecen las notas del quiz") << QStringLiteral("Nivel 1")
+                             << QStringLiteral("Ha elegido E, pero la nota era C");
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("&Gioco")
+                             << QStringLiteral("&Inizia il quiz") << QStringLiteral("Qui compaiono le note del quiz")
+                             << QStringLiteral("Livello 1") << QStringLiteral("Hai scelto E, ma la nota era C");
 }
 
 // A menu entry, a hint and a verdict of the window made under a translated
