@@ -2,12 +2,17 @@
 #include "TestSupport.h"
 #include "shell/Translations.h"
 #include "window/HintBar.h"
+#include "window/WindowParts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -28,6 +33,8 @@ private Q_SLOTS:
     void germanLocalesLoadGerman();
     void translatedWindow_data();
     void translatedWindow();
+    void translatedTextsFit_data();
+    void translatedTextsFit();
 
 private:
     static QList<QTranslator*> installedTranslators() { return qApp->findChildren<QTranslator*>(); }
@@ -81,7 +88,7 @@ void TestLanguage::translatedWindow_data() {
                             << QStringLiteral("Sie haben E gew\u00E4hlt, die Note war aber C");
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("&Jeu")
                             << QStringLiteral("&Commencer le quiz")
-                            << QStringLiteral("Les notes du quiz s\u2019affichent ici") << QStringLiteral("Niveau 1")
+                            << QStringLiteral("Les notes du quiz s\u2019affichent ici") << QStringLiteral("Niv. 1")
                             << QStringLiteral("Vous avez choisi E, mais la note \u00E9tait C");
     QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << QStringLiteral("&Juego")
                              << QStringLiteral("&Empezar el quiz")
@@ -89,7 +96,7 @@ void TestLanguage::translatedWindow_data() {
                              << QStringLiteral("Ha elegido E, pero la nota era C");
     QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("&Gioco")
                              << QStringLiteral("&Inizia il quiz") << QStringLiteral("Qui compaiono le note del quiz")
-                             << QStringLiteral("Livello 1") << QStringLiteral("Hai scelto E, ma la nota era C");
+                             << QStringLiteral("Liv. 1") << QStringLiteral("Hai scelto E, ma la nota era C");
 }
 
 // A menu entry, a hint and a verdict of the window made under a translated
@@ -121,6 +128,59 @@ void TestLanguage::translatedWindow() {
     form->Session.state().NoteIndex = 0; // middle C
     QTest::keyClick(form->cmdClose, 'e');
     QCOMPARE(fixture.boxes.informations, QStringList{verdict});
+}
+
+void TestLanguage::translatedTextsFit_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy);
+}
+
+// The window keeps its size in every language: each hint shows whole in the
+// hint bar, and the fixed labels and the Close button hold their texts.
+void TestLanguage::translatedTextsFit() {
+    QFETCH(QLocale, locale);
+    QVERIFY(Translations::install(locale));
+    WindowFixture fixture;
+    TFormQuavelet* form = fixture.form.get();
+    form->SetLevel(12);
+
+    auto* bar = qobject_cast<HintBar*>(form->sbHints);
+    QVERIFY(bar);
+    const QFontMetrics barMetrics(bar->font());
+    QSet<QString> hints;
+    for (QObject* object : form->findChildren<QObject*>()) {
+        hints << HintOf(object);
+        if (auto* action = qobject_cast<QAction*>(object))
+            hints << action->statusTip();
+    }
+    hints.remove(QString());
+    for (const QString& hint : std::as_const(hints)) {
+        const int width = std::max(barMetrics.horizontalAdvance(hint), barMetrics.boundingRect(hint).width());
+        QVERIFY2(width <= bar->textArea().width(), qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels")
+                                                                  .arg(hint)
+                                                                  .arg(width)
+                                                                  .arg(bar->textArea().width())));
+    }
+    for (QLabel* label : {form->lblLevel, form->Label1}) {
+        const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        QVERIFY2(width <= label->width(), qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels")
+                                                          .arg(label->text())
+                                                          .arg(width)
+                                                          .arg(label->width())));
+    }
+    // The button's text within its frame, where its style draws it.
+    QPushButton* button = form->cmdClose;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const QString close = button->text().remove(u'&');
+    const int closeWidth = QFontMetrics(button->font()).horizontalAdvance(close);
+    QVERIFY2(closeWidth <= room,
+             qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels").arg(close).arg(closeWidth).arg(room)));
 }
 
 QTEST_MAIN(TestLanguage)

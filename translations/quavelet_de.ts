@@ -775,7 +775,7 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
     <message>
         <source>See your scores over time and the notes you miss</source>
-        <translation>Ihre Ergebnisse im Lauf der Zeit und die Noten, die Sie verfehlen</translation>
+        <translation>Ihre Ergebnisse und Ihre schwachen Noten</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
@@ -799,7 +799,7 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
     <message>
         <source>Use these buttons or the keyboard to select notes</source>
-        <translation>Wählen Sie die Note mit diesen Knöpfen oder der Tastatur</translation>
+        <translation>Note per Knopf oder Tastatur wählen</translation>
     </message>
     <message>
         <source>Seconds remaining to identify the current note</source>
@@ -807,7 +807,7 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
     <message>
         <source>Use these controls or the keyboard to select notes</source>
-        <translation>Wählen Sie die Note hier oder mit der Tastatur</translation>
+        <translation>Note hier oder per Tastatur wählen</translation>
     </message>
     <message>
         <source>Use notes in the treble staff only</source>
@@ -823,7 +823,7 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
     <message>
         <source>Choose a level, then start the quiz</source>
-        <translation>Wählen Sie eine Stufe, dann beginnen Sie das Quiz</translation>
+        <translation>Stufe wählen, dann das Quiz beginnen</translation>
     </message>
     <message>
         <source>Level 12</source>
@@ -831,7 +831,7 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
     <message>
         <source>Your score is shown here during and after a quiz</source>
-        <translation>Hier steht Ihre Punktzahl während und nach dem Quiz</translation>
+        <translation>Ihre Punkte während und nach dem Quiz</translation>
     </message>
     <message>
         <source>out of</source>
@@ -859,7 +859,7 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
     <message>
         <source>Answer on the keys of a MIDI keyboard</source>
-        <translation>Auf den Tasten eines MIDI-Keyboards antworten</translation>
+        <translation>Auf einem MIDI-Keyboard antworten</translation>
     </message>
     <message>
         <source>Mi&amp;crophone...</source>
@@ -875,7 +875,7 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
     <message>
         <source>Ask the notes you miss more often</source>
-        <translation>Noten, die Sie oft verfehlen, häufiger abfragen</translation>
+        <translation>Oft verfehlte Noten häufiger abfragen</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -931,7 +931,7 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
     <message>
         <source>Give each note as long as you need</source>
-        <translation>Für jede Note so lange Zeit geben, wie Sie brauchen</translation>
+        <translation>Jeder Note so viel Zeit geben wie nötig</translation>
     </message>
 </context>
 </TS>

@@ -807,7 +807,7 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     </message>
     <message>
         <source>See your scores over time and the notes you miss</source>
-        <translation>Sus puntuaciones a lo largo del tiempo y las notas que falla</translation>
+        <translation>Sus puntuaciones y las notas que falla</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
@@ -831,7 +831,7 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     </message>
     <message>
         <source>Use these buttons or the keyboard to select notes</source>
-        <translation>Elija la nota con estos botones o con el teclado</translation>
+        <translation>Elija la nota con los botones o el teclado</translation>
     </message>
     <message>
         <source>Seconds remaining to identify the current note</source>
@@ -863,7 +863,7 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     </message>
     <message>
         <source>Your score is shown here during and after a quiz</source>
-        <translation>Aquí se ve su puntuación durante y después del quiz</translation>
+        <translation>Su puntuación durante y después del quiz</translation>
     </message>
     <message>
         <source>out of</source>
@@ -899,7 +899,7 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     </message>
     <message>
         <source>Play or sing the answer into a microphone</source>
-        <translation>Tocar o cantar la respuesta ante un micrófono</translation>
+        <translation>Tocar o cantar la respuesta al micrófono</translation>
     </message>
     <message>
         <source>Practise &amp;Weak Notes</source>

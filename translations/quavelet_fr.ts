@@ -703,7 +703,7 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>Give each note as long as you need</source>
-        <translation>Laisser à chaque note tout le temps nécessaire</translation>
+        <translation>Tout le temps voulu pour chaque note</translation>
     </message>
     <message>
         <source>Zoom &amp;%1x</source>
@@ -719,7 +719,7 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>Level %1</source>
-        <translation>Niveau %1</translation>
+        <translation>Niv. %1</translation>
     </message>
     <message>
         <source>Use &amp;Note Buttons</source>
@@ -743,7 +743,7 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>Use notes in the treble staff only.</source>
-        <translation>Seulement les notes de la portée en clé de sol.</translation>
+        <translation>Notes en clé de sol uniquement.</translation>
     </message>
     <message>
         <source>&amp;Bass Notes</source>
@@ -751,7 +751,7 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>Use notes in the bass staff only.</source>
-        <translation>Seulement les notes de la portée en clé de fa.</translation>
+        <translation>Notes en clé de fa uniquement.</translation>
     </message>
     <message>
         <source>&amp;All Notes</source>
@@ -807,7 +807,7 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>See your scores over time and the notes you miss</source>
-        <translation>Vos scores au fil du temps et les notes que vous manquez</translation>
+        <translation>Vos scores et les notes que vous manquez</translation>
     </message>
     <message>
         <source>&amp;Sound</source>
@@ -831,7 +831,7 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>Use these buttons or the keyboard to select notes</source>
-        <translation>Choisissez la note avec ces boutons ou le clavier</translation>
+        <translation>La note avec ces boutons ou au clavier</translation>
     </message>
     <message>
         <source>Seconds remaining to identify the current note</source>
@@ -843,11 +843,11 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>Use notes in the treble staff only</source>
-        <translation>Seulement les notes de la portée en clé de sol</translation>
+        <translation>Notes en clé de sol uniquement</translation>
     </message>
     <message>
         <source>Use notes in the bass staff only</source>
-        <translation>Seulement les notes de la portée en clé de fa</translation>
+        <translation>Notes en clé de fa uniquement</translation>
     </message>
     <message>
         <source>Use notes from both staves</source>
@@ -859,11 +859,11 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>Level 12</source>
-        <translation>Niveau 12</translation>
+        <translation>Niv. 12</translation>
     </message>
     <message>
         <source>Your score is shown here during and after a quiz</source>
-        <translation>Votre score s’affiche ici pendant et après le quiz</translation>
+        <translation>Votre score pendant et après le quiz</translation>
     </message>
     <message>
         <source>out of</source>
@@ -899,7 +899,7 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>Play or sing the answer into a microphone</source>
-        <translation>Jouer ou chanter la réponse dans un microphone</translation>
+        <translation>Jouer ou chanter la réponse au micro</translation>
     </message>
     <message>
         <source>Practise &amp;Weak Notes</source>
@@ -907,7 +907,7 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>Ask the notes you miss more often</source>
-        <translation>Demander plus souvent les notes que vous manquez</translation>
+        <translation>Revoir plus souvent les notes manquées</translation>
     </message>
     <message>
         <source>&amp;Contents</source>

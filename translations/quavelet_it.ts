@@ -719,7 +719,7 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     </message>
     <message>
         <source>Level %1</source>
-        <translation>Livello %1</translation>
+        <translation>Liv. %1</translation>
     </message>
     <message>
         <source>Use &amp;Note Buttons</source>
@@ -743,7 +743,7 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     </message>
     <message>
         <source>Use notes in the treble staff only.</source>
-        <translation>Solo note del pentagramma in chiave di violino.</translation>
+        <translation>Solo note in chiave di violino.</translation>
     </message>
     <message>
         <source>&amp;Bass Notes</source>
@@ -751,7 +751,7 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     </message>
     <message>
         <source>Use notes in the bass staff only.</source>
-        <translation>Solo note del pentagramma in chiave di basso.</translation>
+        <translation>Solo note in chiave di basso.</translation>
     </message>
     <message>
         <source>&amp;All Notes</source>
@@ -775,7 +775,7 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     </message>
     <message>
         <source>(Piano) Show the full range of notes</source>
-        <translation>(Pianoforte) Mostra tutta l’estensione delle note</translation>
+        <translation>(Pianoforte) Mostra tutta l’estensione</translation>
     </message>
     <message>
         <source>&amp;Begin Quiz</source>
@@ -831,7 +831,7 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     </message>
     <message>
         <source>Use these buttons or the keyboard to select notes</source>
-        <translation>Scegli la nota con questi pulsanti o con la tastiera</translation>
+        <translation>Scegli la nota con i pulsanti o la tastiera</translation>
     </message>
     <message>
         <source>Seconds remaining to identify the current note</source>
@@ -843,11 +843,11 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     </message>
     <message>
         <source>Use notes in the treble staff only</source>
-        <translation>Solo note del pentagramma in chiave di violino</translation>
+        <translation>Solo note in chiave di violino</translation>
     </message>
     <message>
         <source>Use notes in the bass staff only</source>
-        <translation>Solo note del pentagramma in chiave di basso</translation>
+        <translation>Solo note in chiave di basso</translation>
     </message>
     <message>
         <source>Use notes from both staves</source>
@@ -859,11 +859,11 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     </message>
     <message>
         <source>Level 12</source>
-        <translation>Livello 12</translation>
+        <translation>Liv. 12</translation>
     </message>
     <message>
         <source>Your score is shown here during and after a quiz</source>
-        <translation>Qui compare il tuo punteggio durante e dopo il quiz</translation>
+        <translation>Il tuo punteggio durante e dopo il quiz</translation>
     </message>
     <message>
         <source>out of</source>

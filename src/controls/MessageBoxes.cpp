@@ -7,7 +7,8 @@
 #include <QMessageBox>
 
 void QtMessageBoxes::information(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MessageBoxes", "Information"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MessageBoxes", "Information"), text,
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -18,8 +19,8 @@ namespace {
 class ConfirmBox : public QMessageBox {
 public:
     ConfirmBox(const QString& text, QWidget* parent)
-        : QMessageBox(QMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Confirm"), text, QMessageBox::Yes | QMessageBox::No,
-                      parent) {
+        : QMessageBox(QMessageBox::Question, QCoreApplication::translate("MessageBoxes", "Confirm"), text,
+                      QMessageBox::Yes | QMessageBox::No, parent) {
         setDefaultButton(QMessageBox::Yes);
     }
     bool closedFromTitleBar() const { return m_closedFromTitleBar; }
@@ -46,7 +47,8 @@ bool QtMessageBoxes::confirm(QWidget* parent, const QString& text) {
 bool QtMessageBoxes::confirmDestruction(QWidget* parent, const QString& text) {
     // A closed box reports its escape button, No; any answer but the Yes
     // button keeps the data.
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MessageBoxes", "Confirm"), text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MessageBoxes", "Confirm"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     box.exec();

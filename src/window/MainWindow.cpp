@@ -113,17 +113,24 @@ void TFormQuavelet::CreateActions() {
         HelpTopic help;
     };
     const Design designs[] = {
-        {&actNoteButtons, 0, QT_TR_NOOP("Use &Note Buttons"), QT_TR_NOOP("Use the Note Button control"), 0, HelpTopic::NoteButtons},
+        {&actNoteButtons, 0, QT_TR_NOOP("Use &Note Buttons"),
+         QT_TR_NOOP("Use the Note Button control"), 0, HelpTopic::NoteButtons},
         {&actPianoKeys, 1, QT_TR_NOOP("Use &Piano Keys"), QT_TR_NOOP("Use the Piano control"), 1, HelpTopic::Piano},
-        {&actTrebleNotes, 0, QT_TR_NOOP("&Treble Notes"), QT_TR_NOOP("Use notes in the treble staff only."), 3, HelpTopic::StaffAndRange},
-        {&actBassNotes, 1, QT_TR_NOOP("&Bass Notes"), QT_TR_NOOP("Use notes in the bass staff only."), 4, HelpTopic::StaffAndRange},
-        {&actAllNotes, 2, QT_TR_NOOP("&All Notes"), QT_TR_NOOP("Use notes from both staves."), 5, HelpTopic::StaffAndRange},
-        {&actSingleOctave, 0, QT_TR_NOOP("&Single Octave Only"), QT_TR_NOOP("(Piano) Show one octave only"), 6, HelpTopic::StaffAndRange},
-        {&actFullRange, 1, QT_TR_NOOP("&Full Keyboard Range"), QT_TR_NOOP("(Piano) Show the full range of notes"), 7, HelpTopic::StaffAndRange},
+        {&actTrebleNotes, 0, QT_TR_NOOP("&Treble Notes"),
+         QT_TR_NOOP("Use notes in the treble staff only."), 3, HelpTopic::StaffAndRange},
+        {&actBassNotes, 1, QT_TR_NOOP("&Bass Notes"),
+         QT_TR_NOOP("Use notes in the bass staff only."), 4, HelpTopic::StaffAndRange},
+        {&actAllNotes, 2, QT_TR_NOOP("&All Notes"),
+         QT_TR_NOOP("Use notes from both staves."), 5, HelpTopic::StaffAndRange},
+        {&actSingleOctave, 0, QT_TR_NOOP("&Single Octave Only"),
+         QT_TR_NOOP("(Piano) Show one octave only"), 6, HelpTopic::StaffAndRange},
+        {&actFullRange, 1, QT_TR_NOOP("&Full Keyboard Range"),
+         QT_TR_NOOP("(Piano) Show the full range of notes"), 7, HelpTopic::StaffAndRange},
         {&actBeginQuiz, 0, QT_TR_NOOP("&Begin Quiz"), QT_TR_NOOP("Begin a quiz"), 8, HelpTopic::Quiz},
         {&actEndQuiz, 1, QT_TR_NOOP("&End Quiz"), QT_TR_NOOP("End the current quiz now"), 9, HelpTopic::Quiz},
         {&actGuitar, 2, QT_TR_NOOP("Use Guitar Frets"), QT_TR_NOOP("Use the Guitar control"), 2, HelpTopic::Guitar},
-        {&actProgress, 0, QT_TR_NOOP("&Progress..."), QT_TR_NOOP("See your scores over time and the notes you miss"), -1, HelpTopic::Progress},
+        {&actProgress, 0, QT_TR_NOOP("&Progress..."),
+         QT_TR_NOOP("See your scores over time and the notes you miss"), -1, HelpTopic::Progress},
         {&actSound, 0, QT_TR_NOOP("&Sound"), QT_TR_NOOP("Play each note after you answer it"), -1, HelpTopic::Sound},
     };
     for (const Design& design : designs) {

@@ -98,8 +98,9 @@ QString ProgressService::exportAnswers(const QString& path, const ExportProgress
 }
 
 QString ProgressService::askExportFile(QWidget* parent, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ProgressService", "Export Answers"), suggested,
-                                        QCoreApplication::translate("ProgressService", "CSV files (*.csv);;All files (*)"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("ProgressService", "Export Answers"), suggested,
+        QCoreApplication::translate("ProgressService", "CSV files (*.csv);;All files (*)"));
 }
 
 bool ProgressService::confirmDestruction(QWidget* parent, const QString& text) {
