@@ -220,6 +220,45 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
 </context>
 <context>
+    <name>NotePictures</name>
+    <message>
+        <source>%1: not asked yet</source>
+        <translation>%1: noch nicht abgefragt</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4%), %5 s on average</source>
+        <translation>%1: %2 von %3 richtig (%4 %), im Mittel %5 s</translation>
+    </message>
+    <message>
+        <source> (too few answers yet)</source>
+        <translation> (noch zu wenige Antworten)</translation>
+    </message>
+    <message>
+        <source>%1 on the treble staff</source>
+        <translation>%1 im Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>%1 on the bass staff</source>
+        <translation>%1 im Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>%1 on the guitar</source>
+        <translation>%1 auf der Gitarre</translation>
+    </message>
+    <message>
+        <source>String %1 open</source>
+        <translation>Saite %1 leer</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2</source>
+        <translation>Saite %1, Bund %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ProgressService</name>
     <message>
         <source>the window could not be made</source>
@@ -447,6 +486,57 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Der Verlauf ließ sich nicht löschen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizKinds</name>
+    <message>
+        <source>Note buttons</source>
+        <translation>Notenknöpfe</translation>
+    </message>
+    <message>
+        <source>Piano keys</source>
+        <translation>Klaviertasten</translation>
+    </message>
+    <message>
+        <source>Guitar frets</source>
+        <translation>Gitarrenbünde</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>Both staves</source>
+        <translation>Beide Notensysteme</translation>
+    </message>
+    <message>
+        <source>Piano keys, full range</source>
+        <translation>Klaviertasten, ganze Klaviatur</translation>
+    </message>
+    <message>
+        <source>Piano keys, one octave</source>
+        <translation>Klaviertasten, eine Oktave</translation>
+    </message>
+    <message>
+        <source>treble</source>
+        <translation>Violinschlüssel</translation>
+    </message>
+    <message>
+        <source>bass</source>
+        <translation>Bassschlüssel</translation>
+    </message>
+    <message>
+        <source>both staves</source>
+        <translation>beide Notensysteme</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,45 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     </message>
 </context>
 <context>
+    <name>NotePictures</name>
+    <message>
+        <source>%1: not asked yet</source>
+        <translation>%1: aún no preguntada</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4%), %5 s on average</source>
+        <translation>%1: %2 de %3 correctas (%4 %), %5 s de media</translation>
+    </message>
+    <message>
+        <source> (too few answers yet)</source>
+        <translation> (aún muy pocas respuestas)</translation>
+    </message>
+    <message>
+        <source>%1 on the treble staff</source>
+        <translation>%1 en clave de sol</translation>
+    </message>
+    <message>
+        <source>%1 on the bass staff</source>
+        <translation>%1 en clave de fa</translation>
+    </message>
+    <message>
+        <source>%1 on the guitar</source>
+        <translation>%1 en la guitarra</translation>
+    </message>
+    <message>
+        <source>String %1 open</source>
+        <translation>Cuerda %1 al aire</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2</source>
+        <translation>Cuerda %1, traste %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ProgressService</name>
     <message>
         <source>the window could not be made</source>
@@ -447,6 +486,57 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>No se pudo borrar el historial: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizKinds</name>
+    <message>
+        <source>Note buttons</source>
+        <translation>Botones de notas</translation>
+    </message>
+    <message>
+        <source>Piano keys</source>
+        <translation>Teclas de piano</translation>
+    </message>
+    <message>
+        <source>Guitar frets</source>
+        <translation>Trastes de guitarra</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Clave de sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Clave de fa</translation>
+    </message>
+    <message>
+        <source>Both staves</source>
+        <translation>Ambos pentagramas</translation>
+    </message>
+    <message>
+        <source>Piano keys, full range</source>
+        <translation>Teclas de piano, teclado entero</translation>
+    </message>
+    <message>
+        <source>Piano keys, one octave</source>
+        <translation>Teclas de piano, una octava</translation>
+    </message>
+    <message>
+        <source>treble</source>
+        <translation>clave de sol</translation>
+    </message>
+    <message>
+        <source>bass</source>
+        <translation>clave de fa</translation>
+    </message>
+    <message>
+        <source>both staves</source>
+        <translation>ambos pentagramas</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -220,6 +220,45 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
 </context>
 <context>
+    <name>NotePictures</name>
+    <message>
+        <source>%1: not asked yet</source>
+        <translation>%1 : pas encore demandée</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4%), %5 s on average</source>
+        <translation>%1 : %2 sur %3 justes (%4 %), %5 s en moyenne</translation>
+    </message>
+    <message>
+        <source> (too few answers yet)</source>
+        <translation> (trop peu de réponses)</translation>
+    </message>
+    <message>
+        <source>%1 on the treble staff</source>
+        <translation>%1 en clé de sol</translation>
+    </message>
+    <message>
+        <source>%1 on the bass staff</source>
+        <translation>%1 en clé de fa</translation>
+    </message>
+    <message>
+        <source>%1 on the guitar</source>
+        <translation>%1 à la guitare</translation>
+    </message>
+    <message>
+        <source>String %1 open</source>
+        <translation>Corde %1 à vide</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2</source>
+        <translation>Corde %1, case %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ProgressService</name>
     <message>
         <source>the window could not be made</source>
@@ -447,6 +486,57 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>L’historique n’a pas pu être effacé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizKinds</name>
+    <message>
+        <source>Note buttons</source>
+        <translation>Boutons de notes</translation>
+    </message>
+    <message>
+        <source>Piano keys</source>
+        <translation>Touches de piano</translation>
+    </message>
+    <message>
+        <source>Guitar frets</source>
+        <translation>Frettes de guitare</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Clé de sol</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Clé de fa</translation>
+    </message>
+    <message>
+        <source>Both staves</source>
+        <translation>Les deux portées</translation>
+    </message>
+    <message>
+        <source>Piano keys, full range</source>
+        <translation>Touches de piano, tout le clavier</translation>
+    </message>
+    <message>
+        <source>Piano keys, one octave</source>
+        <translation>Touches de piano, une octave</translation>
+    </message>
+    <message>
+        <source>treble</source>
+        <translation>clé de sol</translation>
+    </message>
+    <message>
+        <source>bass</source>
+        <translation>clé de fa</translation>
+    </message>
+    <message>
+        <source>both staves</source>
+        <translation>les deux portées</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

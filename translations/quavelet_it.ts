@@ -220,6 +220,45 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     </message>
 </context>
 <context>
+    <name>NotePictures</name>
+    <message>
+        <source>%1: not asked yet</source>
+        <translation>%1: non ancora chiesta</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right (%4%), %5 s on average</source>
+        <translation>%1: %2 giuste su %3 (%4%), %5 s in media</translation>
+    </message>
+    <message>
+        <source> (too few answers yet)</source>
+        <translation> (ancora troppo poche risposte)</translation>
+    </message>
+    <message>
+        <source>%1 on the treble staff</source>
+        <translation>%1 in chiave di violino</translation>
+    </message>
+    <message>
+        <source>%1 on the bass staff</source>
+        <translation>%1 in chiave di basso</translation>
+    </message>
+    <message>
+        <source>%1 on the guitar</source>
+        <translation>%1 sulla chitarra</translation>
+    </message>
+    <message>
+        <source>String %1 open</source>
+        <translation>Corda %1 a vuoto</translation>
+    </message>
+    <message>
+        <source>String %1, fret %2</source>
+        <translation>Corda %1, tasto %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ProgressService</name>
     <message>
         <source>the window could not be made</source>
@@ -447,6 +486,57 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Impossibile cancellare la cronologia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuizKinds</name>
+    <message>
+        <source>Note buttons</source>
+        <translation>Pulsanti delle note</translation>
+    </message>
+    <message>
+        <source>Piano keys</source>
+        <translation>Tasti del pianoforte</translation>
+    </message>
+    <message>
+        <source>Guitar frets</source>
+        <translation>Tasti della chitarra</translation>
+    </message>
+    <message>
+        <source>Treble</source>
+        <translation>Chiave di violino</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Chiave di basso</translation>
+    </message>
+    <message>
+        <source>Both staves</source>
+        <translation>Entrambi i pentagrammi</translation>
+    </message>
+    <message>
+        <source>Piano keys, full range</source>
+        <translation>Tasti del pianoforte, tastiera intera</translation>
+    </message>
+    <message>
+        <source>Piano keys, one octave</source>
+        <translation>Tasti del pianoforte, un’ottava</translation>
+    </message>
+    <message>
+        <source>treble</source>
+        <translation>chiave di violino</translation>
+    </message>
+    <message>
+        <source>bass</source>
+        <translation>chiave di basso</translation>
+    </message>
+    <message>
+        <source>both staves</source>
+        <translation>entrambi i pentagrammi</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

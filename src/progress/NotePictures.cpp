@@ -7,6 +7,7 @@
 #include "staff/Artwork.h"
 #include "staff/StaffRenderer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -65,15 +66,16 @@ QImage BlankStaff(QSize size, bool guitar, const ImageList& clefs, const QColor&
 
 QString Summary(const QString& note, const NoteStats& stats) {
     if (stats.asked == 0)
-        return note + QStringLiteral(": not asked yet");
+        return QCoreApplication::translate("NotePictures", "%1: not asked yet").arg(note);
     const int percent = WholePercent(stats.right, stats.asked);
-    QString line = note + QStringLiteral(": %1 of %2 right (%3%), %4 s on average")
-                              .arg(stats.right)
-                              .arg(stats.asked)
-                              .arg(percent)
-                              .arg(stats.averageMs() / 1000.0, 0, 'f', 1);
+    QString line = QCoreApplication::translate("NotePictures", "%1: %2 of %3 right (%4%), %5 s on average")
+                       .arg(note)
+                       .arg(stats.right)
+                       .arg(stats.asked)
+                       .arg(percent)
+                       .arg(stats.averageMs() / 1000.0, 0, 'f', 1);
     if (stats.asked < FewestAnswersToJudge)
-        line += QStringLiteral(" (too few answers yet)");
+        line += QCoreApplication::translate("NotePictures", " (too few answers yet)");
     return line;
 }
 
@@ -331,14 +333,15 @@ QString DescribeNoteAt(const NoteAccuracyMap& map, NotePicture picture, QPoint a
     case NotePicture::Staves:
         if (const auto entry = StavesEntryAt(at)) {
             const int step = TableFor(TInputType::itNoteButtons)[static_cast<std::size_t>(*entry)].Step;
-            const QString staff = *entry % 2 == 0 ? QStringLiteral("treble") : QStringLiteral("bass");
-            return Summary(NoteName(step) + QStringLiteral(" on the ") + staff + QStringLiteral(" staff"),
-                           map.staffEntry(*entry));
+            const QString place = *entry % 2 == 0 ? QCoreApplication::translate("NotePictures", "%1 on the treble staff")
+                                                  : QCoreApplication::translate("NotePictures", "%1 on the bass staff");
+            return Summary(place.arg(NoteName(step)), map.staffEntry(*entry));
         }
         break;
     case NotePicture::GuitarStaff:
         if (const auto step = GuitarStaffStepAt(at))
-            return Summary(NoteName(*step) + QStringLiteral(" on the guitar"), map.guitarStep(*step));
+            return Summary(QCoreApplication::translate("NotePictures", "%1 on the guitar").arg(NoteName(*step)),
+                           map.guitarStep(*step));
         break;
     case NotePicture::Fingerboard:
         if (const auto entry = FingerboardEntryAt(at)) {
@@ -346,9 +349,9 @@ QString DescribeNoteAt(const NoteAccuracyMap& map, NotePicture picture, QPoint a
             int fret = 0;
             GuitarPositionOf(*entry, string, fret);
             const int step = TableFor(TInputType::itGuitar)[static_cast<std::size_t>(*entry)].Step;
-            const QString place = fret == 0 ? QStringLiteral("String %1 open").arg(string)
-                                            : QStringLiteral("String %1, fret %2").arg(string).arg(fret);
-            return Summary(place + QStringLiteral(" (") + NoteName(step) + u')', map.guitarEntry(*entry));
+            const QString place = fret == 0 ? QCoreApplication::translate("NotePictures", "String %1 open").arg(string)
+                                            : QCoreApplication::translate("NotePictures", "String %1, fret %2").arg(string).arg(fret);
+            return Summary(QCoreApplication::translate("NotePictures", "%1 (%2)").arg(place, NoteName(step)), map.guitarEntry(*entry));
         }
         break;
     case NotePicture::LastQuiz:

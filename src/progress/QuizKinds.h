@@ -4,6 +4,7 @@
 #include "record/QuizRecord.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -41,12 +42,39 @@ inline int KindIndex(const QuizKind& kind) {
     return 3 * instrument + staff;
 }
 
+// The names the progress window shows, in the player's language; the export
+// keeps the English ones of NoteNames.h.
+inline QString ShownInputTypeName(TInputType type) {
+    switch (type) {
+    case TInputType::itNoteButtons: return QCoreApplication::translate("QuizKinds", "Note buttons");
+    case TInputType::itPianoKeys: return QCoreApplication::translate("QuizKinds", "Piano keys");
+    case TInputType::itGuitar: return QCoreApplication::translate("QuizKinds", "Guitar frets");
+    }
+    return QString();
+}
+
+inline QString ShownStaffChoiceName(TStaffChoice choice) {
+    switch (choice) {
+    case TStaffChoice::scTreble: return QCoreApplication::translate("QuizKinds", "Treble");
+    case TStaffChoice::scBass: return QCoreApplication::translate("QuizKinds", "Bass");
+    case TStaffChoice::scAll: return QCoreApplication::translate("QuizKinds", "Both staves");
+    }
+    return QString();
+}
+
 // "Piano keys, full range, bass"
 inline QString KindName(const QuizKind& kind) {
-    QString name = InputTypeName(kind.inputType);
+    QString instrument = ShownInputTypeName(kind.inputType);
     if (kind.inputType == TInputType::itPianoKeys)
-        name += kind.fullRange ? QStringLiteral(", full range") : QStringLiteral(", one octave");
-    return name + QStringLiteral(", ") + StaffChoiceName(kind.staffChoice).toLower();
+        instrument = kind.fullRange ? QCoreApplication::translate("QuizKinds", "Piano keys, full range")
+                                    : QCoreApplication::translate("QuizKinds", "Piano keys, one octave");
+    QString staff;
+    switch (kind.staffChoice) {
+    case TStaffChoice::scTreble: staff = QCoreApplication::translate("QuizKinds", "treble"); break;
+    case TStaffChoice::scBass: staff = QCoreApplication::translate("QuizKinds", "bass"); break;
+    case TStaffChoice::scAll: staff = QCoreApplication::translate("QuizKinds", "both staves"); break;
+    }
+    return QCoreApplication::translate("QuizKinds", "%1, %2").arg(instrument, staff);
 }
 
 // Each instrument has a hue of its own, its three staff choices a dark, a

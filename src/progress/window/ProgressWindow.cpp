@@ -160,12 +160,12 @@ void ProgressWindow::buildControls() {
     m_inputFilter->setObjectName(QStringLiteral("cbxInput"));
     m_inputFilter->addItem(tr("All inputs"));
     for (TInputType type : {TInputType::itNoteButtons, TInputType::itPianoKeys, TInputType::itGuitar})
-        m_inputFilter->addItem(InputTypeName(type), static_cast<int>(type));
+        m_inputFilter->addItem(ShownInputTypeName(type), static_cast<int>(type));
     m_staffFilter = new QComboBox(this);
     m_staffFilter->setObjectName(QStringLiteral("cbxStaff"));
     m_staffFilter->addItem(tr("All staves"));
     for (TStaffChoice choice : {TStaffChoice::scTreble, TStaffChoice::scBass, TStaffChoice::scAll})
-        m_staffFilter->addItem(StaffChoiceName(choice), static_cast<int>(choice));
+        m_staffFilter->addItem(ShownStaffChoiceName(choice), static_cast<int>(choice));
     m_levelFilter = new QComboBox(this);
     m_levelFilter->setObjectName(QStringLiteral("cbxLevel"));
     m_levelFilter->addItem(tr("All levels"));
