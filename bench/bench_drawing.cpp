@@ -329,11 +329,11 @@ std::vector<std::pair<std::string, double>> ReadBackMs(const QString& folder) {
     };
     time("every quiz", [&] { return record.quizzes({}).size(); });
     time("one kind of quiz", [&] {
-        return record.quizzes(QuizFilter{TInputType::itGuitar, TStaffChoice::scAll, 6, {}, false}).size();
+        return record.quizzes(QuizFilter{TInputType::itGuitar, TStaffChoice::scAll, 6, {}, false, {}}).size();
     });
     time("per-note counts, all answers", [&] { return record.noteTallies({}).size(); });
     time("per-note counts, answers of the last week", [&] {
-        return record.noteTallies(QuizFilter{{}, {}, {}, QDateTime::fromMSecsSinceEpoch(1700000000000 + 9000 * 60000LL), false})
+        return record.noteTallies(QuizFilter{{}, {}, {}, QDateTime::fromMSecsSinceEpoch(1700000000000 + 9000 * 60000LL), false, {}})
             .size();
     });
     time("recent per-note counts, 200 answers", [&] { return record.recentTallies(TInputType::itPianoKeys, 200).size(); });
