@@ -7,10 +7,10 @@
 // order is shuffled, so that a disturbance on the machine hits both sides of
 // a comparison alike.
 #include "BenchSummary.h"
+#include "SilentMessageBoxes.h"
 
 #include "Header.h"
 #include "Main.h"
-#include "controls/MessageBoxes.h"
 #include "help/HelpEngine.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"
@@ -34,15 +34,6 @@
 #include <vector>
 
 namespace {
-
-// Answers every box at once, so that no verdict waits for a player.
-class SilentMessageBoxes : public MessageBoxes {
-public:
-    void information(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return true; }
-    bool confirmDestruction(QWidget*, const QString&) override { return true; }
-    void plain(QWidget*, const QString&) override {}
-};
 
 // Two windows: one on the (offscreen) screen, whose figures include what Qt
 // does to bring a drawing to the screen, and one never shown, where drawing
@@ -338,11 +329,11 @@ std::vector<std::pair<std::string, double>> ReadBackMs(const QString& folder) {
     };
     time("every quiz", [&] { return record.quizzes({}).size(); });
     time("one kind of quiz", [&] {
-        return record.quizzes(QuizFilter{TInputType::itGuitar, TStaffChoice::scAll, 6, {}, false}).size();
+        return record.quizzes(QuizFilter{TInputType::itGuitar, TStaffChoice::scAll, 6, {}, false, {}}).size();
     });
     time("per-note counts, all answers", [&] { return record.noteTallies({}).size(); });
     time("per-note counts, answers of the last week", [&] {
-        return record.noteTallies(QuizFilter{{}, {}, {}, QDateTime::fromMSecsSinceEpoch(1700000000000 + 9000 * 60000LL), false})
+        return record.noteTallies(QuizFilter{{}, {}, {}, QDateTime::fromMSecsSinceEpoch(1700000000000 + 9000 * 60000LL), false, {}})
             .size();
     });
     time("recent per-note counts, 200 answers", [&] { return record.recentTallies(TInputType::itPianoKeys, 200).size(); });

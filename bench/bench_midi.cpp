@@ -6,10 +6,10 @@
 // key reaches any program at all, is given apart.
 #include "BenchSummary.h"
 #include "JackSupport.h"
+#include "SilentMessageBoxes.h"
 
 #include "Header.h"
 #include "Main.h"
-#include "controls/MessageBoxes.h"
 #include "help/HelpEngine.h"
 #include "midi/MidiKeyboard.h"
 #include "modules/ModuleLoader.h"
@@ -28,14 +28,6 @@
 #include <vector>
 
 namespace {
-
-class SilentMessageBoxes : public MessageBoxes {
-public:
-    void information(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return true; }
-    bool confirmDestruction(QWidget*, const QString&) override { return true; }
-    void plain(QWidget*, const QString&) override {}
-};
 
 class NoHelp : public HelpEngine {
 public:

@@ -5,8 +5,8 @@
 // and building the window cost alone.
 #include "BenchSummary.h"
 #include "LongHistory.h"
+#include "SilentMessageBoxes.h"
 
-#include "controls/MessageBoxes.h"
 #include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"
 #include "quiz/QuizRules.h"
@@ -38,14 +38,6 @@ constexpr double TargetMs = 150;
 constexpr double LastQuizTargetMs = 20;
 // The tabs' order in the window: the scores first, the last quiz last.
 constexpr int LastQuizTab = 3;
-
-class SilentMessageBoxes : public MessageBoxes {
-public:
-    void information(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return true; }
-    bool confirmDestruction(QWidget*, const QString&) override { return true; }
-    void plain(QWidget*, const QString&) override {}
-};
 
 // Sees the first paint of any widget of one window.
 class FirstPaint : public QObject {

@@ -4,8 +4,8 @@
 // record after its last writer was killed.
 #include "BenchSummary.h"
 #include "LongHistory.h"
+#include "SilentMessageBoxes.h"
 
-#include "controls/MessageBoxes.h"
 #include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"
 #include "quiz/QuizRules.h"
@@ -37,14 +37,6 @@ constexpr int Openings = 9;
 constexpr double LongestBlockTargetMs = 50;
 // What the first quiz after an unclean close may wait for the record.
 constexpr double UncleanOpeningTargetMs = 50;
-
-class SilentMessageBoxes : public MessageBoxes {
-public:
-    void information(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return true; }
-    bool confirmDestruction(QWidget*, const QString&) override { return false; }
-    void plain(QWidget*, const QString&) override {}
-};
 
 // The program's side of the progress window with the file chooser answered
 // at once.

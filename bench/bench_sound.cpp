@@ -11,10 +11,10 @@
 // must be resumed first, and an answer while the last tone still sounds.
 #include "BenchSummary.h"
 #include "PulseServer.h"
+#include "SilentMessageBoxes.h"
 
 #include "Header.h"
 #include "Main.h"
-#include "controls/MessageBoxes.h"
 #include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"
 #include "quiz/RandomSource.h"
@@ -32,14 +32,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class SilentMessageBoxes : public MessageBoxes {
-public:
-    void information(QWidget*, const QString&) override {}
-    bool confirm(QWidget*, const QString&) override { return true; }
-    bool confirmDestruction(QWidget*, const QString&) override { return true; }
-    void plain(QWidget*, const QString&) override {}
-};
 
 TFormQuavelet* form = nullptr;
 // Set on the audio thread when a tone's first buffer was written.

@@ -337,14 +337,18 @@ void TestMidi::tenThousandMessagesASecond() {
     beginQuizOn(0);
     const QList<QByteArray> filler = {Hex("f8"), Hex("fe"), Hex("b00740"), Hex("803c40"), Hex("e00040"),
                                       Hex("a03c20"), Hex("f8"), Hex("d010")};
-    constexpr int Messages = 20000;
+    // A key every quarter of a second: a key that arrives before the
+    // window has shown the next note answers nothing, and a busy machine
+    // may hold the window back for a tenth of a second.
+    constexpr int KeyEvery = 2500;
+    constexpr int Messages = KeyEvery * NotesPerQuiz;
     constexpr std::int64_t SpacingNs = 100'000;
     const std::int64_t start = SteadyNowNs() + 50'000'000;
     int keys = 0;
     for (int i = 0; i < Messages; ++i) {
-        // C#4 at every 1000th message, 19 times: the quiz's twentieth note
-        // is left for the key after the burst.
-        const bool key = i % 1000 == 500 && keys < NotesPerQuiz - 1;
+        // C#4 among the others, 19 times: the quiz's twentieth note is left
+        // for the key after the burst.
+        const bool key = i % KeyEvery == KeyEvery / 2 && keys < NotesPerQuiz - 1;
         keys += key ? 1 : 0;
         m_sender->send({key ? Hex("903d64") : filler[i % filler.size()]}, start + i * SpacingNs);
     }

@@ -1202,13 +1202,25 @@ void TestRecord::killedInMidQuizKeepsEveryAnswer() {
     QTRY_COMPARE_WITH_TIMEOUT(answered(), 0, 10000);
 
     // Five answers, each waited for; a wrong one's verdict box is closed.
+    // The record says which answers were wrong: the box is mapped a moment
+    // after the answer is kept, and a key typed before it shows would go
+    // to a window the box blocks.
+    const auto lastVerdict = [&] {
+        AnswerVerdict verdict = AnswerVerdict::Right;
+        opening.record->forEachAnswer([&](const AnswerWithQuiz& row) {
+            verdict = row.answer.verdict;
+            return true;
+        });
+        return verdict;
+    };
     constexpr int Given = 5;
     for (int n = 1; n <= Given; ++n) {
         x.typeInto(window, {QStringLiteral("c")});
         QTRY_COMPARE_WITH_TIMEOUT(answered(), n, 10000);
-        QTest::qWait(100);
-        const QStringList boxes = x.windowsNamed(QStringLiteral("Information"), copy->processId());
-        if (!boxes.isEmpty()) {
+        if (lastVerdict() != AnswerVerdict::Right) {
+            QStringList boxes;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !(boxes = x.windowsNamed(QStringLiteral("Information"), copy->processId())).isEmpty(), 10000);
             x.typeInto(boxes.first(), {QStringLiteral("Return")});
             QTRY_VERIFY_WITH_TIMEOUT(x.windowsNamed(QStringLiteral("Information"), copy->processId()).isEmpty(), 10000);
         }

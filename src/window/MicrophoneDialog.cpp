@@ -1,12 +1,10 @@
 #include "window/MicrophoneDialog.h"
 
-#include "controls/WidgetZoom.h"
 #include "quiz/Pitches.h"
 #include "sound/MicrophoneService.h"
 #include "window/HelpTopics.h"
-#include "window/WindowParts.h"
+#include "window/InputDialogParts.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -42,21 +40,11 @@ MicrophoneDialog::MicrophoneDialog(MicrophoneService& microphone, const Choices&
                                    std::function<void()> help, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_microphone(microphone), m_chosen(choices.input) {
-    setObjectName(QStringLiteral("DlgMicrophone"));
-    setWindowTitle(tr("Microphone"));
-    if (parent)
-        setFont(parent->font());
-    SetHelpTopic(this, HelpTopic::Microphone);
-
-    auto* layout = new QVBoxLayout(this);
-    m_system = new QLabel(this);
-    m_system->setObjectName(QStringLiteral("lblSystem"));
-    m_system->setWordWrap(true);
-    layout->addWidget(m_system);
-    m_inputs = new QListWidget(this);
-    m_inputs->setObjectName(QStringLiteral("lstInputs"));
-    m_inputs->setSelectionMode(QAbstractItemView::SingleSelection);
-    layout->addWidget(m_inputs);
+    const InputChooser chooser =
+        BeginInputDialog(this, QStringLiteral("DlgMicrophone"), tr("Microphone"), HelpTopic::Microphone);
+    QVBoxLayout* layout = chooser.layout;
+    m_system = chooser.system;
+    m_inputs = chooser.inputs;
 
     auto* form = new QFormLayout;
     m_level = new QProgressBar(this);
@@ -84,19 +72,8 @@ MicrophoneDialog::MicrophoneDialog(MicrophoneService& microphone, const Choices&
     m_heard = new QLabel(tr("Play a note to try the microphone"), this);
     m_heard->setObjectName(QStringLiteral("lblHeard"));
     layout->addWidget(m_heard);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [help = std::move(help)] {
-        if (help)
-            help();
-    });
-    // The window's zoom: its font is already that many times as large.
-    const int zoom = WidgetZoom::zoomOf(parent);
-    WidgetZoom::zoomLaidOutWindow(this, zoom);
+    const int zoom = FinishInputDialog(this, layout, std::move(help), QSize(320, 340));
     m_level->setFixedHeight(12 * zoom);
-    setFixedWidth(320 * zoom);
-    resize(320 * zoom, 340 * zoom);
 
     connect(m_inputs, &QListWidget::currentRowChanged, this, &MicrophoneDialog::chooseRow);
     // Queued: a choice made in the list is not answered by refilling the

@@ -1,12 +1,10 @@
 #include "window/MidiKeyboardDialog.h"
 
-#include "controls/WidgetZoom.h"
 #include "midi/MidiKeyboard.h"
 #include "quiz/Pitches.h"
 #include "window/HelpTopics.h"
-#include "window/WindowParts.h"
+#include "window/InputDialogParts.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,36 +20,15 @@ constexpr int LookAgainMs = 2000;
 MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()> help, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_midi(midi) {
-    setObjectName(QStringLiteral("DlgMidiKeyboard"));
-    setWindowTitle(tr("MIDI Keyboard"));
-    if (parent)
-        setFont(parent->font());
-    SetHelpTopic(this, HelpTopic::MidiKeyboard);
-
-    auto* layout = new QVBoxLayout(this);
-    m_system = new QLabel(this);
-    m_system->setObjectName(QStringLiteral("lblSystem"));
-    m_system->setWordWrap(true);
-    layout->addWidget(m_system);
-    m_inputs = new QListWidget(this);
-    m_inputs->setObjectName(QStringLiteral("lstInputs"));
-    m_inputs->setSelectionMode(QAbstractItemView::SingleSelection);
-    layout->addWidget(m_inputs);
+    const InputChooser chooser = BeginInputDialog(this, QStringLiteral("DlgMidiKeyboard"),
+                                                  tr("MIDI Keyboard"), HelpTopic::MidiKeyboard);
+    QVBoxLayout* layout = chooser.layout;
+    m_system = chooser.system;
+    m_inputs = chooser.inputs;
     m_received = new QLabel(tr("Play a key to try the connection"), this);
     m_received->setObjectName(QStringLiteral("lblReceived"));
     layout->addWidget(m_received);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [help = std::move(help)] {
-        if (help)
-            help();
-    });
-    // The window's zoom: its font is already that many times as large.
-    const int zoom = WidgetZoom::zoomOf(parent);
-    WidgetZoom::zoomLaidOutWindow(this, zoom);
-    setFixedWidth(300 * zoom);
-    resize(300 * zoom, 260 * zoom);
+    FinishInputDialog(this, layout, std::move(help), QSize(300, 260));
 
     connect(m_inputs, &QListWidget::currentRowChanged, this, &MidiKeyboardDialog::chooseRow);
     // Queued: a choice made in the list changes the connection, and the list
