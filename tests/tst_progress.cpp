@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "TestSupport.h"
+#include "canvas/Contrast.h"
 #include "instruments/GuitarFingerboard.h"
 #include "canvas/SystemColors.h"
 #include "progress/AnswerCsv.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void colouredGuitar();
     void hoverNamesTheNote();
     void notesNamedWithTheirPercentages();
+    void labelsReadOnADarkWindow();
     void hoversFitTheStatusLine();
     void lastQuizNoteByNote();
     void lastQuizFollowsTheQuizzes();
@@ -1690,6 +1692,39 @@ void TestProgress::weakNotesInTheOptionsMenu() {
     QApplication::sendEvent(window, &activate);
     QVERIFY(tick->isChecked());
     window->close();
+}
+
+// On a dark window the notes' names, the figures under them and the last
+// quiz's numbers are written in inks that read there; on the usual light
+// window they stay black and dark grey.
+void TestProgress::labelsReadOnADarkWindow() {
+    openRecord();
+    Fill(*m_record, {EachVerdict});
+    const std::optional<QuizWithAnswers> last = m_record->lastQuiz();
+    QVERIFY(last);
+    const std::vector<NoteTally> tallies = {{TInputType::itNoteButtons, 0, 12, 0, -1, 4, 3, 2000}};
+    const auto labels = [&] {
+        std::vector<PictureLabel> all;
+        for (const LabelledPicture& picture : {service().notePicture(NotePicture::Staves, tallies),
+                                               service().notePicture(NotePicture::GuitarStaff, tallies),
+                                               service().lastQuizPicture(*last)})
+            all.insert(all.end(), picture.labels.begin(), picture.labels.end());
+        return all;
+    };
+    for (const PictureLabel& label : labels())
+        QVERIFY(label.colour == qRgb(0, 0, 0) || label.colour == qRgb(60, 60, 60));
+
+    const QPalette light = QApplication::palette();
+    for (const QColor& window : {QColor(45, 45, 48), QColor(16, 16, 20), QColor(30, 40, 70)}) {
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, window);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+        for (const PictureLabel& label : labels())
+            QVERIFY2(Contrast::ratio(QColor(label.colour), window) >= Contrast::Legible,
+                     qPrintable(QStringLiteral("%1 on %2").arg(label.text, window.name())));
+    }
+    QApplication::setPalette(light);
 }
 
 QTEST_MAIN(TestProgress)

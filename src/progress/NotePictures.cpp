@@ -1,6 +1,7 @@
 #include "progress/NotePictures.h"
 
 #include "canvas/Canvas.h"
+#include "canvas/Contrast.h"
 #include "instruments/GuitarFingerboard.h"
 #include "progress/NoteAccuracy.h"
 #include "progress/NoteNames.h"
@@ -89,12 +90,28 @@ QImage InBands(const QImage& staff, int top, int height, const QColor& backgroun
     return image;
 }
 
+// The inks of the texts written on a picture's background: a name and, a
+// step weaker, the figure under it. Black and a dark grey on a light window;
+// on a dark one, greys light enough to read (the figure no weaker than a
+// text may be).
+struct LabelInks {
+    QRgb name;
+    QRgb detail;
+};
+
+LabelInks InksOn(const QColor& background) {
+    if (!Contrast::isDark(background))
+        return {qRgb(0, 0, 0), qRgb(60, 60, 60)};
+    return {Contrast::greyWithRatio(background, 10.0).rgb(),
+            Contrast::greyWithRatio(background, Contrast::Legible).rgb()};
+}
+
 // A note's name and percentage in two rows of a band, over its column.
 void AddNoteLabels(std::vector<PictureLabel>& labels, int left, int width, int top, int step,
-                   const NoteStats& stats) {
-    labels.push_back({QRect(left, top, width, StavesLayout::LabelRow), NoteName(step)});
+                   const NoteStats& stats, const LabelInks& inks) {
+    labels.push_back({QRect(left, top, width, StavesLayout::LabelRow), NoteName(step), inks.name});
     labels.push_back({QRect(left, top + StavesLayout::LabelRow, width, StavesLayout::LabelRow), PercentLabel(stats),
-                      qRgb(60, 60, 60)});
+                      inks.detail});
 }
 
 // A verdict's mark centred in a square: a tick, a cross or a clock face.
@@ -201,7 +218,7 @@ LabelledPicture DrawAccuracyStaves(const NoteAccuracyMap& map, const ImageList& 
         const bool treble = entry % 2 == 0;
         AddNoteLabels(picture.labels, StavesLayout::FirstNoteLeft + column * StavesLayout::ColumnWidth,
                       StavesLayout::ColumnWidth, treble ? 0 : StavesLayout::StaffTop + StavesLayout::StaffHeight,
-                      note.Step, stats);
+                      note.Step, stats, InksOn(background));
     }
     picture.image = InBands(staff, StavesLayout::StaffTop, StavesLayout::Height, background);
     return picture;
@@ -221,7 +238,8 @@ LabelledPicture DrawAccuracyGuitarStaff(const NoteAccuracyMap& map, const ImageL
         AddNoteLabels(picture.labels,
                       GuitarStaffLayout::FirstNoteLeft +
                           (step - GuitarStaffLayout::LowestStep) * GuitarStaffLayout::ColumnWidth,
-                      GuitarStaffLayout::ColumnWidth, GuitarStaffLayout::StaffHeight, step, stats);
+                      GuitarStaffLayout::ColumnWidth, GuitarStaffLayout::StaffHeight, step, stats,
+                      InksOn(background));
     }
     picture.image = InBands(staff, 0, GuitarStaffLayout::Height, background);
     return picture;
@@ -283,10 +301,12 @@ LabelledPicture DrawLastQuiz(const QuizRow& quiz, const std::vector<AnswerRow>& 
     picture.image = InBands(staff, LastQuizLayout::StaffTop, LastQuizLayout::Height(oneStaff), background);
     QPainter painter(&picture.image);
     const int markTop = LastQuizLayout::StaffTop + staffHeight + 1;
+    const QRgb numberInk = InksOn(background).name;
     for (int column = 0; column < count; ++column) {
         const int left = LastQuizLayout::FirstNoteLeft + column * LastQuizLayout::ColumnWidth;
         picture.labels.push_back(
-            {QRect(left, 1, LastQuizLayout::ColumnWidth, LastQuizLayout::NumberBand - 2), QString::number(column + 1)});
+            {QRect(left, 1, LastQuizLayout::ColumnWidth, LastQuizLayout::NumberBand - 2), QString::number(column + 1),
+             numberInk});
         const int side = LastQuizLayout::MarkBand - 4;
         DrawVerdictMark(painter, QRect(left + (LastQuizLayout::ColumnWidth - side) / 2, markTop, side, side),
                         answers[static_cast<std::size_t>(column)].verdict);
