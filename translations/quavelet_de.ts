@@ -81,6 +81,17 @@
     </message>
 </context>
 <context>
+    <name>InputDialogParts</name>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (nicht verbunden)</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Information</source>
@@ -140,10 +151,6 @@
     <message>
         <source>Play a note to try the microphone</source>
         <translation>Spielen Sie eine Note, um das Mikrofon zu prüfen</translation>
-    </message>
-    <message>
-        <source>%1 (not connected)</source>
-        <translation>%1 (nicht verbunden)</translation>
     </message>
     <message>
         <source>No audio input is available: the audio module is missing. Install Quavelet again to answer through a microphone.</source>
@@ -213,10 +220,6 @@ To answer on a MIDI keyboard, connect it and load the ALSA sequencer (the snd-se
         <translation>Kein MIDI-System verfügbar: %1.
 
 Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den ALSA-Sequencer (das Modul snd-seq), oder starten Sie einen JACK-Server. Quavelet findet es, solange dieses Fenster offen ist.</translation>
-    </message>
-    <message>
-        <source>%1 (not connected)</source>
-        <translation>%1 (nicht verbunden)</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,17 @@
     </message>
 </context>
 <context>
+    <name>InputDialogParts</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (no conectado)</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Information</source>
@@ -140,10 +151,6 @@
     <message>
         <source>Play a note to try the microphone</source>
         <translation>Toque una nota para probar el micrófono</translation>
-    </message>
-    <message>
-        <source>%1 (not connected)</source>
-        <translation>%1 (no conectado)</translation>
     </message>
     <message>
         <source>No audio input is available: the audio module is missing. Install Quavelet again to answer through a microphone.</source>
@@ -213,10 +220,6 @@ To answer on a MIDI keyboard, connect it and load the ALSA sequencer (the snd-se
         <translation>No hay ningún sistema MIDI disponible: %1.
 
 Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el módulo snd-seq), o inicie un servidor JACK. Quavelet lo encontrará mientras esta ventana esté abierta.</translation>
-    </message>
-    <message>
-        <source>%1 (not connected)</source>
-        <translation>%1 (no conectado)</translation>
     </message>
 </context>
 <context>

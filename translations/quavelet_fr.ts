@@ -81,6 +81,17 @@
     </message>
 </context>
 <context>
+    <name>InputDialogParts</name>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (non connecté)</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Information</source>
@@ -140,10 +151,6 @@
     <message>
         <source>Play a note to try the microphone</source>
         <translation>Jouez une note pour essayer le microphone</translation>
-    </message>
-    <message>
-        <source>%1 (not connected)</source>
-        <translation>%1 (non connecté)</translation>
     </message>
     <message>
         <source>No audio input is available: the audio module is missing. Install Quavelet again to answer through a microphone.</source>
@@ -213,10 +220,6 @@ To answer on a MIDI keyboard, connect it and load the ALSA sequencer (the snd-se
         <translation>Aucun système MIDI n’est disponible : %1.
 
 Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (le module snd-seq), ou lancez un serveur JACK. Quavelet le trouvera tant que cette fenêtre est ouverte.</translation>
-    </message>
-    <message>
-        <source>%1 (not connected)</source>
-        <translation>%1 (non connecté)</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,17 @@
     </message>
 </context>
 <context>
+    <name>InputDialogParts</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (non collegato)</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>Information</source>
@@ -140,10 +151,6 @@
     <message>
         <source>Play a note to try the microphone</source>
         <translation>Suona una nota per provare il microfono</translation>
-    </message>
-    <message>
-        <source>%1 (not connected)</source>
-        <translation>%1 (non collegato)</translation>
     </message>
     <message>
         <source>No audio input is available: the audio module is missing. Install Quavelet again to answer through a microphone.</source>
@@ -213,10 +220,6 @@ To answer on a MIDI keyboard, connect it and load the ALSA sequencer (the snd-se
         <translation>Nessun sistema MIDI disponibile: %1.
 
 Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il modulo snd-seq), oppure avvia un server JACK. Quavelet la troverà finché questa finestra è aperta.</translation>
-    </message>
-    <message>
-        <source>%1 (not connected)</source>
-        <translation>%1 (non collegato)</translation>
     </message>
 </context>
 <context>

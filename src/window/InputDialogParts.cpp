@@ -3,6 +3,7 @@
 #include "controls/WidgetZoom.h"
 #include "window/WindowParts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -43,4 +44,30 @@ int FinishInputDialog(QDialog* dialog, QVBoxLayout* layout, std::function<void()
     dialog->setFixedWidth(size.width() * zoom);
     dialog->resize(size * zoom);
     return zoom;
+}
+
+void FillInputList(QListWidget* list, const QStringList& inputs, const QString& chosen) {
+    list->clear();
+    list->addItem(QCoreApplication::translate("InputDialogParts", "None"));
+    int current = 0;
+    for (const QString& input : inputs) {
+        list->addItem(input);
+        if (input == chosen)
+            current = list->count() - 1;
+    }
+    // The input remembered stays on show while it is away.
+    if (!chosen.isEmpty() && current == 0) {
+        auto* away = new QListWidgetItem(QCoreApplication::translate("InputDialogParts", "%1 (not connected)").arg(chosen));
+        away->setData(Qt::UserRole, chosen);
+        list->addItem(away);
+        current = list->count() - 1;
+    }
+    list->setCurrentRow(current);
+}
+
+QString InputAtRow(const QListWidget* list, int row) {
+    if (row <= 0)
+        return QString();
+    const QListWidgetItem* item = list->item(row);
+    return item->data(Qt::UserRole).isValid() ? item->data(Qt::UserRole).toString() : item->text();
 }

@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,3 +29,11 @@ InputChooser BeginInputDialog(QDialog* dialog, const QString& name, const QStrin
 // Adds Close and Help, then shows the dialog at the zoom of the window it
 // belongs to, sized at zoom 1 as given; returns that zoom.
 int FinishInputDialog(QDialog* dialog, QVBoxLayout* layout, std::function<void()> help, QSize size);
+
+// Fills the list: "None" first, then the inputs found, and the chosen input
+// kept on show, marked as not connected, while it is away; the chosen one is
+// made current.
+void FillInputList(QListWidget* list, const QStringList& inputs, const QString& chosen);
+
+// The input a row of that list stands for: empty for "None".
+QString InputAtRow(const QListWidget* list, int row);

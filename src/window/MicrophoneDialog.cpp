@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString NoneEntry = QStringLiteral("None");
 // The meter runs from this level (dB of full scale) up to full scale.
 constexpr double MeterFloorDb = -80.0;
 
@@ -96,22 +95,7 @@ void MicrophoneDialog::showLevel(double decibels) {
 
 void MicrophoneDialog::fillInputs() {
     m_filling = true;
-    m_inputs->clear();
-    m_inputs->addItem(NoneEntry);
-    int current = 0;
-    for (const QString& input : m_microphone.inputs()) {
-        m_inputs->addItem(input);
-        if (input == m_chosen)
-            current = m_inputs->count() - 1;
-    }
-    // The input remembered stays on show while it is away.
-    if (!m_chosen.isEmpty() && current == 0) {
-        auto* away = new QListWidgetItem(tr("%1 (not connected)").arg(m_chosen));
-        away->setData(Qt::UserRole, m_chosen);
-        m_inputs->addItem(away);
-        current = m_inputs->count() - 1;
-    }
-    m_inputs->setCurrentRow(current);
+    FillInputList(m_inputs, m_microphone.inputs(), m_chosen);
     if (!m_microphone.loaded())
         m_system->setText(tr("No audio input is available: the audio module is missing. Install "
                                          "Quavelet again to answer through a microphone."));
@@ -128,10 +112,7 @@ void MicrophoneDialog::fillInputs() {
 void MicrophoneDialog::chooseRow(int row) {
     if (m_filling || row < 0)
         return;
-    const QListWidgetItem* item = m_inputs->item(row);
-    QString input;
-    if (row > 0)
-        input = item->data(Qt::UserRole).isValid() ? item->data(Qt::UserRole).toString() : item->text();
+    const QString input = InputAtRow(m_inputs, row);
     m_chosen = input;
     if (input.isEmpty()) {
         m_level->setValue(0);

@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString NoneEntry = QStringLiteral("None");
 constexpr int LookAgainMs = 2000;
 
 } // namespace
@@ -74,33 +73,15 @@ void MidiKeyboardDialog::fillInputs() {
     // Filling the list moves its current row; that is no choice of the
     // player's.
     m_filling = true;
-    m_inputs->clear();
-    m_inputs->addItem(NoneEntry);
-    int current = 0;
-    for (const QString& input : m_midi.inputs()) {
-        m_inputs->addItem(input);
-        if (input == m_midi.chosen())
-            current = m_inputs->count() - 1;
-    }
-    // The input remembered stays on show while it is away.
-    if (!m_midi.chosen().isEmpty() && current == 0) {
-        auto* away = new QListWidgetItem(tr("%1 (not connected)").arg(m_midi.chosen()));
-        away->setData(Qt::UserRole, m_midi.chosen());
-        m_inputs->addItem(away);
-        current = m_inputs->count() - 1;
-    }
+    FillInputList(m_inputs, m_midi.inputs(), m_midi.chosen());
     m_inputs->setEnabled(m_midi.started() || !m_midi.chosen().isEmpty());
-    m_inputs->setCurrentRow(current);
     m_filling = false;
 }
 
 void MidiKeyboardDialog::chooseRow(int row) {
     if (m_filling || row < 0)
         return;
-    const QListWidgetItem* item = m_inputs->item(row);
-    QString input;
-    if (row > 0)
-        input = item->data(Qt::UserRole).isValid() ? item->data(Qt::UserRole).toString() : item->text();
+    const QString input = InputAtRow(m_inputs, row);
     m_midi.choose(input);
     Q_EMIT inputChosen(input);
 }
