@@ -6,6 +6,7 @@
 #include "instruments/GuitarFingerboard.h"
 #include "quiz/AnswerSource.h"
 #include "quiz/CommandStates.h"
+#include "quiz/NoteNaming.h"
 #include "quiz/NoteTable.h"
 #include "quiz/QuizSession.h"
 #include "quiz/WeakNotes.h"
@@ -133,6 +134,8 @@ public:
     void SelectKeyboardLayout();
     int KeyLeft(int n) const;
     void pbxInstrumentPaint();
+    // The notes' names over the piano or the guitar while they are shown.
+    void pbxInstrumentOverlay(QPainter& painter, int zoom);
     int PianoHitTest(int x, int y) const;
     void ShowSelection(bool show);
     void DrawFretColumn(int column, bool withMarker);
@@ -178,6 +181,16 @@ public:
     void UpdateZoomFits();
     int Zoom() const { return FZoom; }
     static constexpr int MaxZoom = 4;
+
+    // --- Note naming and names on the instruments ----------------------------
+    // Names the notes this way on the buttons, in verdicts and wherever a
+    // note is named, and types them with its keys; remembered when asked.
+    // Ignored during a quiz, whose keys stay those it began with.
+    void SetNoteNaming(NoteNaming naming, bool remember = true);
+    // Writes the notes' names on the piano keys and the guitar's positions,
+    // and marks middle C on the single octave; remembered when asked.
+    void SetShowNoteNames(bool on, bool remember = true);
+    bool ShowNoteNames() const { return FShowNoteNames; }
 
     // --- MIDI keyboard -------------------------------------------------------
     // Opens the MIDI keyboard dialog, starting MIDI input on first use.
@@ -329,6 +342,11 @@ public:
     QAction* miZoom[MaxZoom] = {};
     QAction* actZoomIn = nullptr;
     QAction* actZoomOut = nullptr;
+    // The note naming entries (English, German, fixed do) and the names on
+    // the instruments.
+    QMenu* mnuNoteNaming = nullptr;
+    QAction* miNoteNaming[NoteNamingCount] = {};
+    QAction* miShowNoteNames = nullptr;
 
     CountdownTimer* tmrCount = nullptr;
 
@@ -360,6 +378,13 @@ private:
     // The pictures of the commands, the menu and the letter buttons at the
     // window's zoom.
     void ZoomPictures();
+    // The letter buttons' pictures in the naming in use at the window's zoom.
+    void ApplyNoteButtonPictures();
+    // The note naming and names entries of the Options menu.
+    void CreateNamingOptions();
+    // The naming and names kept in the settings; the language's naming
+    // while the player has chosen none.
+    void ApplyStoredNamingOptions();
     // Brings the About dialog to the window's zoom.
     void ZoomAboutDialog();
     // The panels' and the level bar's colours for the desktop's colour
@@ -421,6 +446,7 @@ private:
     int m_designMenuHeight = 0;
     bool m_zoomFits[MaxZoom] = {true, false, false, false};
     bool m_paintedBefore = false;
+    bool FShowNoteNames = false;
 };
 
 // --- Module start and end steps of the main window's module ---------------

@@ -78,8 +78,8 @@ struct ListInfo {
 const ListInfo Lists[] = {
     {"clefs", LoadClefs, {29, 72}, 4},
     {"notes", LoadNotes, {20, 68}, 10},
-    {"letters enabled", LoadLettersEnabled, {16, 16}, 7},
-    {"letters disabled", LoadLettersDisabled, {16, 16}, 7},
+    {"letters enabled", LoadLettersEnabled, {16, 16}, 8},
+    {"letters disabled", LoadLettersDisabled, {16, 16}, 8},
     {"commands enabled", LoadCommandsEnabled, {16, 16}, 10},
     {"commands disabled", LoadCommandsDisabled, {16, 16}, 10},
 };

@@ -78,6 +78,7 @@ const std::vector<std::pair<int, QString>> Topics = {
     {int(HelpTopic::WeakNotes), QStringLiteral("Practising weak notes")},
     {int(HelpTopic::ReadingNotes), QStringLiteral("Reading notes")},
     {int(HelpTopic::Microphone), QStringLiteral("Answering through a microphone")},
+    {int(HelpTopic::LanguageAndNames), QStringLiteral("Language and note names")},
 };
 
 // The first line of the page on show: a section's title or a message's heading.

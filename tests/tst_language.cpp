@@ -81,22 +81,25 @@ void TestLanguage::translatedWindow_data() {
     QTest::addColumn<QString>("beginQuiz");
     QTest::addColumn<QString>("staffHint");
     QTest::addColumn<QString>("level");
+    QTest::addColumn<char>("key");
     QTest::addColumn<QString>("verdict");
+    // Each language's own note names and keys: H typed as h in German, Re
+    // as r under fixed do.
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("&Spiel")
                             << QStringLiteral("Quiz &beginnen") << QStringLiteral("Hier erscheinen die Noten des Quiz")
-                            << QStringLiteral("Stufe 1")
-                            << QStringLiteral("Sie haben E gew\u00E4hlt, die Note war aber C");
+                            << QStringLiteral("Stufe 1") << 'h'
+                            << QStringLiteral("Sie haben H gew\u00E4hlt, die Note war aber C");
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("&Jeu")
                             << QStringLiteral("&Commencer le quiz")
-                            << QStringLiteral("Les notes du quiz s\u2019affichent ici") << QStringLiteral("Niv. 1")
-                            << QStringLiteral("Vous avez choisi E, mais la note \u00E9tait C");
+                            << QStringLiteral("Les notes du quiz s\u2019affichent ici") << QStringLiteral("Niv. 1") << 'r'
+                            << QStringLiteral("Vous avez choisi R\u00E9, mais la note \u00E9tait Do");
     QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << QStringLiteral("&Juego")
                              << QStringLiteral("&Empezar el quiz")
-                             << QStringLiteral("Aqu\u00ED aparecen las notas del quiz") << QStringLiteral("Nivel 1")
-                             << QStringLiteral("Ha elegido E, pero la nota era C");
+                             << QStringLiteral("Aqu\u00ED aparecen las notas del quiz") << QStringLiteral("Nivel 1") << 'r'
+                             << QStringLiteral("Ha elegido Re, pero la nota era Do");
     QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("&Gioco")
                              << QStringLiteral("&Inizia il quiz") << QStringLiteral("Qui compaiono le note del quiz")
-                             << QStringLiteral("Liv. 1") << QStringLiteral("Hai scelto E, ma la nota era C");
+                             << QStringLiteral("Liv. 1") << 'r' << QStringLiteral("Hai scelto Re, ma la nota era Do");
 }
 
 // A menu entry, a hint and a verdict of the window made under a translated
@@ -107,6 +110,7 @@ void TestLanguage::translatedWindow() {
     QFETCH(QString, beginQuiz);
     QFETCH(QString, staffHint);
     QFETCH(QString, level);
+    QFETCH(char, key);
     QFETCH(QString, verdict);
     QVERIFY(Translations::install(locale));
     WindowFixture fixture;
@@ -126,7 +130,7 @@ void TestLanguage::translatedWindow() {
 
     form->actBeginClick();
     form->Session.state().NoteIndex = 0; // middle C
-    QTest::keyClick(form->cmdClose, 'e');
+    QTest::keyClick(form->cmdClose, key);
     QCOMPARE(fixture.boxes.informations, QStringList{verdict});
 }
 

@@ -1,7 +1,9 @@
 #include "quiz/Answer.h"
+#include "quiz/NoteNaming.h"
 #include "quiz/QuizSession.h"
 #include "quiz/RandomSource.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <vector>
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void anotherChooserPicksTheNotes();
     void typedCharacters_data();
     void typedCharacters();
+    void everyNameHasAKey();
 };
 
 namespace {
@@ -336,28 +339,57 @@ void TestSession::anotherChooserPicksTheNotes() {
 }
 
 void TestSession::typedCharacters_data() {
+    QTest::addColumn<int>("naming");
     QTest::addColumn<QChar>("typed");
     QTest::addColumn<int>("code"); // -1: no answer
-    QTest::newRow("a") << QChar(u'a') << 100;
-    QTest::newRow("C") << QChar(u'C') << 102;
-    QTest::newRow("c") << QChar(u'c') << 102;
-    QTest::newRow("g") << QChar(u'g') << 106;
-    QTest::newRow("G") << QChar(u'G') << 106;
-    QTest::newRow("h, past the letters") << QChar(u'h') << -1;
-    QTest::newRow("@, before A") << QChar(u'@') << -1;
-    QTest::newRow("a digit") << QChar(u'1') << -1;
-    QTest::newRow("a letter with an accent") << QChar(u'\u00e9') << -1;
-    QTest::newRow("a fullwidth A") << QChar(u'\uff21') << -1;
+    const int english = int(NoteNaming::English), german = int(NoteNaming::German), fixedDo = int(NoteNaming::FixedDo);
+    QTest::newRow("a") << english << QChar(u'a') << 100;
+    QTest::newRow("C") << english << QChar(u'C') << 102;
+    QTest::newRow("c") << english << QChar(u'c') << 102;
+    QTest::newRow("g") << english << QChar(u'g') << 106;
+    QTest::newRow("G") << english << QChar(u'G') << 106;
+    QTest::newRow("h, past the letters") << english << QChar(u'h') << -1;
+    QTest::newRow("@, before A") << english << QChar(u'@') << -1;
+    QTest::newRow("a digit") << english << QChar(u'1') << -1;
+    QTest::newRow("a letter with an accent") << english << QChar(u'\u00e9') << -1;
+    QTest::newRow("a fullwidth A") << english << QChar(u'\uff21') << -1;
+    QTest::newRow("German h is B") << german << QChar(u'h') << 101;
+    QTest::newRow("German H is B") << german << QChar(u'H') << 101;
+    QTest::newRow("German b names nothing") << german << QChar(u'b') << -1;
+    QTest::newRow("German c") << german << QChar(u'c') << 102;
+    QTest::newRow("German a") << german << QChar(u'a') << 100;
+    QTest::newRow("do: d is C") << fixedDo << QChar(u'd') << 102;
+    QTest::newRow("do: r is D") << fixedDo << QChar(u'R') << 103;
+    QTest::newRow("do: m is E") << fixedDo << QChar(u'm') << 104;
+    QTest::newRow("do: f is F") << fixedDo << QChar(u'f') << 105;
+    QTest::newRow("do: s is G") << fixedDo << QChar(u's') << 106;
+    QTest::newRow("do: l is A") << fixedDo << QChar(u'l') << 100;
+    QTest::newRow("do: i is B") << fixedDo << QChar(u'i') << 101;
+    QTest::newRow("do: t is B too") << fixedDo << QChar(u'T') << 101;
+    QTest::newRow("do: c names nothing") << fixedDo << QChar(u'c') << -1;
+    QTest::newRow("do: e names nothing") << fixedDo << QChar(u'e') << -1;
+    QTest::newRow("do: g names nothing") << fixedDo << QChar(u'g') << -1;
 }
 
-// Typed characters answer a letter alone; the rest answer nothing.
+// Typed characters answer a letter alone, by the keys of the naming in use;
+// the rest answer nothing.
 void TestSession::typedCharacters() {
+    QFETCH(int, naming);
     QFETCH(QChar, typed);
     QFETCH(int, code);
-    const std::optional<Answer> answer = Answer::typed(typed.unicode());
-    QCOMPARE(answer ? answer->code() : -1, code);
-    if (answer)
-        QVERIFY(answer->isLetter() && !answer->isStep());
+    const std::optional<int> letter = LetterIndexOfKey(typed.unicode(), static_cast<NoteNaming>(naming));
+    QCOMPARE(letter ? Answer::letter(*letter).code() : -1, code);
+}
+
+// Under each naming each of the seven names can be typed.
+void TestSession::everyNameHasAKey() {
+    for (const NoteNaming naming : {NoteNaming::English, NoteNaming::German, NoteNaming::FixedDo}) {
+        QSet<int> named;
+        for (char16_t key = u'a'; key <= u'z'; ++key)
+            if (const std::optional<int> letter = LetterIndexOfKey(key, naming))
+                named.insert(*letter);
+        QCOMPARE(named.size(), 7);
+    }
 }
 
 QTEST_MAIN(TestSession)

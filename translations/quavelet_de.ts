@@ -223,6 +223,37 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
 </context>
 <context>
+    <name>NoteNaming</name>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+</context>
+<context>
     <name>NotePictures</name>
     <message>
         <source>%1: not asked yet</source>
@@ -1025,6 +1056,46 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>Give each note as long as you need</source>
         <translation>Jeder Note so viel Zeit geben wie nötig</translation>
+    </message>
+    <message>
+        <source>&amp;English (C D E F G A B)</source>
+        <translation>&amp;Englisch (C D E F G A B)</translation>
+    </message>
+    <message>
+        <source>Name the notes with the letters C to B</source>
+        <translation>Die Noten mit den Buchstaben C bis B benennen</translation>
+    </message>
+    <message>
+        <source>&amp;German (C D E F G A H)</source>
+        <translation>&amp;Deutsch (C D E F G A H)</translation>
+    </message>
+    <message>
+        <source>Name the notes as in German, where B is H</source>
+        <translation>Die Noten deutsch benennen, mit H statt B</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed Do (Do Re Mi Fa Sol La Si)</source>
+        <translation>&amp;Feste Solmisation (Do Re Mi Fa Sol La Si)</translation>
+    </message>
+    <message>
+        <source>Name the notes Do to Si, Do always being C</source>
+        <translation>Die Noten Do bis Si benennen, Do ist immer C</translation>
+    </message>
+    <message>
+        <source>Note Na&amp;ming</source>
+        <translation>Noten&amp;benennung</translation>
+    </message>
+    <message>
+        <source>Choose how the notes are named</source>
+        <translation>Wählen, wie die Noten heißen</translation>
+    </message>
+    <message>
+        <source>Show Note &amp;Names</source>
+        <translation>&amp;Notennamen anzeigen</translation>
+    </message>
+    <message>
+        <source>Write the notes&apos; names on the keys and frets</source>
+        <translation>Die Notennamen auf Tasten und Bünde schreiben</translation>
     </message>
 </context>
 </TS>

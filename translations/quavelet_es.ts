@@ -223,6 +223,37 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     </message>
 </context>
 <context>
+    <name>NoteNaming</name>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+</context>
+<context>
     <name>NotePictures</name>
     <message>
         <source>%1: not asked yet</source>
@@ -1025,6 +1056,46 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>MIDI keyboard not found: %1</source>
         <translation>Teclado MIDI no encontrado: %1</translation>
+    </message>
+    <message>
+        <source>&amp;English (C D E F G A B)</source>
+        <translation>&amp;Inglés (C D E F G A B)</translation>
+    </message>
+    <message>
+        <source>Name the notes with the letters C to B</source>
+        <translation>Nombrar las notas con las letras C a B</translation>
+    </message>
+    <message>
+        <source>&amp;German (C D E F G A H)</source>
+        <translation>&amp;Alemán (C D E F G A H)</translation>
+    </message>
+    <message>
+        <source>Name the notes as in German, where B is H</source>
+        <translation>Nombrar las notas a la alemana, con H por B</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed Do (Do Re Mi Fa Sol La Si)</source>
+        <translation>&amp;Do fijo (Do Re Mi Fa Sol La Si)</translation>
+    </message>
+    <message>
+        <source>Name the notes Do to Si, Do always being C</source>
+        <translation>Nombrar las notas de Do a Si (Do es C)</translation>
+    </message>
+    <message>
+        <source>Note Na&amp;ming</source>
+        <translation>&amp;Nombres de las notas</translation>
+    </message>
+    <message>
+        <source>Choose how the notes are named</source>
+        <translation>Elegir cómo se nombran las notas</translation>
+    </message>
+    <message>
+        <source>Show Note &amp;Names</source>
+        <translation>&amp;Mostrar los nombres de las notas</translation>
+    </message>
+    <message>
+        <source>Write the notes&apos; names on the keys and frets</source>
+        <translation>Escribir los nombres en teclas y trastes</translation>
     </message>
 </context>
 </TS>

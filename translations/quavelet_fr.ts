@@ -223,6 +223,37 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
 </context>
 <context>
+    <name>NoteNaming</name>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Ré</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+</context>
+<context>
     <name>NotePictures</name>
     <message>
         <source>%1: not asked yet</source>
@@ -1025,6 +1056,46 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>MIDI keyboard not found: %1</source>
         <translation>Clavier MIDI introuvable : %1</translation>
+    </message>
+    <message>
+        <source>&amp;English (C D E F G A B)</source>
+        <translation>&amp;Anglais (C D E F G A B)</translation>
+    </message>
+    <message>
+        <source>Name the notes with the letters C to B</source>
+        <translation>Nommer les notes avec les lettres C à B</translation>
+    </message>
+    <message>
+        <source>&amp;German (C D E F G A H)</source>
+        <translation>A&amp;llemand (C D E F G A H)</translation>
+    </message>
+    <message>
+        <source>Name the notes as in German, where B is H</source>
+        <translation>Nommer les notes à l’allemande, le si étant H</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed Do (Do Re Mi Fa Sol La Si)</source>
+        <translation>&amp;Solfège fixe (Do Ré Mi Fa Sol La Si)</translation>
+    </message>
+    <message>
+        <source>Name the notes Do to Si, Do always being C</source>
+        <translation>Nommer les notes de do à si, do étant toujours C</translation>
+    </message>
+    <message>
+        <source>Note Na&amp;ming</source>
+        <translation>&amp;Nom des notes</translation>
+    </message>
+    <message>
+        <source>Choose how the notes are named</source>
+        <translation>Choisir comment les notes sont nommées</translation>
+    </message>
+    <message>
+        <source>Show Note &amp;Names</source>
+        <translation>&amp;Afficher le nom des notes</translation>
+    </message>
+    <message>
+        <source>Write the notes&apos; names on the keys and frets</source>
+        <translation>Écrire le nom des notes sur l’instrument</translation>
     </message>
 </context>
 </TS>

@@ -223,6 +223,37 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     </message>
 </context>
 <context>
+    <name>NoteNaming</name>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+</context>
+<context>
     <name>NotePictures</name>
     <message>
         <source>%1: not asked yet</source>
@@ -1025,6 +1056,46 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>MIDI keyboard not found: %1</source>
         <translation>Tastiera MIDI non trovata: %1</translation>
+    </message>
+    <message>
+        <source>&amp;English (C D E F G A B)</source>
+        <translation>&amp;Inglese (C D E F G A B)</translation>
+    </message>
+    <message>
+        <source>Name the notes with the letters C to B</source>
+        <translation>Chiama le note con le lettere da C a B</translation>
+    </message>
+    <message>
+        <source>&amp;German (C D E F G A H)</source>
+        <translation>&amp;Tedesco (C D E F G A H)</translation>
+    </message>
+    <message>
+        <source>Name the notes as in German, where B is H</source>
+        <translation>Chiama le note alla tedesca, con H al posto di B</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed Do (Do Re Mi Fa Sol La Si)</source>
+        <translation>&amp;Do fisso (Do Re Mi Fa Sol La Si)</translation>
+    </message>
+    <message>
+        <source>Name the notes Do to Si, Do always being C</source>
+        <translation>Chiama le note da Do a Si, Do è sempre C</translation>
+    </message>
+    <message>
+        <source>Note Na&amp;ming</source>
+        <translation>Nomi delle &amp;note</translation>
+    </message>
+    <message>
+        <source>Choose how the notes are named</source>
+        <translation>Scegli come si chiamano le note</translation>
+    </message>
+    <message>
+        <source>Show Note &amp;Names</source>
+        <translation>Mostra i &amp;nomi delle note</translation>
+    </message>
+    <message>
+        <source>Write the notes&apos; names on the keys and frets</source>
+        <translation>Scrivi i nomi delle note sullo strumento</translation>
     </message>
 </context>
 </TS>

@@ -93,16 +93,21 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (m_zoom == 1) {
         painter.drawImage(event->rect(), m_image, event->rect());
-        return;
+    } else {
+        // Whole design pixels that cover the exposed area, each drawn as an
+        // n by n block: no smoothing, so every edge stays as sharp as at
+        // zoom 1.
+        const QRect exposed = event->rect();
+        const QRect source = QRect(QPoint(exposed.left() / m_zoom, exposed.top() / m_zoom),
+                                   QPoint(exposed.right() / m_zoom, exposed.bottom() / m_zoom)) &
+                             m_image.rect();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRect(source.topLeft() * m_zoom, source.size() * m_zoom), m_image, source);
     }
-    // Whole design pixels that cover the exposed area, each drawn as an
-    // n by n block: no smoothing, so every edge stays as sharp as at zoom 1.
-    const QRect exposed = event->rect();
-    const QRect source = QRect(QPoint(exposed.left() / m_zoom, exposed.top() / m_zoom),
-                               QPoint(exposed.right() / m_zoom, exposed.bottom() / m_zoom)) &
-                         m_image.rect();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(source.topLeft() * m_zoom, source.size() * m_zoom), m_image, source);
+    if (m_overlay) {
+        painter.setClipRect(event->rect());
+        m_overlay(painter, m_zoom);
+    }
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,7 @@
 #include "canvas/Canvas.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
@@ -41,6 +42,15 @@ public:
     QSize designSize() const { return size() / m_zoom; }
 
     void setPaintHandler(PaintHandler handler) { m_paint = std::move(handler); }
+    // Drawn over the image on the screen at every paint, at the box's own
+    // resolution, so text stays sharp at every zoom; it is no part of the
+    // image, so read-backs and hit tests never see it. The painter's
+    // coordinates are the screen's: design pixels times the zoom.
+    using OverlayHandler = std::function<void(QPainter& painter, int zoom)>;
+    void setOverlayHandler(OverlayHandler handler) {
+        m_overlay = std::move(handler);
+        update();
+    }
     void setMouseDownHandler(PointerHandler handler) { m_mouseDown = std::move(handler); }
     void setMouseMoveHandler(PointerHandler handler) { m_mouseMove = std::move(handler); }
     void setMouseUpHandler(PointerHandler handler) { m_mouseUp = std::move(handler); }
@@ -87,6 +97,7 @@ private:
     // The background colour the image was last erased with.
     QColor m_background;
     PaintHandler m_paint;
+    OverlayHandler m_overlay;
     PointerHandler m_mouseDown, m_mouseMove, m_mouseUp;
     std::function<void()> m_pressLost;
     // Kept as a plain list: a region union per drawing call would cost more

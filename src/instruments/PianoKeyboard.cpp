@@ -50,7 +50,7 @@ int PianoHitTest(const TKeyboardLayout& layout, int width, int x, int y) {
     return candidate;
 }
 
-void DrawPiano(Canvas& canvas, const TKeyboardLayout& layout, bool fullRange) {
+void DrawPiano(Canvas& canvas, const TKeyboardLayout& layout, bool markMiddleC) {
     const int width = canvas.width();
     const int height = canvas.height();
     const int activeLeft = KeyLeft(layout, width, (layout.KeyCount - layout.ActiveCount) / 2);
@@ -61,7 +61,7 @@ void DrawPiano(Canvas& canvas, const TKeyboardLayout& layout, bool fullRange) {
     canvas.fillRect(activeRight, 0, width, layout.WhiteHeight);
     canvas.setBrushColor(WhiteKey);
     canvas.fillRectAt(activeLeft, 0, layout.ActiveCount * layout.WhiteWidth, layout.WhiteHeight);
-    if (fullRange) {
+    if (markMiddleC) {
         canvas.setBrushColor(MiddleCTint);
         canvas.fillRectAt(KeyLeft(layout, width, MiddleCStep - layout.FirstStep), 0, layout.WhiteWidth,
                           layout.WhiteHeight);

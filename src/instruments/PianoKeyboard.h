@@ -61,8 +61,9 @@ int KeyLeft(const TKeyboardLayout& layout, int width, int n);
 int PianoHitTest(const TKeyboardLayout& layout, int width, int x, int y);
 
 // The whole keyboard with its margins and the two strips below, filling the
-// canvas; no marker.
-void DrawPiano(Canvas& canvas, const TKeyboardLayout& layout, bool fullRange);
+// canvas; no marker. Middle C is tinted when marked: on the full keyboard,
+// and on the single octave while the notes' names are shown.
+void DrawPiano(Canvas& canvas, const TKeyboardLayout& layout, bool markMiddleC);
 
 // The square the selection marker of this Step occupies, or an empty
 // rectangle when the Step has no key in the layout.

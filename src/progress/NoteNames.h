@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/NoteNaming.h"
 #include "quiz/NoteTable.h"
 #include "quiz/Pitches.h"
 #include "quiz/QuizRules.h"
@@ -11,26 +12,37 @@
 // them. Inline, so that the progress module, which links none of the
 // program's code, names them the same way.
 
-// "C4" for middle C: the letter and its octave in scientific pitch.
-inline QString NoteName(int step) {
+// The octave of a Step in scientific pitch: 4 from middle C up to the B
+// above it.
+inline qint64 OctaveOfStep(int step) {
     // Step 12 is middle C, C4; octaves begin at C, and steps below 0 never
     // come from the note table but are named all the same.
     // Worked in 64 bits: a Step read from a file may be any int.
     const qint64 fromMiddleC = qint64(step) - MiddleCStep;
-    const qint64 octave = 4 + (fromMiddleC >= 0 ? fromMiddleC / 7 : -((6 - fromMiddleC) / 7));
-    return QChar(LetterOf(LetterIndexOf(((step % 7) + 7) % 7))) + QString::number(octave);
+    return 4 + (fromMiddleC >= 0 ? fromMiddleC / 7 : -((6 - fromMiddleC) / 7));
+}
+
+// "C4" for middle C: the letter and its octave in scientific pitch, as the
+// export writes it in every language.
+inline QString NoteName(int step) {
+    return QChar(LetterOf(LetterIndexOf(((step % 7) + 7) % 7))) + QString::number(OctaveOfStep(step));
+}
+
+// The same in the player's naming: "H3", "Do4".
+inline QString NoteName(int step, NoteNaming naming) {
+    return LetterName(LetterIndexOf(((step % 7) + 7) % 7), naming) + QString::number(OctaveOfStep(step));
 }
 
 // What an answer code names: a letter ("C"), an exact note ("C4"), a pitch
 // played on a MIDI keyboard ("F#3"), or nothing for a timeout (-1) or a code
-// that names none of them.
-inline QString AnswerCodeName(int answerCode) {
+// that names none of them. In English letters unless a naming is given.
+inline QString AnswerCodeName(int answerCode, NoteNaming naming = NoteNaming::English) {
     if (AnswerCode::IsStep(answerCode))
-        return NoteName(answerCode);
+        return NoteName(answerCode, naming);
     if (AnswerCode::IsPitch(answerCode))
-        return PitchName(answerCode - AnswerCode::FirstPitch);
+        return PitchName(answerCode - AnswerCode::FirstPitch, naming);
     if (AnswerCode::IsLetter(answerCode))
-        return QString(QChar(LetterOf(answerCode - AnswerCode::FirstLetter)));
+        return LetterName(answerCode - AnswerCode::FirstLetter, naming);
     return QString();
 }
 

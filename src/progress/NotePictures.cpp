@@ -109,7 +109,7 @@ LabelInks InksOn(const QColor& background) {
 // A note's name and percentage in two rows of a band, over its column.
 void AddNoteLabels(std::vector<PictureLabel>& labels, int left, int width, int top, int step,
                    const NoteStats& stats, const LabelInks& inks) {
-    labels.push_back({QRect(left, top, width, StavesLayout::LabelRow), NoteName(step), inks.name});
+    labels.push_back({QRect(left, top, width, StavesLayout::LabelRow), NoteName(step, CurrentNoteNaming()), inks.name});
     labels.push_back({QRect(left, top + StavesLayout::LabelRow, width, StavesLayout::LabelRow), PercentLabel(stats),
                       inks.detail});
 }
@@ -270,7 +270,7 @@ LabelledPicture DrawAccuracyFingerboard(const NoteAccuracyMap& map) {
         const int middle = (mark.top() + mark.bottom() + 1) * Scale / 2;
         picture.labels.push_back({QRect(left, middle - FingerboardLabelHeight / 2,
                                         std::min(FingerboardLabelWidth, Width - left), FingerboardLabelHeight),
-                                  NoteName(table[static_cast<std::size_t>(entry)].Step), qRgb(255, 255, 255),
+                                  NoteName(table[static_cast<std::size_t>(entry)].Step, CurrentNoteNaming()), qRgb(255, 255, 255),
                                   FingerboardLabelPlate});
     }
     picture.image = board.scaled(board.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -355,12 +355,12 @@ QString DescribeNoteAt(const NoteAccuracyMap& map, NotePicture picture, QPoint a
             const int step = TableFor(TInputType::itNoteButtons)[static_cast<std::size_t>(*entry)].Step;
             const QString place = *entry % 2 == 0 ? QCoreApplication::translate("NotePictures", "%1 on the treble staff")
                                                   : QCoreApplication::translate("NotePictures", "%1 on the bass staff");
-            return Summary(place.arg(NoteName(step)), map.staffEntry(*entry));
+            return Summary(place.arg(NoteName(step, CurrentNoteNaming())), map.staffEntry(*entry));
         }
         break;
     case NotePicture::GuitarStaff:
         if (const auto step = GuitarStaffStepAt(at))
-            return Summary(QCoreApplication::translate("NotePictures", "%1 on the guitar").arg(NoteName(*step)),
+            return Summary(QCoreApplication::translate("NotePictures", "%1 on the guitar").arg(NoteName(*step, CurrentNoteNaming())),
                            map.guitarStep(*step));
         break;
     case NotePicture::Fingerboard:
@@ -371,7 +371,7 @@ QString DescribeNoteAt(const NoteAccuracyMap& map, NotePicture picture, QPoint a
             const int step = TableFor(TInputType::itGuitar)[static_cast<std::size_t>(*entry)].Step;
             const QString place = fret == 0 ? QCoreApplication::translate("NotePictures", "String %1 open").arg(string)
                                             : QCoreApplication::translate("NotePictures", "String %1, fret %2").arg(string).arg(fret);
-            return Summary(QCoreApplication::translate("NotePictures", "%1 (%2)").arg(place, NoteName(step)), map.guitarEntry(*entry));
+            return Summary(QCoreApplication::translate("NotePictures", "%1 (%2)").arg(place, NoteName(step, CurrentNoteNaming())), map.guitarEntry(*entry));
         }
         break;
     case NotePicture::LastQuiz:

@@ -17,15 +17,6 @@ public:
     static constexpr Answer step(int step) { return Answer(step); }
     // A pitch by its MIDI note number (60 = middle C).
     static constexpr Answer pitch(int midiNote) { return Answer(AnswerCode::ForPitch(midiNote)); }
-    // The letter a typed character names, "a" to "g" in either case;
-    // nothing for any other character.
-    static constexpr std::optional<Answer> typed(char16_t character) {
-        const char16_t upper = (character >= u'a' && character <= u'z') ? character - (u'a' - u'A') : character;
-        if (upper < u'A' || upper > u'G')
-            return std::nullopt;
-        return letter(upper - u'A');
-    }
-
     constexpr bool isStep() const { return AnswerCode::IsStep(m_code); }
     constexpr bool isLetter() const { return AnswerCode::IsLetter(m_code); }
     constexpr bool isPitch() const { return AnswerCode::IsPitch(m_code); }

@@ -1,5 +1,6 @@
 #include "quiz/QuizRules.h"
 
+#include "quiz/NoteNaming.h"
 #include "quiz/Pitches.h"
 
 #include <QCoreApplication>
@@ -30,10 +31,8 @@ bool IsAnswerCode(int code) {
 }
 
 namespace {
-QString Picked(const QString& picked, char real) {
-    return QCoreApplication::translate("QuizRules", "You picked %1, but the note was really %2")
-        .arg(picked, QString(QChar(real)));
-}
+// A note table's letter ("A" to "G") in the player's naming.
+QString NameOfLetter(char letter) { return LetterName(letter - 'A', CurrentNoteNaming()); }
 
 // What the player picked, as the verdict names it: a letter, or a black
 // key's name ("F#").
@@ -43,6 +42,16 @@ QString PickedName(int code) {
     if (AnswerCode::IsStep(code))
         return QChar(LetterOf(LetterIndexOf(code)));
     return QChar(LetterOf(code - AnswerCode::FirstLetter));
+}
+
+// The same in the player's naming, as the verdict shows it.
+QString ShownPickedName(int code) {
+    const NoteNaming naming = CurrentNoteNaming();
+    if (AnswerCode::IsPitch(code))
+        return PitchClassName(code - AnswerCode::FirstPitch, naming);
+    if (AnswerCode::IsStep(code))
+        return LetterName(LetterIndexOf(code), naming);
+    return LetterName(code - AnswerCode::FirstLetter, naming);
 }
 
 // The verdict on an exact note (a Step, or a natural pitch's Step beyond the
@@ -72,7 +81,8 @@ std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNo
     case AnswerVerdict::WrongOctave:
         return QCoreApplication::translate("QuizRules", "You picked the right note but in the wrong octave");
     case AnswerVerdict::WrongLetter:
-        return Picked(PickedName(code), note.Letter);
+        return QCoreApplication::translate("QuizRules", "You picked %1, but the note was really %2")
+            .arg(ShownPickedName(code), NameOfLetter(note.Letter));
     case AnswerVerdict::OutOfTime:
         return TimeoutMessage(note);
     case AnswerVerdict::Right:
@@ -82,7 +92,7 @@ std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNo
 }
 
 QString TimeoutMessage(const TNoteEntry& note) {
-    return QCoreApplication::translate("QuizRules", "Sorry, out of time. The note was %1").arg(QChar(note.Letter));
+    return QCoreApplication::translate("QuizRules", "Sorry, out of time. The note was %1").arg(NameOfLetter(note.Letter));
 }
 
 QString CloseQuestion() { return QCoreApplication::translate("QuizRules", "Quiz in progress. Really quit?"); }

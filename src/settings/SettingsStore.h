@@ -76,6 +76,13 @@ inline const QString MidiInput = QStringLiteral("MidiInput");
 // Under the program's key: the audio input notes are heard from, by its
 // name; none when missing or empty.
 inline const QString Microphone = QStringLiteral("Microphone");
+// Under the program's key: how notes are named (0 English, 1 German, 2
+// fixed do); missing while the player has chosen none, and the language's
+// naming is used.
+inline const QString NoteNaming = QStringLiteral("NoteNaming");
+// Under the program's key: whether the notes' names are written on the
+// piano keys and the guitar's positions.
+inline const QString ShowNoteNames = QStringLiteral("ShowNoteNames");
 // Under the program's key: A4 in Hz for the notes heard, 430 to 450.
 inline const QString MicrophoneTuning = QStringLiteral("MicrophoneTuning");
 // Under the program's key: how faint a note the microphone hears, 0 to 100.

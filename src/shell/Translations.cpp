@@ -7,6 +7,9 @@
 #include <QTranslator>
 
 namespace {
+// The language of the program's translation installed; empty for English.
+QString g_language;
+
 // The program's translations are built into it, under this resource folder.
 const QString ProgramTranslations = QStringLiteral(":/translations");
 
@@ -30,6 +33,9 @@ bool Translations::install(const QLocale& locale) {
     // program does not speak, a box asking in English answers in English.
     if (!installTranslator(locale, QStringLiteral("quavelet"), ProgramTranslations))
         return false;
+    g_language = QLocale(locale.language()).name().section(QLatin1Char('_'), 0, 0);
     installTranslator(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     return true;
 }
+
+QString Translations::language() { return g_language.isEmpty() ? QStringLiteral("en") : g_language; }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLocale;
+class QString;
 
 // The program's texts and Qt's own (the standard buttons of its boxes and
 // dialogs) in the player's language.
@@ -12,5 +13,9 @@ namespace Translations {
 // nothing is looked up or loaded, and the start costs nothing more.
 // Returns whether the program's own translation was found.
 bool install(const QLocale& locale);
+
+// The language the program's texts are in: the code of the translation
+// installed ("de"), or "en" when none is.
+QString language();
 
 } // namespace Translations

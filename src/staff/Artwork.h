@@ -21,7 +21,8 @@ inline constexpr QSize ToolCellSize{16, 16};
 ImageList LoadClefs();
 // The ten note glyphs, indexed by a note table entry's Glyph.
 ImageList LoadNotes();
-// The letters A to G of the letter buttons, and their disabled look.
+// The letters A to G of the letter buttons, then the H that German names
+// give the B, and their disabled look.
 ImageList LoadLettersEnabled();
 ImageList LoadLettersDisabled();
 // One picture per command action, and their disabled look.

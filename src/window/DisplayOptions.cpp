@@ -170,6 +170,11 @@ void TFormQuavelet::ApplyDisplayOptionStates() {
         entry->setEnabled(idle && m_zoomFits[TagOf(entry) - 1]);
         entry->setChecked(TagOf(entry) == FZoom);
     }
+    // A quiz keeps the keys it began with.
+    for (QAction* entry : miNoteNaming) {
+        entry->setEnabled(idle);
+        entry->setChecked(TagOf(entry) == static_cast<int>(CurrentNoteNaming()));
+    }
 }
 
 void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {
@@ -248,8 +253,7 @@ void TFormQuavelet::ZoomPictures() {
         command->setIcon(ilTBEnabled.icon(command->property(ImageIndexProperty).toInt(), &ilTBDisabled, FZoom));
     for (const MenuLink& link : m_menuLinks)
         link.entry->setIcon(link.command->icon());
-    for (int n = 0; n < 7; ++n)
-        tbNote[n]->setIcon(ilLettersEnabled.icon(n, &ilLettersDisabled, FZoom));
+    ApplyNoteButtonPictures();
 }
 
 void TFormQuavelet::ZoomAboutDialog() {

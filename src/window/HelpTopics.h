@@ -24,4 +24,5 @@ enum class HelpTopic : int {
     WeakNotes = 24,
     ReadingNotes = 25,
     Microphone = 28,
+    LanguageAndNames = 29,
 };

@@ -4,6 +4,7 @@
 
 #include "canvas/Canvas.h"
 #include "instruments/GuitarFingerboard.h"
+#include "instruments/NameLabels.h"
 #include "instruments/PianoKeyboard.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void TFormQuavelet::pbxInstrumentPaint() {
     switch (Session.inputType()) {
     case TInputType::itPianoKeys: {
         Canvas canvas = pbxInstrument->canvas();
-        DrawPiano(canvas, CurrentLayout(FLayout), FFullRange);
+        DrawPiano(canvas, CurrentLayout(FLayout), FFullRange || FShowNoteNames);
         ShowSelection(true);
         // The keys held on a MIDI keyboard, in the layout just drawn.
         FHeldKeys.clear();
@@ -71,6 +72,30 @@ void TFormQuavelet::ShowSelection(bool show) {
 void TFormQuavelet::DrawFretColumn(int column, bool withMarker) {
     Canvas canvas = pbxInstrument->canvas();
     ::DrawFretColumn(canvas, column, withMarker, FSelection, FSelString, FSelFret);
+}
+
+void TFormQuavelet::pbxInstrumentOverlay(QPainter& painter, int zoom) {
+    if (!FShowNoteNames)
+        return;
+    const NoteNaming naming = CurrentNoteNaming();
+    const int width = pbxInstrument->designSize().width();
+    switch (Session.inputType()) {
+    case TInputType::itPianoKeys:
+        DrawNameLabels(painter, PianoNameLabels(CurrentLayout(FLayout), width, naming), zoom);
+        break;
+    case TInputType::itGuitar: {
+        // The marker of the position chosen shows in place of its name.
+        std::vector<NameLabel> labels = GuitarNameLabels(width, naming);
+        if (FSelection >= 0)
+            std::erase_if(labels, [this](const NameLabel& label) {
+                return label.string == FSelString && label.fret == FSelFret;
+            });
+        DrawNameLabels(painter, labels, zoom);
+        break;
+    }
+    case TInputType::itNoteButtons:
+        break;
+    }
 }
 
 GuitarHit TFormQuavelet::GuitarHitTest(int x, int y) const { return ::GuitarHitTest(x, y); }

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "quiz/NoteNaming.h"
 #include "window/WindowParts.h"
 
 #include <QLabel>
@@ -16,10 +17,10 @@ void TFormQuavelet::FormKeyPress(QChar& key) {
     } else if (c == u'-') {
         if (!Session.running())
             SetLevel(Session.state().Level - 1);
-    } else if (const std::optional<Answer> answer = Answer::typed(c)) {
-        // "c" and "C" name the same letter; every other character is
-        // consumed without answering.
-        giveAnswer(*answer);
+    } else if (const std::optional<int> letter = LetterIndexOfKey(c, CurrentNoteNaming())) {
+        // "c" and "C" name the same letter, "h" the B under German names;
+        // every other character is consumed without answering.
+        giveAnswer(Answer::letter(*letter));
     }
     key = QChar(u'\0');
 }

@@ -98,6 +98,7 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
     ApplyColourScheme();
     FormCreate();
     ApplyStoredDisplayOptions();
+    ApplyStoredNamingOptions();
     CentreWhenFirstShown(this);
 }
 
@@ -368,6 +369,7 @@ void TFormQuavelet::CreateMenu() {
     miSingleOctave = bound(mnuOptions, "miSingleOctave", actSingleOctave, rangeGroup);
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
     CreateDisplayOptions();
+    CreateNamingOptions();
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
     miMidiKeyboard = mnuOptions->addAction(tr("&MIDI Keyboard..."));
     miMidiKeyboard->setObjectName(QStringLiteral("miMidiKeyboard"));

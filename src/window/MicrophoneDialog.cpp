@@ -1,6 +1,6 @@
 #include "window/MicrophoneDialog.h"
 
-#include "quiz/Pitches.h"
+#include "quiz/NoteNaming.h"
 #include "sound/MicrophoneService.h"
 #include "window/HelpTopics.h"
 #include "window/InputDialogParts.h"
@@ -32,7 +32,7 @@ QString MicrophoneDialog::HeardText(int midiNote, double cents) {
                   .arg(std::abs(whole))
                   .arg(std::abs(whole) == 1 ? tr("cent") : tr("cents"),
                        whole > 0 ? tr("sharp") : tr("flat"));
-    return tr("%1 heard, %2").arg(PitchName(midiNote), off);
+    return tr("%1 heard, %2").arg(PitchName(midiNote, CurrentNoteNaming()), off);
 }
 
 MicrophoneDialog::MicrophoneDialog(MicrophoneService& microphone, const Choices& choices,

@@ -1,7 +1,7 @@
 #include "window/MidiKeyboardDialog.h"
 
 #include "midi/MidiKeyboard.h"
-#include "quiz/Pitches.h"
+#include "quiz/NoteNaming.h"
 #include "window/HelpTopics.h"
 #include "window/InputDialogParts.h"
 
@@ -35,7 +35,7 @@ MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()>
     connect(&m_midi, &MidiKeyboard::inputsChanged, this, &MidiKeyboardDialog::fillInputs, Qt::QueuedConnection);
     connect(&m_midi, &MidiKeyboard::connectionChanged, this, &MidiKeyboardDialog::fillInputs, Qt::QueuedConnection);
     connect(&m_midi, &MidiKeyboard::notePressed, this, [this](int note) {
-        m_received->setText(tr("%1 received").arg(PitchName(note)));
+        m_received->setText(tr("%1 received").arg(PitchName(note, CurrentNoteNaming())));
     });
     m_lookAgain.setInterval(LookAgainMs);
     connect(&m_lookAgain, &QTimer::timeout, this, &MidiKeyboardDialog::lookAgain);

@@ -113,6 +113,22 @@ LETTERS = {
         "....#########...",
         ".....#######....",
     ],
+    # The B under German names.
+    "H": [
+        "...##......##...",
+        "...##......##...",
+        "...##......##...",
+        "...##......##...",
+        "...##......##...",
+        "...##########...",
+        "...##########...",
+        "...##......##...",
+        "...##......##...",
+        "...##......##...",
+        "...##......##...",
+        "...##......##...",
+        "...##......##...",
+    ],
 }
 LETTER_TOP = 2
 
@@ -138,7 +154,8 @@ def embossed(mask_rows, top, ink):
 
 
 def letters(ink):
-    return [embossed(LETTERS[ch], LETTER_TOP, ink) for ch in "ABCDEFG"]
+    """A to G, then the H that German names give the B."""
+    return [embossed(LETTERS[ch], LETTER_TOP, ink) for ch in "ABCDEFGH"]
 
 
 def from_art(rows, palette):

@@ -90,7 +90,7 @@ QString Seconds(double ms, int answers) {
 // "2. E4: wrong, you answered D, 3.4 s": the note asked, what became of it,
 // what was answered instead and the time it took.
 QString AnswerLine(int number, const AnswerRow& answer) {
-    QString line = QStringLiteral("%1. %2: ").arg(number).arg(NoteName(answer.step));
+    QString line = QStringLiteral("%1. %2: ").arg(number).arg(NoteName(answer.step, CurrentNoteNaming()));
     switch (answer.verdict) {
     case AnswerVerdict::Right: line += QCoreApplication::translate("ProgressWindow", "right"); break;
     case AnswerVerdict::WrongLetter: line += QCoreApplication::translate("ProgressWindow", "wrong"); break;
@@ -98,7 +98,7 @@ QString AnswerLine(int number, const AnswerRow& answer) {
     case AnswerVerdict::OutOfTime: line += QCoreApplication::translate("ProgressWindow", "out of time"); break;
     }
     if (answer.verdict == AnswerVerdict::WrongLetter || answer.verdict == AnswerVerdict::WrongOctave)
-        if (const QString given = AnswerCodeName(answer.answerCode); !given.isEmpty())
+        if (const QString given = AnswerCodeName(answer.answerCode, CurrentNoteNaming()); !given.isEmpty())
             line += QCoreApplication::translate("ProgressWindow", ", you answered %1").arg(given);
     return line + QStringLiteral(", %1 s").arg(answer.answerMs / 1000.0, 0, 'f', 1);
 }
