@@ -38,6 +38,10 @@ install(TARGETS quavelet_record quavelet_progress quavelet_audio quavelet_midi
 
 # The installation folder: the program refuses to start when it is missing.
 install(FILES "${PROJECT_SOURCE_DIR}/assets/quavelet.html" DESTINATION "${QUAVELET_DATA_SUBDIR}")
+# The help in each language the program speaks.
+foreach(language IN LISTS QUAVELET_LANGUAGES)
+  install(FILES "${PROJECT_SOURCE_DIR}/assets/quavelet_${language}.html" DESTINATION "${QUAVELET_DATA_SUBDIR}")
+endforeach()
 
 set(QUAVELET_DESKTOP_FILE "${PROJECT_SOURCE_DIR}/assets/${QUAVELET_APP_ID}.desktop")
 set(QUAVELET_METAINFO_FILE "${PROJECT_SOURCE_DIR}/assets/${QUAVELET_APP_ID}.metainfo.xml")

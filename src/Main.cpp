@@ -7,6 +7,7 @@
 #include "help/HelpEngine.h"
 #include "quiz/RandomSource.h"
 #include "settings/SettingsStore.h"
+#include "shell/Translations.h"
 #include "staff/Artwork.h"
 
 #include <QCoreApplication>
@@ -118,6 +119,17 @@ void SaveSettings(ProgramSettings& settings) {
     settings.setProgramInteger(SettingsValue::SplashScreen, settings.ShowSplash ? 1 : 0);
 }
 
+QString HelpFileFor(const QString& folder, const QString& language) {
+    // "quavelet_de.html" beside the English file; a language whose help is
+    // missing is helped in English rather than not at all.
+    if (language != QLatin1String("en")) {
+        const QString translated = folder + QStringLiteral("quavelet_%1.html").arg(language);
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return folder + QStringLiteral("quavelet.html");
+}
+
 void MainModuleStart(const Services& services) {
     // Every window without an icon of its own (the help window, the boxes)
     // shows the program's icon in its title bar.
@@ -129,7 +141,7 @@ void MainModuleStart(const Services& services) {
         services.settings.Registry.emplace();
         LoadSettings(services.settings);
         LocateInstallDir(services.settings, services.startup, OwnInstallationFolder());
-        services.help.setHelpFile(services.startup.InstallDir + QStringLiteral("quavelet.html"));
+        services.help.setHelpFile(HelpFileFor(services.startup.InstallDir, Translations::language()));
     } catch (const StartupError& error) {
         services.boxes.plain(nullptr, error.message());
         services.startup.StartupFailed = true;

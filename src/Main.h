@@ -460,6 +460,9 @@ QString OwnInstallationFolder();
 // installation (ownFolder, ending in "/") holds the help file, that folder
 // is used and recorded as "Directory".
 void LocateInstallDir(ProgramSettings& settings, StartupState& startup, const QString& ownFolder);
+// The help file of a language ("de") in the installation folder (ending in
+// "/"): its own when installed, the English one otherwise.
+QString HelpFileFor(const QString& folder, const QString& language);
 // ShowSplash from "SplashScreen", true unless a stored integer says 0, and
 // PracticeWeakNotes from "PracticeWeakNotes" and SoundOn from "Sound", false
 // unless one says other than 0.
