@@ -11,7 +11,9 @@
 #include "shell/Services.h"
 
 #include <QColor>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QPair>
@@ -19,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -82,3 +86,21 @@ struct WindowFixture {
     StartupState startup;
     std::unique_ptr<TFormQuavelet> form;
 };
+
+// Runs a test on an offscreen screen as large as a 2560 x 1440 desktop, so
+// that zooms 2 and 3 fit it and 4 does not.
+template <typename Test>
+int RunOnWideScreen(int argc, char** argv) {
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 2560, "height": 1440,)"
+               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    QApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

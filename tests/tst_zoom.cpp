@@ -396,21 +396,6 @@ void TestZoom::aboutDialogAndHelpText() {
     QCOMPARE(help.window()->browser()->font().pointSize(), normal);
 }
 
-int main(int argc, char** argv) {
-    // The offscreen screen as large as a 2560 x 1440 desktop, so that zooms
-    // 2 and 3 fit it and 4 does not.
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 2560, "height": 1440,)"
-               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication application(argc, argv);
-    TestZoom test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return RunOnWideScreen<TestZoom>(argc, argv); }
 
 #include "tst_zoom.moc"
