@@ -65,13 +65,17 @@ std::vector<NameLabel> PianoNameLabels(const TKeyboardLayout& layout, int width,
         labels.push_back(label);
     }
     // A name too long for a key's width turns to read upward, on every key
-    // alike.
+    // alike, and takes the key's height down to its lower edge: the marker
+    // square then shows in place of its key's name.
     const QFontMetrics metrics(LabelFont(7));
     const bool upright = std::any_of(labels.begin(), labels.end(), [&](const NameLabel& label) {
         return metrics.horizontalAdvance(label.text) > label.rect.width();
     });
-    for (NameLabel& label : labels)
-        label.upright = upright;
+    if (upright)
+        for (NameLabel& label : labels) {
+            label.upright = true;
+            label.rect.setBottom(layout.WhiteHeight - 3);
+        }
     return labels;
 }
 

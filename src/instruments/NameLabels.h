@@ -22,7 +22,8 @@ struct NameLabel {
     int string = 0;           // the guitar's string and fret, 0 on the piano
     int fret = -1;
     bool plate = false;       // light letters on a dark plate (the guitar)
-    bool upright = false;     // turned to read upward, where a key is too narrow
+    bool upright = false;     // turned to read upward, where a key is too narrow;
+                              // it then shares its room with the marker square
 };
 
 std::vector<NameLabel> PianoNameLabels(const TKeyboardLayout& layout, int width, NoteNaming naming);

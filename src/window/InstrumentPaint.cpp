@@ -67,6 +67,10 @@ void TFormQuavelet::ShowSelection(bool show) {
     case TInputType::itNoteButtons:
         break;
     }
+    // A name gives way to its marker and comes back after it: the names are
+    // drawn afresh over the whole box, not only where the marker was.
+    if (FShowNoteNames)
+        pbxInstrument->update();
 }
 
 void TFormQuavelet::DrawFretColumn(int column, bool withMarker) {
@@ -80,9 +84,17 @@ void TFormQuavelet::pbxInstrumentOverlay(QPainter& painter, int zoom) {
     const NoteNaming naming = CurrentNoteNaming();
     const int width = pbxInstrument->designSize().width();
     switch (Session.inputType()) {
-    case TInputType::itPianoKeys:
-        DrawNameLabels(painter, PianoNameLabels(CurrentLayout(FLayout), width, naming), zoom);
+    case TInputType::itPianoKeys: {
+        // An upright name shares its room with the key's marker square,
+        // which shows in its place while the key is pointed at or held.
+        std::vector<NameLabel> labels = PianoNameLabels(CurrentLayout(FLayout), width, naming);
+        std::erase_if(labels, [this](const NameLabel& label) {
+            return label.upright && (label.step == FSelection ||
+                                     std::find(FHeldKeys.begin(), FHeldKeys.end(), label.step) != FHeldKeys.end());
+        });
+        DrawNameLabels(painter, labels, zoom);
         break;
+    }
     case TInputType::itGuitar: {
         // The marker of the position chosen shows in place of its name.
         std::vector<NameLabel> labels = GuitarNameLabels(width, naming);

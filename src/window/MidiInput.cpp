@@ -125,4 +125,7 @@ void TFormQuavelet::ShowHeldKeys() {
     for (const int key : keys)
         ShowPianoSelection(canvas, layout, key, true);
     FHeldKeys = std::move(keys);
+    // Upright names give way to the held keys' markers.
+    if (FShowNoteNames)
+        pbxInstrument->update();
 }
