@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AnswerCsv</name>
+    <message>
+        <source>the folder &quot;%1&quot; holds the record of quizzes itself, and nothing is written there. Choose another folder.</source>
+        <translation>Der Ordner „%1“ enthält die Aufzeichnung der Quiz selbst, und dort wird nichts geschrieben. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>the disk holding &quot;%1&quot; is full.</source>
+        <translation>Der Datenträger mit „%1“ ist voll.</translation>
+    </message>
+    <message>
+        <source>the export was stopped.</source>
+        <translation>Der Export wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The answers could not be written.</source>
+        <translation>Die Antworten ließen sich nicht schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureWorker</name>
+    <message>
+        <source>Microphone is off: no audio input was found</source>
+        <translation>Mikrofon aus: kein Audioeingang gefunden</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input refused the sound format</source>
+        <translation>Mikrofon aus: Der Audioeingang lehnt das Tonformat ab</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input could not be opened</source>
+        <translation>Mikrofon aus: Der Audioeingang ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input went away</source>
+        <translation>Mikrofon aus: Der Audioeingang ist verschwunden</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input &quot;%1&quot; was not found</source>
+        <translation>Mikrofon aus: Audioeingang „%1“ nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>its markup is nested more than %1 levels deep</source>
+        <translation>ihre Auszeichnungen sind mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>sie ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>sie ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>it holds no sections of help</source>
+        <translation>sie enthält keine Hilfeabschnitte</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Quavelet Help</source>
@@ -223,6 +288,32 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>the file &quot;%1&quot; is missing</source>
+        <translation>Die Datei „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no interface version; this program needs %2</source>
+        <translation>„%1“ nennt keine Schnittstellenversion; dieses Programm braucht %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is built for %2; this program needs %3</source>
+        <translation>„%1“ ist für %2 gebaut; dieses Programm braucht %3</translation>
+    </message>
+</context>
+<context>
+    <name>NoteAccuracy</name>
+    <message>
+        <source>not asked yet</source>
+        <translation>noch nicht abgefragt</translation>
+    </message>
+    <message>
+        <source>too few answers yet</source>
+        <translation>noch zu wenige Antworten</translation>
+    </message>
+</context>
+<context>
     <name>NoteNaming</name>
     <message>
         <source>La</source>
@@ -290,6 +381,10 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>few</source>
+        <translation>wenige</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1191,25 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
         <translation>Die Notennamen auf Tasten und Bünde schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>ToneWorker</name>
+    <message>
+        <source>Sound is off: no sound device was found</source>
+        <translation>Ton aus: kein Audiogerät gefunden</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device refused the sound format</source>
+        <translation>Ton aus: Das Audiogerät lehnt das Tonformat ab</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device could not be opened</source>
+        <translation>Ton aus: Das Audiogerät ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device went away</source>
+        <translation>Ton aus: Das Audiogerät ist verschwunden</translation>
     </message>
 </context>
 </TS>

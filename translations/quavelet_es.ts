@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AnswerCsv</name>
+    <message>
+        <source>the folder &quot;%1&quot; holds the record of quizzes itself, and nothing is written there. Choose another folder.</source>
+        <translation>la carpeta «%1» guarda el propio registro de quizzes, y no se escribe nada en ella. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>the disk holding &quot;%1&quot; is full.</source>
+        <translation>el disco que contiene «%1» está lleno.</translation>
+    </message>
+    <message>
+        <source>the export was stopped.</source>
+        <translation>la exportación se detuvo.</translation>
+    </message>
+    <message>
+        <source>The answers could not be written.</source>
+        <translation>No se pudieron escribir las respuestas.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureWorker</name>
+    <message>
+        <source>Microphone is off: no audio input was found</source>
+        <translation>Micrófono apagado: no se encontró ninguna entrada de audio</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input refused the sound format</source>
+        <translation>Micrófono apagado: la entrada de audio rechazó el formato de sonido</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input could not be opened</source>
+        <translation>Micrófono apagado: no se pudo abrir la entrada de audio</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input went away</source>
+        <translation>Micrófono apagado: la entrada de audio desapareció</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input &quot;%1&quot; was not found</source>
+        <translation>Micrófono apagado: no se encontró la entrada de audio «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>its markup is nested more than %1 levels deep</source>
+        <translation>su marcado está anidado en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>no se pudo abrir</translation>
+    </message>
+    <message>
+        <source>it holds no sections of help</source>
+        <translation>no contiene ninguna sección de ayuda</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Quavelet Help</source>
@@ -223,6 +288,32 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>the file &quot;%1&quot; is missing</source>
+        <translation>falta el archivo «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no interface version; this program needs %2</source>
+        <translation>«%1» no indica ninguna versión de interfaz; este programa necesita %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is built for %2; this program needs %3</source>
+        <translation>«%1» está hecho para %2; este programa necesita %3</translation>
+    </message>
+</context>
+<context>
+    <name>NoteAccuracy</name>
+    <message>
+        <source>not asked yet</source>
+        <translation>aún no preguntada</translation>
+    </message>
+    <message>
+        <source>too few answers yet</source>
+        <translation>aún muy pocas respuestas</translation>
+    </message>
+</context>
+<context>
     <name>NoteNaming</name>
     <message>
         <source>La</source>
@@ -290,6 +381,10 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>few</source>
+        <translation>pocas</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1191,25 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
         <translation>Escribir los nombres en teclas y trastes</translation>
+    </message>
+</context>
+<context>
+    <name>ToneWorker</name>
+    <message>
+        <source>Sound is off: no sound device was found</source>
+        <translation>Sonido apagado: no se encontró ningún dispositivo de sonido</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device refused the sound format</source>
+        <translation>Sonido apagado: el dispositivo de sonido rechazó el formato</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device could not be opened</source>
+        <translation>Sonido apagado: no se pudo abrir el dispositivo de sonido</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device went away</source>
+        <translation>Sonido apagado: el dispositivo de sonido desapareció</translation>
     </message>
 </context>
 </TS>

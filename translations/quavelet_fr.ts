@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AnswerCsv</name>
+    <message>
+        <source>the folder &quot;%1&quot; holds the record of quizzes itself, and nothing is written there. Choose another folder.</source>
+        <translation>le dossier « %1 » contient lui-même l’historique des quiz, et rien n’y est écrit. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>the disk holding &quot;%1&quot; is full.</source>
+        <translation>le disque contenant « %1 » est plein.</translation>
+    </message>
+    <message>
+        <source>the export was stopped.</source>
+        <translation>l’exportation a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The answers could not be written.</source>
+        <translation>Les réponses n’ont pas pu être écrites.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureWorker</name>
+    <message>
+        <source>Microphone is off: no audio input was found</source>
+        <translation>Microphone coupé : aucune entrée audio trouvée</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input refused the sound format</source>
+        <translation>Microphone coupé : l’entrée audio refuse le format du son</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input could not be opened</source>
+        <translation>Microphone coupé : l’entrée audio n’a pas pu être ouverte</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input went away</source>
+        <translation>Microphone coupé : l’entrée audio a disparu</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input &quot;%1&quot; was not found</source>
+        <translation>Microphone coupé : entrée audio « %1 » introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>its markup is nested more than %1 levels deep</source>
+        <translation>son balisage est imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>il dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>il n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>it holds no sections of help</source>
+        <translation>il ne contient aucune section d’aide</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Quavelet Help</source>
@@ -223,6 +288,32 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>the file &quot;%1&quot; is missing</source>
+        <translation>le fichier « %1 » est absent</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no interface version; this program needs %2</source>
+        <translation>« %1 » n’indique aucune version d’interface ; ce programme a besoin de %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is built for %2; this program needs %3</source>
+        <translation>« %1 » est construit pour %2 ; ce programme a besoin de %3</translation>
+    </message>
+</context>
+<context>
+    <name>NoteAccuracy</name>
+    <message>
+        <source>not asked yet</source>
+        <translation>pas encore demandée</translation>
+    </message>
+    <message>
+        <source>too few answers yet</source>
+        <translation>trop peu de réponses</translation>
+    </message>
+</context>
+<context>
     <name>NoteNaming</name>
     <message>
         <source>La</source>
@@ -290,6 +381,10 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>few</source>
+        <translation>peu</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1191,25 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
         <translation>Écrire le nom des notes sur l’instrument</translation>
+    </message>
+</context>
+<context>
+    <name>ToneWorker</name>
+    <message>
+        <source>Sound is off: no sound device was found</source>
+        <translation>Son coupé : aucun périphérique audio trouvé</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device refused the sound format</source>
+        <translation>Son coupé : le périphérique audio refuse le format du son</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device could not be opened</source>
+        <translation>Son coupé : le périphérique audio n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device went away</source>
+        <translation>Son coupé : le périphérique audio a disparu</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,71 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AnswerCsv</name>
+    <message>
+        <source>the folder &quot;%1&quot; holds the record of quizzes itself, and nothing is written there. Choose another folder.</source>
+        <translation>la cartella «%1» contiene l’archivio stesso dei quiz, e lì non viene scritto nulla. Scegli un’altra cartella.</translation>
+    </message>
+    <message>
+        <source>the disk holding &quot;%1&quot; is full.</source>
+        <translation>il disco che contiene «%1» è pieno.</translation>
+    </message>
+    <message>
+        <source>the export was stopped.</source>
+        <translation>l’esportazione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The answers could not be written.</source>
+        <translation>Non è stato possibile scrivere le risposte.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureWorker</name>
+    <message>
+        <source>Microphone is off: no audio input was found</source>
+        <translation>Microfono spento: nessun ingresso audio trovato</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input refused the sound format</source>
+        <translation>Microfono spento: l’ingresso audio ha rifiutato il formato del suono</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input could not be opened</source>
+        <translation>Microfono spento: non è stato possibile aprire l’ingresso audio</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input went away</source>
+        <translation>Microfono spento: l’ingresso audio è scomparso</translation>
+    </message>
+    <message>
+        <source>Microphone is off: the audio input &quot;%1&quot; was not found</source>
+        <translation>Microfono spento: ingresso audio «%1» non trovato</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>its markup is nested more than %1 levels deep</source>
+        <translation>il suo markup è annidato per più di %1 livelli</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>è più grande di %1 MB</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>non è stato possibile aprirlo</translation>
+    </message>
+    <message>
+        <source>it holds no sections of help</source>
+        <translation>non contiene sezioni di aiuto</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Quavelet Help</source>
@@ -223,6 +288,32 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     </message>
 </context>
 <context>
+    <name>ModuleLoader</name>
+    <message>
+        <source>the file &quot;%1&quot; is missing</source>
+        <translation>manca il file «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no interface version; this program needs %2</source>
+        <translation>«%1» non indica alcuna versione d’interfaccia; questo programma richiede %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is built for %2; this program needs %3</source>
+        <translation>«%1» è compilato per %2; questo programma richiede %3</translation>
+    </message>
+</context>
+<context>
+    <name>NoteAccuracy</name>
+    <message>
+        <source>not asked yet</source>
+        <translation>non ancora chiesta</translation>
+    </message>
+    <message>
+        <source>too few answers yet</source>
+        <translation>ancora troppo poche risposte</translation>
+    </message>
+</context>
+<context>
     <name>NoteNaming</name>
     <message>
         <source>La</source>
@@ -290,6 +381,10 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>few</source>
+        <translation>poche</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1191,25 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
         <translation>Scrivi i nomi delle note sullo strumento</translation>
+    </message>
+</context>
+<context>
+    <name>ToneWorker</name>
+    <message>
+        <source>Sound is off: no sound device was found</source>
+        <translation>Suono spento: nessun dispositivo audio trovato</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device refused the sound format</source>
+        <translation>Suono spento: il dispositivo audio ha rifiutato il formato</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device could not be opened</source>
+        <translation>Suono spento: non è stato possibile aprire il dispositivo audio</translation>
+    </message>
+    <message>
+        <source>Sound is off: the sound device went away</source>
+        <translation>Suono spento: il dispositivo audio è scomparso</translation>
     </message>
 </context>
 </TS>

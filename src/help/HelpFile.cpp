@@ -2,6 +2,7 @@
 
 #include "shell/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
@@ -124,7 +125,7 @@ HelpFile::Section readSection(QXmlStreamReader& xml, const QXmlStreamAttributes&
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (++depth > HelpFile::MaxDepth) {
-                xml.raiseError(QStringLiteral("its markup is nested more than %1 levels deep").arg(HelpFile::MaxDepth));
+                xml.raiseError(QCoreApplication::translate("HelpFile", "its markup is nested more than %1 levels deep").arg(HelpFile::MaxDepth));
                 return section;
             }
             const QStringView name = xml.name();
@@ -176,18 +177,18 @@ HelpFile::Status HelpFile::load(const QString& path) {
     // Looked at before it is opened: a named pipe or a device in its place
     // would never end.
     if (!info.isFile()) {
-        m_error = QStringLiteral("it is not a regular file");
+        m_error = QCoreApplication::translate("HelpFile", "it is not a regular file");
         m_status = Status::Unreadable;
         return m_status;
     }
     if (info.size() > MaxFileSize) {
-        m_error = QStringLiteral("it is larger than %1 MB").arg(MaxFileSize / (1024 * 1024));
+        m_error = QCoreApplication::translate("HelpFile", "it is larger than %1 MB").arg(MaxFileSize / (1024 * 1024));
         m_status = Status::Unreadable;
         return m_status;
     }
     const std::optional<QByteArray> bytes = ReadRegularFile(path, MaxFileSize);
     if (!bytes) {
-        m_error = QStringLiteral("it could not be opened");
+        m_error = QCoreApplication::translate("HelpFile", "it could not be opened");
         m_status = Status::Unreadable;
         return m_status;
     }
@@ -226,7 +227,7 @@ HelpFile::Status HelpFile::load(const QString& path) {
         m_styleSheet.clear();
         m_status = Status::Unreadable;
     } else if (m_sections.empty()) {
-        m_error = QStringLiteral("it holds no sections of help");
+        m_error = QCoreApplication::translate("HelpFile", "it holds no sections of help");
         m_status = Status::Unreadable;
     } else {
         m_status = Status::Loaded;

@@ -2,6 +2,7 @@
 
 #include "modules/ModuleInterface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -37,7 +38,7 @@ ModuleEntry ModuleLoader::loadFile(const QString& path, const char* interfaceId,
     // carry the module's name.
     if (!QFileInfo(path).isFile()) {
         result.failure = ModuleEntry::Failure::Missing;
-        result.whyNot = QStringLiteral("the file \"%1\" is missing").arg(shown);
+        result.whyNot = QCoreApplication::translate("ModuleLoader", "the file \"%1\" is missing").arg(shown);
         return result;
     }
     QLibrary library(path);
@@ -55,9 +56,9 @@ ModuleEntry ModuleLoader::loadFile(const QString& path, const char* interfaceId,
         library.unload();
         result.failure = ModuleEntry::Failure::OtherVersion;
         result.whyNot = found.isEmpty()
-                            ? QStringLiteral("\"%1\" names no interface version; this program needs %2")
+                            ? QCoreApplication::translate("ModuleLoader", "\"%1\" names no interface version; this program needs %2")
                                   .arg(shown, QString::fromLatin1(interfaceId))
-                            : QStringLiteral("\"%1\" is built for %2; this program needs %3")
+                            : QCoreApplication::translate("ModuleLoader", "\"%1\" is built for %2; this program needs %3")
                                   .arg(shown, QString::fromLatin1(found), QString::fromLatin1(interfaceId));
         return result;
     }

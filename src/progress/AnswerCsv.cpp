@@ -3,6 +3,7 @@
 #include "progress/NoteNames.h"
 #include "record/QuizRecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -158,8 +159,9 @@ QString ExportRefusal(const QuizRecord& record, const QString& path) {
     const QString recordFolder = QFileInfo(recordFile).absoluteDir().canonicalPath();
     const QString targetFolder = target.absoluteDir().canonicalPath();
     const QString resolved = target.exists() ? QFileInfo(target.canonicalFilePath()).absolutePath() : targetFolder;
-    const QString refusal = QStringLiteral("the folder \"%1\" holds the record of quizzes itself, and nothing is "
-                                           "written there. Choose another folder.")
+    const QString refusal = QCoreApplication::translate("AnswerCsv",
+                                                        "the folder \"%1\" holds the record of quizzes itself, and "
+                                                        "nothing is written there. Choose another folder.")
                                 .arg(QDir::toNativeSeparators(recordFolder));
     if (!recordFolder.isEmpty() && (targetFolder == recordFolder || resolved == recordFolder))
         return refusal;
@@ -184,7 +186,7 @@ QString ExportAnswersCsv(const QuizRecord& record, const QString& path, const Cs
         const QStorageInfo disk(folder);
         const bool full = disk.isValid() && disk.bytesAvailable() < FullDiskBytes;
         const QString why =
-            full ? QStringLiteral("the disk holding \"%1\" is full.").arg(QDir::toNativeSeparators(folder)) : error;
+            full ? QCoreApplication::translate("AnswerCsv", "the disk holding \"%1\" is full.").arg(QDir::toNativeSeparators(folder)) : error;
         file.cancelWriting();
         return why;
     };
@@ -192,9 +194,9 @@ QString ExportAnswersCsv(const QuizRecord& record, const QString& path, const Cs
     if (!WriteAnswersCsv(record, file, &error, progress)) {
         if (error.isEmpty() && progress) {
             file.cancelWriting();
-            return QStringLiteral("the export was stopped.");
+            return QCoreApplication::translate("AnswerCsv", "the export was stopped.");
         }
-        return failure(error.isEmpty() ? QStringLiteral("The answers could not be written.") : error);
+        return failure(error.isEmpty() ? QCoreApplication::translate("AnswerCsv", "The answers could not be written.") : error);
     }
     // Everything is written out before the file takes the name, so that
     // the last buffer's failure is seen here.

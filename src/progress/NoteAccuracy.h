@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -27,12 +28,12 @@ inline constexpr std::array<AccuracyBand, 4> AccuracyBands = {{
     {0, qRgb(170, 30, 0), "under 50%"},
 }};
 inline constexpr QRgb NotAskedColour = qRgb(175, 175, 180);
-inline constexpr char NotAskedName[] = "not asked yet";
+inline constexpr char NotAskedName[] = QT_TRANSLATE_NOOP("NoteAccuracy", "not asked yet");
 // One miss in one answer says little about a note: fewer answers than
 // this are shown as too few to judge, not as a band.
 inline constexpr int FewestAnswersToJudge = 3;
 inline constexpr QRgb TooFewColour = qRgb(95, 95, 105);
-inline constexpr char TooFewName[] = "too few answers yet";
+inline constexpr char TooFewName[] = QT_TRANSLATE_NOOP("NoteAccuracy", "too few answers yet");
 
 // The colour of a note answered `right` times out of `asked`; integer
 // percentages, so that 89.9% is not shown as 90%.

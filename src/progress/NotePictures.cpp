@@ -200,7 +200,7 @@ QString PercentLabel(const NoteStats& stats) {
     if (stats.asked <= 0)
         return QStringLiteral("-");
     if (stats.asked < FewestAnswersToJudge)
-        return QStringLiteral("few");
+        return QCoreApplication::translate("NotePictures", "few");
     return QStringLiteral("%1%").arg(WholePercent(stats.right, stats.asked));
 }
 

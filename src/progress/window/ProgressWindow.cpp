@@ -8,28 +8,28 @@
 #include "quiz/QuizRules.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDynamicPropertyChangeEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QKeyEvent>
-#include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStatusTipEvent>
 #include <QStandardPaths>
+#include <QStatusTipEvent>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -226,8 +226,8 @@ void ProgressWindow::buildControls() {
     legend->addWidget(new QLabel(tr("Answered right:"), notesPage));
     for (const AccuracyBand& band : AccuracyBands)
         legend->addWidget(LegendEntry(QColor(band.colour), QString::fromLatin1(band.name), notesPage));
-    legend->addWidget(LegendEntry(QColor(TooFewColour), QString::fromLatin1(TooFewName), notesPage));
-    legend->addWidget(LegendEntry(QColor(NotAskedColour), QString::fromLatin1(NotAskedName), notesPage));
+    legend->addWidget(LegendEntry(QColor(TooFewColour), QCoreApplication::translate("NoteAccuracy", TooFewName), notesPage));
+    legend->addWidget(LegendEntry(QColor(NotAskedColour), QCoreApplication::translate("NoteAccuracy", NotAskedName), notesPage));
     legend->addStretch();
     notes->addLayout(legend);
     notes->addWidget(new QLabel(tr("Rest the pointer on a note to see how it went."), notesPage));

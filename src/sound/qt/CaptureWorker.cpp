@@ -1,6 +1,7 @@
 #include "sound/qt/CaptureWorker.h"
 
 #include <QAudioSource>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -15,13 +16,18 @@ constexpr qint64 SourceBufferMicroseconds = 20000;
 constexpr int LevelsPerSecond = 20;
 constexpr int WatchIntervalMs = 1000;
 
-const QString NoInput = QStringLiteral("Microphone is off: no audio input was found");
-const QString FormatRefused = QStringLiteral("Microphone is off: the audio input refused the sound format");
-const QString NotOpened = QStringLiteral("Microphone is off: the audio input could not be opened");
-const QString WentAway = QStringLiteral("Microphone is off: the audio input went away");
+// Told in the player's language when they happen.
+const char* const NoInput = QT_TRANSLATE_NOOP("CaptureWorker", "Microphone is off: no audio input was found");
+const char* const FormatRefused =
+    QT_TRANSLATE_NOOP("CaptureWorker", "Microphone is off: the audio input refused the sound format");
+const char* const NotOpened = QT_TRANSLATE_NOOP("CaptureWorker", "Microphone is off: the audio input could not be opened");
+const char* const WentAway = QT_TRANSLATE_NOOP("CaptureWorker", "Microphone is off: the audio input went away");
+
+QString Told(const char* reason) { return QCoreApplication::translate("CaptureWorker", reason); }
 
 QString NotFound(const QString& name) {
-    return QStringLiteral("Microphone is off: the audio input \"%1\" was not found").arg(name);
+    return QCoreApplication::translate("CaptureWorker", "Microphone is off: the audio input \"%1\" was not found")
+        .arg(name);
 }
 
 bool Readable(const QAudioFormat& format) {
@@ -97,7 +103,7 @@ void CaptureWorker::watchInputs() {
     // server would move the capture to another input, which the player
     // never chose.
     if (m_source && !present)
-        fail(WentAway, true);
+        fail(Told(WentAway), true);
     // The input chosen is back.
     else if (!m_source && !returned.isNull())
         open(m_wanted);
@@ -131,7 +137,7 @@ void CaptureWorker::open(const QString& inputName) {
             }
     }
     if (device.isNull())
-        return fail(inputName.isEmpty() ? NoInput : NotFound(inputName), true);
+        return fail(inputName.isEmpty() ? Told(NoInput) : NotFound(inputName), true);
     // Mono floats are what the listener wants; a device that cannot give
     // them gives its own format, turned into them here.
     QAudioFormat format;
@@ -141,12 +147,12 @@ void CaptureWorker::open(const QString& inputName) {
     if (!device.isFormatSupported(format))
         format = device.preferredFormat();
     if (!Readable(format) || !device.isFormatSupported(format))
-        return fail(FormatRefused, false);
+        return fail(Told(FormatRefused), false);
     m_source = std::make_unique<QAudioSource>(device, format);
     m_source->setBufferSize(format.bytesForDuration(SourceBufferMicroseconds));
     m_device = m_source->start();
     if (!m_device || m_source->error() != QAudio::NoError)
-        return fail(NotOpened, false);
+        return fail(Told(NotOpened), false);
     connect(m_device, &QIODevice::readyRead, this, [this] { readAvailable(); });
     // Queued: the source is let go of outside its own signal.
     connect(m_source.get(), &QAudioSource::stateChanged, this, [this] { sourceStateChanged(); },
@@ -207,7 +213,7 @@ void CaptureWorker::sourceStateChanged() {
     const QAudio::Error error = m_source->error();
     if (error == QAudio::FatalError || error == QAudio::IOError || error == QAudio::OpenError ||
         m_source->state() == QAudio::StoppedState)
-        fail(WentAway, true);
+        fail(Told(WentAway), true);
 }
 
 void CaptureWorker::readAvailable() {

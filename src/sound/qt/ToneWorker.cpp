@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -18,10 +19,13 @@ constexpr qint64 DeviceBufferMicroseconds = 40000;
 constexpr int FeedIntervalMs = 10;
 constexpr qint64 HeadroomMicroseconds = 5000;
 
-const QString NoDevice = QStringLiteral("Sound is off: no sound device was found");
-const QString FormatRefused = QStringLiteral("Sound is off: the sound device refused the sound format");
-const QString NotOpened = QStringLiteral("Sound is off: the sound device could not be opened");
-const QString WentAway = QStringLiteral("Sound is off: the sound device went away");
+// Told in the player's language when they happen.
+const char* const NoDevice = QT_TRANSLATE_NOOP("ToneWorker", "Sound is off: no sound device was found");
+const char* const FormatRefused = QT_TRANSLATE_NOOP("ToneWorker", "Sound is off: the sound device refused the sound format");
+const char* const NotOpened = QT_TRANSLATE_NOOP("ToneWorker", "Sound is off: the sound device could not be opened");
+const char* const WentAway = QT_TRANSLATE_NOOP("ToneWorker", "Sound is off: the sound device went away");
+
+QString Told(const char* reason) { return QCoreApplication::translate("ToneWorker", reason); }
 
 bool Writable(const QAudioFormat& format) {
     return format.isValid() && format.sampleRate() >= 8000 && format.channelCount() >= 1 &&
@@ -74,7 +78,7 @@ void ToneWorker::open() {
     close();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        return fail(NoDevice);
+        return fail(Told(NoDevice));
     // The device's own format spares the server a conversion; one it cannot
     // describe is replaced by a plain one.
     QAudioFormat format = device.preferredFormat();
@@ -84,12 +88,12 @@ void ToneWorker::open() {
         format.setSampleFormat(QAudioFormat::Int16);
     }
     if (!device.isFormatSupported(format))
-        return fail(FormatRefused);
+        return fail(Told(FormatRefused));
     m_sink = std::make_unique<QAudioSink>(device, format);
     m_sink->setBufferSize(format.bytesForDuration(DeviceBufferMicroseconds));
     m_device = m_sink->start();
     if (!m_device || m_sink->error() != QAudio::NoError)
-        return fail(NotOpened);
+        return fail(Told(NotOpened));
     // Queued: the sink is let go of outside its own signal.
     connect(m_sink.get(), &QAudioSink::stateChanged, this, [this] { sinkStateChanged(); }, Qt::QueuedConnection);
     m_format = format;
@@ -123,7 +127,7 @@ void ToneWorker::sinkStateChanged() {
     const QAudio::Error error = m_sink->error();
     if (m_sink->state() == QAudio::StoppedState || error == QAudio::FatalError || error == QAudio::IOError ||
         error == QAudio::OpenError)
-        fail(WentAway);
+        fail(Told(WentAway));
 }
 
 void ToneWorker::play(double frequency) {
@@ -168,7 +172,7 @@ void ToneWorker::feed() {
     m_mixer->render(m_mono.data(), m_mono.size());
     Encode(m_mono, m_mono.size(), m_format, m_bytes);
     if (m_device->write(m_bytes) < 0 || m_sink->error() == QAudio::IOError) {
-        fail(WentAway);
+        fail(Told(WentAway));
         return;
     }
     if (m_toneUnwritten) {
