@@ -140,6 +140,12 @@ void MainModuleStart(const Services& services) {
         Cursors::registerCursor(Cursors::HandCursorNumber, HandPointCursor());
         services.settings.Registry.emplace();
         LoadSettings(services.settings);
+        // A language the player chose takes the desktop's place before any
+        // window is made.
+        if (const std::optional<SettingsKey> program = services.settings.Registry->openProgramKey())
+            if (const QString language = program->readString(SettingsValue::Language).value_or(QString());
+                !language.isEmpty())
+                Translations::use(language);
         LocateInstallDir(services.settings, services.startup, OwnInstallationFolder());
         services.help.setHelpFile(HelpFileFor(services.startup.InstallDir, Translations::language()));
     } catch (const StartupError& error) {

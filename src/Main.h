@@ -182,7 +182,11 @@ public:
     int Zoom() const { return FZoom; }
     static constexpr int MaxZoom = 4;
 
-    // --- Note naming and names on the instruments ----------------------------
+    // --- Language, note naming and names on the instruments -----------------
+    // The window's own texts and hints, in the language installed and
+    // following a change of it.
+    static void WindowText(QObject* control, const char* source, const QString& arg = QString());
+    static void WindowHint(QObject* control, const char* source, const QString& arg = QString());
     // Names the notes this way on the buttons, in verdicts and wherever a
     // note is named, and types them with its keys; remembered when asked.
     // Ignored during a quiz, whose keys stay those it began with.
@@ -191,6 +195,11 @@ public:
     // and marks middle C on the single octave; remembered when asked.
     void SetShowNoteNames(bool on, bool remember = true);
     bool ShowNoteNames() const { return FShowNoteNames; }
+    // Shows the program's texts in this language ("de"), or in the
+    // desktop's when empty, at once, and remembers it. Ignored during a quiz.
+    void SetLanguage(const QString& language);
+    // The language the player chose, empty for the desktop's.
+    QString ChosenLanguage() const;
 
     // --- MIDI keyboard -------------------------------------------------------
     // Opens the MIDI keyboard dialog, starting MIDI input on first use.
@@ -344,6 +353,9 @@ public:
     QAction* actZoomOut = nullptr;
     // The note naming entries (English, German, fixed do) and the names on
     // the instruments.
+    QMenu* mnuLanguage = nullptr;
+    // The desktop's language first, then each language the program speaks.
+    std::vector<QAction*> miLanguage;
     QMenu* mnuNoteNaming = nullptr;
     QAction* miNoteNaming[NoteNamingCount] = {};
     QAction* miShowNoteNames = nullptr;
@@ -380,8 +392,15 @@ private:
     void ZoomPictures();
     // The letter buttons' pictures in the naming in use at the window's zoom.
     void ApplyNoteButtonPictures();
-    // The note naming and names entries of the Options menu.
+    // The language entries of the Options menu, and the note naming and
+    // names entries.
+    void CreateLanguageOptions();
     void CreateNamingOptions();
+    // The language entries' marks and enabled states.
+    void ApplyLanguageOptionStates();
+    // Every text of the window, and the About dialog and help file, in the
+    // language just installed.
+    void RetranslateWindow();
     // The naming and names kept in the settings; the language's naming
     // while the player has chosen none.
     void ApplyStoredNamingOptions();

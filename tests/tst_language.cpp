@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "TestSupport.h"
+#include "settings/SettingsStore.h"
 #include "shell/Translations.h"
 #include "window/HintBar.h"
 #include "window/WindowParts.h"
@@ -15,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void translatedWindow();
     void translatedTextsFit_data();
     void translatedTextsFit();
+    void languageMenuAppliesAtOnce();
+    void chosenLanguageIsUsedAtStart();
 
 private:
     static QList<QTranslator*> installedTranslators() { return qApp->findChildren<QTranslator*>(); }
@@ -185,6 +189,100 @@ void TestLanguage::translatedTextsFit() {
     const int closeWidth = QFontMetrics(button->font()).horizontalAdvance(close);
     QVERIFY2(closeWidth <= room,
              qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels").arg(close).arg(closeWidth).arg(room)));
+}
+
+namespace {
+// A window over a settings store of its own, so that choices are kept.
+struct StoredWindow {
+    explicit StoredWindow(const QString& folder) {
+        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
+        fixture.form.reset();
+        fixture.settings.Registry.emplace();
+        fixture.form = std::make_unique<TFormQuavelet>(fixture.services());
+    }
+    TFormQuavelet* form() const { return fixture.form.get(); }
+    QString stored(const QString& name) const {
+        return fixture.settings.Registry->openProgramKey()->readString(name).value_or(QStringLiteral("(none)"));
+    }
+    WindowFixture fixture;
+};
+
+QString StaffHint(TFormQuavelet* form) { return HintOf(form->pbxStaff); }
+} // namespace
+
+// Choosing a language from the menu turns the open window's texts, its
+// note naming while none was chosen, and its help file to it at once, and
+// is remembered; the desktop's language comes back the same way. A quiz
+// keeps its language.
+void TestLanguage::languageMenuAppliesAtOnce() {
+    QTemporaryDir folder;
+    StoredWindow window(folder.path());
+    TFormQuavelet* form = window.form();
+    window.fixture.startup.InstallDir = QStringLiteral(QUAVELET_SOURCE_ASSETS "/");
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QAction* german = form->findChild<QAction*>(QStringLiteral("miLanguage_de"));
+    QAction* desktop = form->findChild<QAction*>(QStringLiteral("miDesktopLanguage"));
+    QVERIFY(german && desktop);
+    QVERIFY(desktop->isChecked());
+    QCOMPARE(german->text(), QStringLiteral("Deutsch"));
+
+    german->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(form->mnuGame->title(), QStringLiteral("&Spiel"));
+    QCOMPARE(form->miBeginQuiz->text(), QStringLiteral("Quiz &beginnen"));
+    QCOMPARE(form->actBeginQuiz->text(), QStringLiteral("Quiz &beginnen"));
+    QCOMPARE(form->lblLevel->text(), QStringLiteral("Stufe 1"));
+    QCOMPARE(StaffHint(form), QStringLiteral("Hier erscheinen die Noten des Quiz"));
+    QCOMPARE(form->mnuLanguage->title(), QStringLiteral("&Sprache"));
+    QCOMPARE(form->cmdClose->text(), QCoreApplication::translate("TFormQuavelet", "Close"));
+    QVERIFY(form->cmdClose->text() != QStringLiteral("Close"));
+    QCOMPARE(CurrentNoteNaming(), NoteNaming::German);
+    QCOMPARE(window.fixture.help.helpFile(), QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet_de.html"));
+    QCOMPARE(window.stored(SettingsValue::Language), QStringLiteral("de"));
+    QVERIFY(german->isChecked());
+    // Later levels are named in the new language too.
+    form->SetLevel(3);
+    QCOMPARE(form->lblLevel->text(), QStringLiteral("Stufe 3"));
+
+    // A naming the player chose stays through a change of language.
+    form->SetNoteNaming(NoteNaming::FixedDo);
+    desktop->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(form->mnuGame->title(), QStringLiteral("&Game"));
+    QCOMPARE(form->lblLevel->text(), QStringLiteral("Level 3"));
+    QCOMPARE(StaffHint(form), QStringLiteral("The notes in the quiz are displayed in this area"));
+    QCOMPARE(CurrentNoteNaming(), NoteNaming::FixedDo);
+    QCOMPARE(window.fixture.help.helpFile(), QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet.html"));
+    QCOMPARE(window.stored(SettingsValue::Language), QString());
+    QVERIFY(desktop->isChecked());
+
+    form->actBeginClick();
+    QVERIFY(!german->isEnabled());
+    form->SetLanguage(QStringLiteral("de"));
+    QCoreApplication::processEvents();
+    QCOMPARE(form->mnuGame->title(), QStringLiteral("&Game"));
+    form->actEndClick();
+    QVERIFY(german->isEnabled());
+}
+
+// A language chosen before is installed at the next start, before the
+// window is made.
+void TestLanguage::chosenLanguageIsUsedAtStart() {
+    QTemporaryDir folder;
+    {
+        StoredWindow window(folder.path());
+        window.form()->SetLanguage(QStringLiteral("fr"));
+    }
+    QVERIFY(Translations::use(QString()) == false);
+    StoredWindow window(folder.path());
+    window.fixture.form.reset();
+    MainModuleStart(window.fixture.services());
+    window.fixture.form = std::make_unique<TFormQuavelet>(window.fixture.services());
+    QCOMPARE(window.form()->mnuGame->title(), QStringLiteral("&Jeu"));
+    QCOMPARE(Translations::language(), QStringLiteral("fr"));
+    QCOMPARE(CurrentNoteNaming(), NoteNaming::FixedDo);
+    QVERIFY(window.form()->findChild<QAction*>(QStringLiteral("miLanguage_fr"))->isChecked());
 }
 
 QTEST_MAIN(TestLanguage)

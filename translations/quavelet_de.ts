@@ -1045,10 +1045,6 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
         <translation>Stufe wählen, dann das Quiz beginnen</translation>
     </message>
     <message>
-        <source>Level 12</source>
-        <translation>Stufe 12</translation>
-    </message>
-    <message>
         <source>Your score is shown here during and after a quiz</source>
         <translation>Ihre Punkte während und nach dem Quiz</translation>
     </message>
@@ -1191,6 +1187,26 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
         <translation>Die Notennamen auf Tasten und Bünde schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Choose the language of Quavelet&apos;s texts</source>
+        <translation>Die Sprache von Quavelet wählen</translation>
+    </message>
+    <message>
+        <source>Show Quavelet&apos;s texts in this language</source>
+        <translation>Quavelet in dieser Sprache zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop Language</source>
+        <translation>&amp;Desktop-Sprache</translation>
+    </message>
+    <message>
+        <source>Show Quavelet&apos;s texts in the desktop&apos;s language</source>
+        <translation>Quavelet in der Sprache des Desktops zeigen</translation>
     </message>
 </context>
 <context>

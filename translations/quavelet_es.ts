@@ -1077,10 +1077,6 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
         <translation>Elija un nivel y empiece el quiz</translation>
     </message>
     <message>
-        <source>Level 12</source>
-        <translation>Nivel 12</translation>
-    </message>
-    <message>
         <source>Your score is shown here during and after a quiz</source>
         <translation>Su puntuación durante y después del quiz</translation>
     </message>
@@ -1191,6 +1187,26 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
         <translation>Escribir los nombres en teclas y trastes</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Choose the language of Quavelet&apos;s texts</source>
+        <translation>Elegir el idioma de Quavelet</translation>
+    </message>
+    <message>
+        <source>Show Quavelet&apos;s texts in this language</source>
+        <translation>Mostrar Quavelet en este idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop Language</source>
+        <translation>Idioma del &amp;escritorio</translation>
+    </message>
+    <message>
+        <source>Show Quavelet&apos;s texts in the desktop&apos;s language</source>
+        <translation>Mostrar Quavelet en el idioma del escritorio</translation>
     </message>
 </context>
 <context>

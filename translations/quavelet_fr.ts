@@ -1077,10 +1077,6 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
         <translation>Choisissez un niveau, puis commencez le quiz</translation>
     </message>
     <message>
-        <source>Level 12</source>
-        <translation>Niv. 12</translation>
-    </message>
-    <message>
         <source>Your score is shown here during and after a quiz</source>
         <translation>Votre score pendant et après le quiz</translation>
     </message>
@@ -1191,6 +1187,26 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
         <translation>Écrire le nom des notes sur l’instrument</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Choose the language of Quavelet&apos;s texts</source>
+        <translation>Choisir la langue de Quavelet</translation>
+    </message>
+    <message>
+        <source>Show Quavelet&apos;s texts in this language</source>
+        <translation>Afficher Quavelet dans cette langue</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop Language</source>
+        <translation>Langue du &amp;bureau</translation>
+    </message>
+    <message>
+        <source>Show Quavelet&apos;s texts in the desktop&apos;s language</source>
+        <translation>Afficher Quavelet dans la langue du bureau</translation>
     </message>
 </context>
 <context>

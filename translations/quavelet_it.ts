@@ -1077,10 +1077,6 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
         <translation>Scegli un livello, poi inizia il quiz</translation>
     </message>
     <message>
-        <source>Level 12</source>
-        <translation>Liv. 12</translation>
-    </message>
-    <message>
         <source>Your score is shown here during and after a quiz</source>
         <translation>Il tuo punteggio durante e dopo il quiz</translation>
     </message>
@@ -1191,6 +1187,26 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
         <translation>Scrivi i nomi delle note sullo strumento</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Choose the language of Quavelet&apos;s texts</source>
+        <translation>Scegli la lingua di Quavelet</translation>
+    </message>
+    <message>
+        <source>Show Quavelet&apos;s texts in this language</source>
+        <translation>Mostra Quavelet in questa lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Desktop Language</source>
+        <translation>Lingua del &amp;desktop</translation>
+    </message>
+    <message>
+        <source>Show Quavelet&apos;s texts in the desktop&apos;s language</source>
+        <translation>Mostra Quavelet nella lingua del desktop</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,9 @@ inline const QString MidiInput = QStringLiteral("MidiInput");
 // Under the program's key: the audio input notes are heard from, by its
 // name; none when missing or empty.
 inline const QString Microphone = QStringLiteral("Microphone");
+// Under the program's key: the language the player chose for the program's
+// texts ("de"); missing or empty for the desktop's.
+inline const QString Language = QStringLiteral("Language");
 // Under the program's key: how notes are named (0 English, 1 German, 2
 // fixed do); missing while the player has chosen none, and the language's
 // naming is used.

@@ -1,14 +1,22 @@
 #include "shell/Translations.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 // The language of the program's translation installed; empty for English.
 QString g_language;
+// The translators installed, so that another language can take their place;
+// guarded, as the application deletes them when it ends.
+QList<QPointer<QTranslator>> g_installed;
 
 // The program's translations are built into it, under this resource folder.
 const QString ProgramTranslations = QStringLiteral(":/translations");
@@ -22,6 +30,7 @@ bool installTranslator(const QLocale& locale, const QString& name, const QString
         return false;
     }
     QCoreApplication::installTranslator(translator);
+    g_installed.append(translator);
     return true;
 }
 } // namespace
@@ -38,4 +47,24 @@ bool Translations::install(const QLocale& locale) {
     return true;
 }
 
-QString Translations::language() { return g_language.isEmpty() ? QStringLiteral("en") : g_language; }
+QString Translations::language() {
+    const bool installed = std::any_of(g_installed.begin(), g_installed.end(),
+                                       [](const QPointer<QTranslator>& translator) { return !translator.isNull(); });
+    return installed && !g_language.isEmpty() ? g_language : QStringLiteral("en");
+}
+
+bool Translations::use(const QString& language) {
+    for (QTranslator* translator : std::as_const(g_installed)) {
+        if (!translator)
+            continue;
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    g_installed.clear();
+    g_language.clear();
+    const bool found = install(language.isEmpty() ? QLocale::system() : QLocale(language));
+    // Back in English nothing is installed, so nothing told the windows.
+    if (!found)
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LanguageChange));
+    return found;
+}

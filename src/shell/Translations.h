@@ -14,6 +14,11 @@ namespace Translations {
 // Returns whether the program's own translation was found.
 bool install(const QLocale& locale);
 
+// Installs the translations for `language` ("de", "en") in place of those
+// installed before, or for the desktop's language when it is empty. Every
+// window is told of the change. Returns whether a translation was found.
+bool use(const QString& language);
+
 // The language the program's texts are in: the code of the translation
 // installed ("de"), or "en" when none is.
 QString language();

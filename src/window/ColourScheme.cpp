@@ -64,5 +64,7 @@ void TFormQuavelet::ApplyColourScheme() {
 void TFormQuavelet::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
         ApplyColourScheme();
+    else if (event->type() == QEvent::LanguageChange)
+        RetranslateWindow();
     QMainWindow::changeEvent(event);
 }

@@ -84,11 +84,11 @@ void TFormQuavelet::CreateDisplayOptions() {
     QActionGroup* timeGroup = radioGroup();
     for (std::size_t i = 0; i < std::size(TimeEntries); ++i) {
         const TimeEntry& design = TimeEntries[i];
-        QAction* entry = mnuOptions->addAction(tr(design.caption));
+        QAction* entry = mnuOptions->addAction(QString());
+        WindowText(entry, design.caption);
         entry->setObjectName(QString::fromLatin1(design.name));
         entry->setCheckable(true);
-        entry->setStatusTip(tr(design.hint));
-        SetHint(entry, entry->statusTip());
+        WindowHint(entry, design.hint);
         SetTag(entry, design.seconds);
         SetHelpTopic(entry, HelpTopic::TimePerNote);
         timeGroup->addAction(entry);
@@ -103,12 +103,14 @@ void TFormQuavelet::CreateDisplayOptions() {
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N8"));
     QActionGroup* zoomGroup = radioGroup();
     for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
-        QAction* entry = mnuOptions->addAction(tr("Zoom &%1x").arg(zoom));
+        QAction* entry = mnuOptions->addAction(QString());
+        WindowText(entry, QT_TR_NOOP("Zoom &%1x"), QString::number(zoom));
         entry->setObjectName(QStringLiteral("miZoom%1").arg(zoom));
         entry->setCheckable(true);
-        entry->setStatusTip(zoom == 1 ? tr("Show the window at its normal size")
-                                      : tr("Show the window %1 times as large").arg(zoom));
-        SetHint(entry, entry->statusTip());
+        if (zoom == 1)
+            WindowHint(entry, QT_TR_NOOP("Show the window at its normal size"));
+        else
+            WindowHint(entry, QT_TR_NOOP("Show the window %1 times as large"), QString::number(zoom));
         SetTag(entry, zoom);
         SetHelpTopic(entry, HelpTopic::Zoom);
         zoomGroup->addAction(entry);
@@ -175,6 +177,7 @@ void TFormQuavelet::ApplyDisplayOptionStates() {
         entry->setEnabled(idle);
         entry->setChecked(TagOf(entry) == static_cast<int>(CurrentNoteNaming()));
     }
+    ApplyLanguageOptionStates();
 }
 
 void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {

@@ -31,7 +31,7 @@ void TFormQuavelet::SetLevel(int value) {
     // Moving the scroll bar calls SetLevel again with the same value, which
     // completes first and changes nothing further.
     sbLevel->setValue(value);
-    lblLevel->setText(tr("Level %1").arg(Session.state().Level));
+    WindowText(lblLevel, QT_TR_NOOP("Level %1"), QString::number(Session.state().Level));
 }
 
 void TFormQuavelet::sbLevelChange() { SetLevel(sbLevel->value()); }

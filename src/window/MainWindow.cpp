@@ -12,6 +12,7 @@
 #include "window/MenuStyle.h"
 #include "window/ProgressService.h"
 #include "window/ScrollBarStyle.h"
+#include "window/TranslatedTexts.h"
 #include "window/WindowParts.h"
 
 #include <QAction>
@@ -136,15 +137,15 @@ void TFormQuavelet::CreateActions() {
     };
     for (const Design& design : designs) {
         // The object name stays the English caption's in every language.
-        auto* action = new QAction(tr(design.caption), this);
+        auto* action = new QAction(this);
+        WindowText(action, design.caption);
         action->setObjectName(QString::fromLatin1(design.caption).remove(QLatin1Char('&')));
-        action->setStatusTip(tr(design.hint));
         action->setToolTip(QString());
         action->setIcon(ilTBEnabled.icon(design.image, &ilTBDisabled));
         action->setProperty(ImageIndexProperty, design.image);
         action->setCheckable(true);
         SetTag(action, design.tag);
-        SetHint(action, tr(design.hint));
+        WindowHint(action, design.hint);
         SetHelpTopic(action, design.help);
         *design.action = action;
     }
@@ -161,12 +162,13 @@ void TFormQuavelet::CreateControls() {
     pbxStaff = new PaintBox(client);
     pbxStaff->setObjectName(QStringLiteral("pbxStaff"));
     pbxStaff->setGeometry(8, 37, 201, 153);
-    SetHint(pbxStaff, tr("The notes in the quiz are displayed in this area"));
+    WindowHint(pbxStaff, QT_TR_NOOP("The notes in the quiz are displayed in this area"));
 
-    cmdClose = new QPushButton(tr("Close"), client);
+    cmdClose = new QPushButton(client);
+    WindowText(cmdClose, QT_TR_NOOP("Close"));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(200, 273, 51, 25);
-    SetHint(cmdClose, tr("Exit Quavelet"));
+    WindowHint(cmdClose, QT_TR_NOOP("Exit Quavelet"));
     // Enter presses the focused button as Space does; Qt's push buttons take
     // Enter only when they are auto-default, which outside a dialog they are
     // not unless told.
@@ -176,7 +178,7 @@ void TFormQuavelet::CreateControls() {
     tbarNotes = new QWidget(client);
     tbarNotes->setObjectName(QStringLiteral("tbarNotes"));
     tbarNotes->setGeometry(11, 199, 235, 27);
-    SetHint(tbarNotes, tr("Use these buttons or the keyboard to select notes"));
+    WindowHint(tbarNotes, QT_TR_NOOP("Use these buttons or the keyboard to select notes"));
     for (int n = 0; n < 7; ++n) {
         auto* button = new QToolButton(tbarNotes);
         button->setObjectName(QStringLiteral("tbNote%1").arg(n));
@@ -195,7 +197,7 @@ void TFormQuavelet::CreateControls() {
 
     pnlCount = NewPanel(client, QRect(216, 59, 34, 65));
     pnlCount->setObjectName(QStringLiteral("pnlCount"));
-    SetHint(pnlCount, tr("Seconds remaining to identify the current note"));
+    WindowHint(pnlCount, QT_TR_NOOP("Seconds remaining to identify the current note"));
     SetHelpTopic(pnlCount, HelpTopic::Countdown);
     Image1 = new QLabel(pnlCount);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -217,7 +219,7 @@ void TFormQuavelet::CreateControls() {
     pbxInstrument = new PaintBox(pnlInstrument);
     pbxInstrument->setObjectName(QStringLiteral("pbxInstrument"));
     pbxInstrument->setGeometry(1, 1, 232, 87);
-    SetHint(pbxInstrument, tr("Use these controls or the keyboard to select notes"));
+    WindowHint(pbxInstrument, QT_TR_NOOP("Use these controls or the keyboard to select notes"));
 
     // The options toolbar: flat check buttons in four groups.
     tbarOptions = new ToolBarFrame(client);
@@ -252,7 +254,10 @@ void TFormQuavelet::CreateControls() {
         button->setIconSize(QSize(16, 16));
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(design.left, 1, 23, 22);
-        SetHint(button, design.ownHint ? tr(design.ownHint) : HintOf(design.action));
+        if (design.ownHint)
+            WindowHint(button, design.ownHint);
+        else
+            CopyTranslatedTexts(button, design.action);
         *design.button = button;
     }
     for (const auto& [name, left] : {std::pair{"tb_06", 70}, std::pair{"tb_07", 147}, std::pair{"tb_08", 201}}) {
@@ -267,9 +272,10 @@ void TFormQuavelet::CreateControls() {
     tbarStatus->setGeometry(0, 232, 257, 34);
     pnlLevel = NewPanel(tbarStatus, QRect(0, 2, 126, 28));
     pnlLevel->setObjectName(QStringLiteral("pnlLevel"));
-    SetHint(pnlLevel, tr("Choose a level, then start the quiz"));
+    WindowHint(pnlLevel, QT_TR_NOOP("Choose a level, then start the quiz"));
     SetHelpTopic(pnlLevel, HelpTopic::Level);
-    lblLevel = NewLabel(pnlLevel, QRect(76, 7, 41, 13), tr("Level 12"));
+    lblLevel = NewLabel(pnlLevel, QRect(76, 7, 41, 13), QString());
+    WindowText(lblLevel, QT_TR_NOOP("Level %1"), QString::number(MaxLevel));
     lblLevel->setObjectName(QStringLiteral("lblLevel"));
     sbLevel = new HorizontalScrollBar(pnlLevel);
     sbLevel->setObjectName(QStringLiteral("sbLevel"));
@@ -290,9 +296,10 @@ void TFormQuavelet::CreateControls() {
     statusSeparator->setGeometry(126, 2, 4, 28);
     pnlScoreboard = NewPanel(tbarStatus, QRect(130, 2, 126, 28));
     pnlScoreboard->setObjectName(QStringLiteral("pnlScoreboard"));
-    SetHint(pnlScoreboard, tr("Your score is shown here during and after a quiz"));
+    WindowHint(pnlScoreboard, QT_TR_NOOP("Your score is shown here during and after a quiz"));
     SetHelpTopic(pnlScoreboard, HelpTopic::Scoreboard);
-    Label1 = NewLabel(pnlScoreboard, QRect(48, 7, 27, 13), tr("out of"));
+    Label1 = NewLabel(pnlScoreboard, QRect(48, 7, 27, 13), QString());
+    WindowText(Label1, QT_TR_NOOP("out of"));
     Label1->setObjectName(QStringLiteral("Label1"));
     pnlScore = NewScorePanel(pnlScoreboard, QRect(12, 4, 28, 20), QStringLiteral("0"));
     pnlScore->setObjectName(QStringLiteral("pnlScore"));
@@ -304,7 +311,7 @@ void TFormQuavelet::CreateControls() {
     sbHints = new HintBar(client);
     sbHints->setObjectName(QStringLiteral("sbHints"));
     sbHints->setGeometry(0, ClientHeight - HintBarHeight, ClientWidth, HintBarHeight);
-    SetHint(sbHints, tr("Describes the control under the mouse pointer"));
+    WindowHint(sbHints, QT_TR_NOOP("Describes the control under the mouse pointer"));
 
     // Tab order among the windowed controls: Close first, so it has the focus
     // after start-up.
@@ -315,22 +322,24 @@ void TFormQuavelet::CreateControls() {
 void TFormQuavelet::CreateMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
-    mnuGame = bar->addMenu(tr("&Game"));
+    mnuGame = bar->addMenu(QString());
+    WindowText(mnuGame, QT_TR_NOOP("&Game"));
     mnuGame->setObjectName(QStringLiteral("mnuGame"));
-    mnuOptions = bar->addMenu(tr("&Options"));
+    mnuOptions = bar->addMenu(QString());
+    WindowText(mnuOptions, QT_TR_NOOP("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuHelp = bar->addMenu(tr("&Help"));
+    mnuHelp = bar->addMenu(QString());
+    WindowText(mnuHelp, QT_TR_NOOP("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
 
     // Each entry bound to a command is its own action: it mirrors the
     // command's caption, image, enabled and checked state one way and keeps a
     // mark of its own.
     auto bound = [this](QMenu* menu, const char* name, QAction* command, QActionGroup* radioGroup) {
-        auto* entry = menu->addAction(command->icon(), command->text());
+        auto* entry = menu->addAction(command->icon(), QString());
         entry->setObjectName(QString::fromLatin1(name));
         entry->setCheckable(true);
-        entry->setStatusTip(command->statusTip());
-        SetHint(entry, command->statusTip());
+        CopyTranslatedTexts(entry, command);
         SetTag(entry, TagOf(command));
         SetHelpTopic(entry, HelpTopic(HelpTopicOf(command)));
         if (radioGroup)
@@ -349,10 +358,9 @@ void TFormQuavelet::CreateMenu() {
     miBeginQuiz = bound(mnuGame, "miBeginQuiz", actBeginQuiz, nullptr);
     miEndQuiz = bound(mnuGame, "miEndQuiz", actEndQuiz, nullptr);
     mnuGame->addSeparator()->setObjectName(QStringLiteral("N4"));
-    miProgress = mnuGame->addAction(actProgress->text());
+    miProgress = mnuGame->addAction(QString());
     miProgress->setObjectName(QStringLiteral("miProgress"));
-    miProgress->setStatusTip(actProgress->statusTip());
-    SetHint(miProgress, actProgress->statusTip());
+    CopyTranslatedTexts(miProgress, actProgress);
     SetHelpTopic(miProgress, HelpTopic::Progress);
 
     QActionGroup* inputGroup = radioGroup();
@@ -369,26 +377,28 @@ void TFormQuavelet::CreateMenu() {
     miSingleOctave = bound(mnuOptions, "miSingleOctave", actSingleOctave, rangeGroup);
     miFullRange = bound(mnuOptions, "miFullRange", actFullRange, rangeGroup);
     CreateDisplayOptions();
+    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N10"));
+    CreateLanguageOptions();
     CreateNamingOptions();
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N5"));
-    miMidiKeyboard = mnuOptions->addAction(tr("&MIDI Keyboard..."));
+    miMidiKeyboard = mnuOptions->addAction(QString());
+    WindowText(miMidiKeyboard, QT_TR_NOOP("&MIDI Keyboard..."));
     miMidiKeyboard->setObjectName(QStringLiteral("miMidiKeyboard"));
-    miMidiKeyboard->setStatusTip(tr("Answer on the keys of a MIDI keyboard"));
-    SetHint(miMidiKeyboard, miMidiKeyboard->statusTip());
+    WindowHint(miMidiKeyboard, QT_TR_NOOP("Answer on the keys of a MIDI keyboard"));
     SetHelpTopic(miMidiKeyboard, HelpTopic::MidiKeyboard);
-    miMicrophone = mnuOptions->addAction(tr("Mi&crophone..."));
+    miMicrophone = mnuOptions->addAction(QString());
+    WindowText(miMicrophone, QT_TR_NOOP("Mi&crophone..."));
     miMicrophone->setObjectName(QStringLiteral("miMicrophone"));
-    miMicrophone->setStatusTip(tr("Play or sing the answer into a microphone"));
-    SetHint(miMicrophone, miMicrophone->statusTip());
+    WindowHint(miMicrophone, QT_TR_NOOP("Play or sing the answer into a microphone"));
     SetHelpTopic(miMicrophone, HelpTopic::Microphone);
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N6"));
     // The same remembered setting as the progress window's tick box, where
     // the player choosing options for the next quiz looks for it.
-    miPractiseWeakNotes = mnuOptions->addAction(tr("Practise &Weak Notes"));
+    miPractiseWeakNotes = mnuOptions->addAction(QString());
+    WindowText(miPractiseWeakNotes, QT_TR_NOOP("Practise &Weak Notes"));
     miPractiseWeakNotes->setObjectName(QStringLiteral("miPractiseWeakNotes"));
     miPractiseWeakNotes->setCheckable(true);
-    miPractiseWeakNotes->setStatusTip(tr("Ask the notes you miss more often"));
-    SetHint(miPractiseWeakNotes, miPractiseWeakNotes->statusTip());
+    WindowHint(miPractiseWeakNotes, QT_TR_NOOP("Ask the notes you miss more often"));
     SetHelpTopic(miPractiseWeakNotes, HelpTopic::WeakNotes);
     connect(miPractiseWeakNotes, &QAction::triggered, this,
             [this](bool on) { SetPracticeWeakNotes(m_settings, on); });
@@ -396,7 +406,8 @@ void TFormQuavelet::CreateMenu() {
     miSound = bound(mnuOptions, "miSound", actSound, nullptr);
 
     auto help = [this](const char* name, const char* caption, int tag) {
-        auto* entry = mnuHelp->addAction(tr(caption));
+        auto* entry = mnuHelp->addAction(QString());
+        WindowText(entry, caption);
         entry->setObjectName(QString::fromLatin1(name));
         SetTag(entry, tag);
         SetHelpTopic(entry, HelpTopic::HelpMenu);

@@ -38,20 +38,19 @@ constexpr int IndexOfB = 1;
 } // namespace
 
 void TFormQuavelet::CreateNamingOptions() {
-    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N10"));
-    mnuNoteNaming = mnuOptions->addMenu(tr("Note Na&ming"));
+    mnuNoteNaming = mnuOptions->addMenu(QString());
+    WindowText(mnuNoteNaming, QT_TR_NOOP("Note Na&ming"));
     mnuNoteNaming->setObjectName(QStringLiteral("mnuNoteNaming"));
-    mnuNoteNaming->menuAction()->setStatusTip(tr("Choose how the notes are named"));
-    SetHint(mnuNoteNaming->menuAction(), mnuNoteNaming->menuAction()->statusTip());
+    WindowHint(mnuNoteNaming->menuAction(), QT_TR_NOOP("Choose how the notes are named"));
     SetHelpTopic(mnuNoteNaming->menuAction(), HelpTopic::LanguageAndNames);
     auto* group = new QActionGroup(this);
     for (int naming = 0; naming < NoteNamingCount; ++naming) {
         const NamingEntry& design = NamingEntries[naming];
-        QAction* entry = mnuNoteNaming->addAction(tr(design.caption));
+        QAction* entry = mnuNoteNaming->addAction(QString());
+        WindowText(entry, design.caption);
         entry->setObjectName(QString::fromLatin1(design.name));
         entry->setCheckable(true);
-        entry->setStatusTip(tr(design.hint));
-        SetHint(entry, entry->statusTip());
+        WindowHint(entry, design.hint);
         SetTag(entry, naming);
         SetHelpTopic(entry, HelpTopic::LanguageAndNames);
         group->addAction(entry);
@@ -59,11 +58,11 @@ void TFormQuavelet::CreateNamingOptions() {
                 [this, entry] { SetNoteNaming(static_cast<NoteNaming>(TagOf(entry))); });
         miNoteNaming[naming] = entry;
     }
-    miShowNoteNames = mnuOptions->addAction(tr("Show Note &Names"));
+    miShowNoteNames = mnuOptions->addAction(QString());
+    WindowText(miShowNoteNames, QT_TR_NOOP("Show Note &Names"));
     miShowNoteNames->setObjectName(QStringLiteral("miShowNoteNames"));
     miShowNoteNames->setCheckable(true);
-    miShowNoteNames->setStatusTip(tr("Write the notes' names on the keys and frets"));
-    SetHint(miShowNoteNames, miShowNoteNames->statusTip());
+    WindowHint(miShowNoteNames, QT_TR_NOOP("Write the notes' names on the keys and frets"));
     SetHelpTopic(miShowNoteNames, HelpTopic::LanguageAndNames);
     connect(miShowNoteNames, &QAction::triggered, this, [this](bool on) { SetShowNoteNames(on); });
     pbxInstrument->setOverlayHandler([this](QPainter& painter, int zoom) { pbxInstrumentOverlay(painter, zoom); });

@@ -1,0 +1,115 @@
+// The Options menu's language: the desktop's, or one the player chooses,
+// applied to the open window at once and remembered.
+#include "Main.h"
+
+#include "About.h"
+#include "Header.h"
+#include "help/HelpEngine.h"
+#include "settings/SettingsStore.h"
+#include "shell/Translations.h"
+#include "window/HelpTopics.h"
+#include "window/HintBar.h"
+#include "window/TranslatedTexts.h"
+#include "window/WindowParts.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QMenu>
+
+namespace {
+
+struct LanguageEntry {
+    const char* code; // empty: the desktop's language
+    const char* name; // in its own language, never translated
+};
+
+// Every language the program speaks, each named as its speakers name it.
+constexpr LanguageEntry LanguageEntries[] = {
+    {"", nullptr},       {"en", "English"},  {"de", "Deutsch"},
+    {"es", "Espa\u00F1ol"}, {"fr", "Fran\u00E7ais"}, {"it", "Italiano"},
+};
+
+} // namespace
+
+void TFormQuavelet::WindowText(QObject* control, const char* source, const QString& arg) {
+    SetTranslatedText(control, staticMetaObject.className(), source, arg);
+}
+
+void TFormQuavelet::WindowHint(QObject* control, const char* source, const QString& arg) {
+    SetTranslatedHint(control, staticMetaObject.className(), source, arg);
+}
+
+void TFormQuavelet::CreateLanguageOptions() {
+    mnuLanguage = mnuOptions->addMenu(QString());
+    mnuLanguage->setObjectName(QStringLiteral("mnuLanguage"));
+    WindowText(mnuLanguage, QT_TR_NOOP("&Language"));
+    WindowHint(mnuLanguage->menuAction(), QT_TR_NOOP("Choose the language of Quavelet's texts"));
+    SetHelpTopic(mnuLanguage->menuAction(), HelpTopic::LanguageAndNames);
+    auto* group = new QActionGroup(this);
+    for (const LanguageEntry& design : LanguageEntries) {
+        const QString code = QString::fromLatin1(design.code);
+        QAction* entry = mnuLanguage->addAction(QString());
+        entry->setObjectName(code.isEmpty() ? QStringLiteral("miDesktopLanguage") : QStringLiteral("miLanguage_") + code);
+        entry->setCheckable(true);
+        entry->setData(code);
+        if (design.name) {
+            entry->setText(QString::fromUtf8(design.name));
+            WindowHint(entry, QT_TR_NOOP("Show Quavelet's texts in this language"));
+        } else {
+            WindowText(entry, QT_TR_NOOP("&Desktop Language"));
+            WindowHint(entry, QT_TR_NOOP("Show Quavelet's texts in the desktop's language"));
+        }
+        SetHelpTopic(entry, HelpTopic::LanguageAndNames);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, entry] { SetLanguage(entry->data().toString()); });
+        miLanguage.push_back(entry);
+        if (design.name == nullptr)
+            mnuLanguage->addSeparator()->setObjectName(QStringLiteral("N11"));
+    }
+}
+
+QString TFormQuavelet::ChosenLanguage() const {
+    const std::optional<SettingsKey> program = m_settings.Registry ? m_settings.Registry->openProgramKey()
+                                                                   : std::optional<SettingsKey>();
+    const QString stored = program ? program->readString(SettingsValue::Language).value_or(QString()) : QString();
+    for (const LanguageEntry& design : LanguageEntries)
+        if (stored == QLatin1String(design.code))
+            return stored;
+    return QString();
+}
+
+void TFormQuavelet::SetLanguage(const QString& language) {
+    if (Session.running())
+        return;
+    m_settings.setProgramString(SettingsValue::Language, language);
+    // Installing the translation tells every window of the change, this
+    // one included, which then takes its texts again.
+    Translations::use(language);
+    ApplyLanguageOptionStates();
+}
+
+void TFormQuavelet::ApplyLanguageOptionStates() {
+    const QString chosen = ChosenLanguage();
+    for (QAction* entry : miLanguage) {
+        entry->setEnabled(!Session.running());
+        entry->setChecked(entry->data().toString() == chosen);
+    }
+}
+
+void TFormQuavelet::RetranslateWindow() {
+    RetranslateTexts(this);
+    // The About dialog is made afresh in the new language; it is never open
+    // while a menu entry is chosen.
+    if (DlgAbout) {
+        delete DlgAbout;
+        DlgAbout = nullptr;
+        CreateAboutDialog();
+    }
+    m_help.setHelpFile(HelpFileFor(m_startup.InstallDir, Translations::language()));
+    // The naming follows the language while the player has chosen none.
+    const std::optional<SettingsKey> program = m_settings.Registry ? m_settings.Registry->openProgramKey()
+                                                                   : std::optional<SettingsKey>();
+    const std::optional<int> naming = program ? program->readInteger(SettingsValue::NoteNaming) : std::nullopt;
+    if (!naming || !IsNoteNaming(*naming))
+        SetNoteNaming(NamingOfLanguage(Translations::language()), false);
+}
