@@ -48,6 +48,8 @@ private Q_SLOTS:
     void pageResources();
     void fileThatAppearsLaterIsRead();
     void linksIndexAndHistory();
+    void everyLanguageHasEveryPage_data();
+    void everyLanguageHasEveryPage();
     void everyLinkLeadsToASection();
     void installedEngineReceivesCalls();
     void windowCarriesProgramIcon();
@@ -474,6 +476,44 @@ void TestHelp::windowCarriesProgramIcon() {
     const QImage expected = ProgramIcon().pixmap(32, 32).toImage();
     QVERIFY(!expected.isNull());
     QCOMPARE(engine.window()->windowIcon().pixmap(32, 32).toImage(), expected);
+}
+
+void TestHelp::everyLanguageHasEveryPage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es", "it"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Each language's help holds the English one's pages under the same ids,
+// titled in its language, and an open help window turns to it on the page
+// it shows.
+void TestHelp::everyLanguageHasEveryPage() {
+    QFETCH(QString, language);
+    const QString path = QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet_%1.html").arg(language);
+    HelpFile english;
+    english.load(HelpPath);
+    HelpFile translated;
+    translated.load(path);
+    QCOMPARE(translated.status(), HelpFile::Status::Loaded);
+    QCOMPARE(translated.sections().size(), english.sections().size());
+    for (std::size_t n = 0; n < english.sections().size(); ++n) {
+        QCOMPARE(translated.sections()[n].id, english.sections()[n].id);
+        if (english.sections()[n].id != HelpFile::topicId(int(HelpTopic::Window)))
+            QVERIFY2(translated.sections()[n].title != english.sections()[n].title,
+                     qPrintable(english.sections()[n].title));
+    }
+
+    QtHelpEngine engine;
+    engine.setHelpFile(HelpPath);
+    engine.call(HelpCommand::Context, int(HelpTopic::NoteButtons));
+    QVERIFY(QTest::qWaitForWindowExposed(engine.window()));
+    engine.setHelpFile(path);
+    QVERIFY(engine.window() && engine.window()->isVisible());
+    QCOMPARE(engine.window()->currentSection(), HelpFile::topicId(int(HelpTopic::NoteButtons)));
+    const HelpFile::Section& page = *std::find_if(
+        translated.sections().begin(), translated.sections().end(),
+        [](const HelpFile::Section& section) { return section.id == HelpFile::topicId(int(HelpTopic::NoteButtons)); });
+    QVERIFY2(engine.window()->pageText().contains(page.title), qPrintable(engine.window()->pageText()));
 }
 
 QTEST_MAIN(TestHelp)

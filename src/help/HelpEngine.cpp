@@ -30,6 +30,22 @@ void QtHelpEngine::call(HelpCommand command, int data) {
     m_window->showUnknownCommand(m_helpFile, int(command));
 }
 
+void QtHelpEngine::setHelpFile(const QString& path) {
+    if (path == m_helpFile)
+        return;
+    m_helpFile = path;
+    if (!m_window)
+        return;
+    const bool open = m_window->isVisible();
+    const QString page = m_window->currentSection();
+    delete m_window;
+    if (!open)
+        return;
+    m_window = new HelpWindow;
+    m_window->setTextZoom(m_zoom);
+    m_window->showSectionOf(m_helpFile, page);
+}
+
 void QtHelpEngine::setZoom(int zoom) {
     m_zoom = zoom;
     if (m_window)

@@ -33,7 +33,9 @@ public:
     QtHelpEngine(const QtHelpEngine&) = delete;
     QtHelpEngine& operator=(const QtHelpEngine&) = delete;
 
-    void setHelpFile(const QString& path) override { m_helpFile = path; }
+    // Another file (another language's help): the window, made in the
+    // language before, is made afresh, on the same page when it is open.
+    void setHelpFile(const QString& path) override;
     QString helpFile() const override { return m_helpFile; }
     void call(HelpCommand command, int data) override;
     void setZoom(int zoom) override;

@@ -211,6 +211,13 @@ void HelpWindow::showTopic(const QString& path, int topic) {
                  tr("Choose a topic from the contents or the index on the left.")});
 }
 
+void HelpWindow::showSectionOf(const QString& path, const QString& id) {
+    bringForward();
+    if (!ensureLoaded(path))
+        return;
+    showSection(m_file.find(id) ? id : m_file.sections().front().id);
+}
+
 void HelpWindow::showFinder(const QString& path) {
     bringForward();
     setNavigationVisible(true);

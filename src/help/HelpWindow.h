@@ -35,6 +35,9 @@ public:
     void showFinder(const QString& path);
     void showUsingHelp(const QString& path);
     void showUnknownCommand(const QString& path, int command);
+    // The page with this section id, or the first page when the file has
+    // no such section.
+    void showSectionOf(const QString& path, const QString& id);
 
     // The id of the section on show; empty while a message is shown instead.
     const QString& currentSection() const { return m_current; }
