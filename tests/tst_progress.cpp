@@ -100,6 +100,7 @@ private Q_SLOTS:
     void windowWithEmptyHistory();
     void windowWithLargeHistory();
     void menuOpensOneWindow();
+    void windowFollowsTheLanguage();
     void timeFilterOpensOnTheTimeInUse();
     void weakNotesInTheOptionsMenu();
 
@@ -1587,6 +1588,24 @@ void TestProgress::menuOpensOneWindow() {
     QCOMPARE(form.Progress()->window(), window);
     QVERIFY(window->isVisible());
     QVERIFY(m_boxes->informations.isEmpty());
+}
+
+// A change of language makes the open window afresh in the new language.
+void TestProgress::windowFollowsTheLanguage() {
+    RandomSource random;
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
+    form.miProgress->trigger();
+    QCOMPARE(form.Progress()->window()->windowTitle(), QStringLiteral("Quavelet Progress"));
+    form.SetLanguage(QStringLiteral("de"));
+    QCoreApplication::processEvents();
+    QWidget* window = form.Progress()->window();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QCoreApplication::translate("ProgressWindow", "Quavelet Progress"));
+    QVERIFY(window->windowTitle() != QStringLiteral("Quavelet Progress"));
+    form.SetLanguage(QString());
+    QCoreApplication::processEvents();
+    QCOMPARE(form.Progress()->window()->windowTitle(), QStringLiteral("Quavelet Progress"));
 }
 
 // Each opening of the window shows the quizzes of the time per note the

@@ -9,6 +9,7 @@
 #include "shell/Translations.h"
 #include "window/HelpTopics.h"
 #include "window/HintBar.h"
+#include "window/ProgressService.h"
 #include "window/TranslatedTexts.h"
 #include "window/WindowParts.h"
 
@@ -106,6 +107,8 @@ void TFormQuavelet::RetranslateWindow() {
         CreateAboutDialog();
     }
     m_help.setHelpFile(HelpFileFor(m_startup.InstallDir, Translations::language()));
+    if (m_progress)
+        m_progress->languageChanged(this);
     // The naming follows the language while the player has chosen none.
     const std::optional<SettingsKey> program = m_settings.Registry ? m_settings.Registry->openProgramKey()
                                                                    : std::optional<SettingsKey>();

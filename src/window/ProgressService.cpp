@@ -65,6 +65,16 @@ LabelledPicture ProgressService::lastQuizPicture(const QuizWithAnswers& quiz) {
     return DrawLastQuiz(quiz.quiz, quiz.answers, m_clefs, m_notes, ButtonFace());
 }
 
+void ProgressService::languageChanged(QWidget* owner) {
+    if (!m_window)
+        return;
+    const bool open = m_window->isVisible();
+    delete m_window;
+    m_window = nullptr;
+    if (open)
+        this->open(owner);
+}
+
 void ProgressService::quizEnded() {
     m_showLastQuiz = true;
     if (m_window && m_window->isVisible())

@@ -39,6 +39,9 @@ public:
     // A quiz has just ended: an open window turns to it at once, a hidden
     // one the next time it opens.
     void quizEnded();
+    // The language changed: the window, made in the one before, is made
+    // afresh, and shown again when it was open.
+    void languageChanged(QWidget* owner);
 
     // The module's file name, under which the loader finds it.
     static QString moduleFile();
