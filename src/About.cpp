@@ -2,6 +2,7 @@
 
 #include "canvas/Contrast.h"
 #include "canvas/SystemColors.h"
+#include "controls/FittedText.h"
 #include "controls/CountdownTimer.h"
 #include "controls/Cursors.h"
 #include "controls/MessageBoxes.h"
@@ -154,6 +155,10 @@ void TDlgAbout::CreateControls() {
     chkShowScreen = new QCheckBox(tr("Show this screen on start-up"), this);
     chkShowScreen->setGeometry(4, 260, 181, 17);
     setTabOrder(cmdOK, chkShowScreen);
+    // A longer language's texts shrink to their places rather than lose
+    // their ends.
+    for (QWidget* text : std::initializer_list<QWidget*>{Label5, Label6, Label8, Label3, chkShowScreen})
+        FitTextToRoom(text);
 
     tmrFlash = new CountdownTimer(FlashIntervalMs, this);
 
@@ -226,6 +231,7 @@ void TDlgAbout::tmrFlashTimer() { FlashNext(); }
 void TDlgAbout::FlashNext() {
     const int next = (tmrFlashTag + 1) % int(PromoLines.size());
     lblHomeOf->setText(tr(PromoLines[next].toUtf8().constData()));
+    FitTextToRoom(lblHomeOf);
     SetTextColor(lblHomeOf, FlashColors[m_flashRandom.next(int(FlashColors.size()))]);
     tmrFlashTag = next;
 }

@@ -396,6 +396,9 @@ private:
     // names entries.
     void CreateLanguageOptions();
     void CreateNamingOptions();
+    // The level and "out of" texts within their places on the status
+    // toolbar, however long the language makes them.
+    void FitStatusLabels();
     // The language entries' marks and enabled states.
     void ApplyLanguageOptionStates();
     // Every text of the window, and the About dialog and help file, in the

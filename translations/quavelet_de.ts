@@ -1193,20 +1193,20 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <source>Choose the language of Quavelet&apos;s texts</source>
-        <translation>Die Sprache von Quavelet wählen</translation>
-    </message>
-    <message>
-        <source>Show Quavelet&apos;s texts in this language</source>
-        <translation>Quavelet in dieser Sprache zeigen</translation>
-    </message>
-    <message>
         <source>&amp;Desktop Language</source>
         <translation>&amp;Desktop-Sprache</translation>
     </message>
     <message>
-        <source>Show Quavelet&apos;s texts in the desktop&apos;s language</source>
-        <translation>Quavelet in der Sprache des Desktops zeigen</translation>
+        <source>Choose the language of Quavelet</source>
+        <translation>Die Sprache von Quavelet wählen</translation>
+    </message>
+    <message>
+        <source>Show Quavelet in this language</source>
+        <translation>Quavelet in dieser Sprache zeigen</translation>
+    </message>
+    <message>
+        <source>Use the desktop&apos;s language</source>
+        <translation>Die Sprache des Desktops verwenden</translation>
     </message>
 </context>
 <context>

@@ -1193,20 +1193,20 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <source>Choose the language of Quavelet&apos;s texts</source>
-        <translation>Elegir el idioma de Quavelet</translation>
-    </message>
-    <message>
-        <source>Show Quavelet&apos;s texts in this language</source>
-        <translation>Mostrar Quavelet en este idioma</translation>
-    </message>
-    <message>
         <source>&amp;Desktop Language</source>
         <translation>Idioma del &amp;escritorio</translation>
     </message>
     <message>
-        <source>Show Quavelet&apos;s texts in the desktop&apos;s language</source>
-        <translation>Mostrar Quavelet en el idioma del escritorio</translation>
+        <source>Choose the language of Quavelet</source>
+        <translation>Elegir el idioma de Quavelet</translation>
+    </message>
+    <message>
+        <source>Show Quavelet in this language</source>
+        <translation>Mostrar Quavelet en este idioma</translation>
+    </message>
+    <message>
+        <source>Use the desktop&apos;s language</source>
+        <translation>Usar el idioma del escritorio</translation>
     </message>
 </context>
 <context>

@@ -1193,20 +1193,20 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <source>Choose the language of Quavelet&apos;s texts</source>
-        <translation>Choisir la langue de Quavelet</translation>
-    </message>
-    <message>
-        <source>Show Quavelet&apos;s texts in this language</source>
-        <translation>Afficher Quavelet dans cette langue</translation>
-    </message>
-    <message>
         <source>&amp;Desktop Language</source>
         <translation>Langue du &amp;bureau</translation>
     </message>
     <message>
-        <source>Show Quavelet&apos;s texts in the desktop&apos;s language</source>
-        <translation>Afficher Quavelet dans la langue du bureau</translation>
+        <source>Choose the language of Quavelet</source>
+        <translation>Choisir la langue de Quavelet</translation>
+    </message>
+    <message>
+        <source>Show Quavelet in this language</source>
+        <translation>Afficher Quavelet dans cette langue</translation>
+    </message>
+    <message>
+        <source>Use the desktop&apos;s language</source>
+        <translation>Utiliser la langue du bureau</translation>
     </message>
 </context>
 <context>

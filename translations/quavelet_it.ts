@@ -1193,20 +1193,20 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
         <translation>&amp;Lingua</translation>
     </message>
     <message>
-        <source>Choose the language of Quavelet&apos;s texts</source>
-        <translation>Scegli la lingua di Quavelet</translation>
-    </message>
-    <message>
-        <source>Show Quavelet&apos;s texts in this language</source>
-        <translation>Mostra Quavelet in questa lingua</translation>
-    </message>
-    <message>
         <source>&amp;Desktop Language</source>
         <translation>Lingua del &amp;desktop</translation>
     </message>
     <message>
-        <source>Show Quavelet&apos;s texts in the desktop&apos;s language</source>
-        <translation>Mostra Quavelet nella lingua del desktop</translation>
+        <source>Choose the language of Quavelet</source>
+        <translation>Scegli la lingua di Quavelet</translation>
+    </message>
+    <message>
+        <source>Show Quavelet in this language</source>
+        <translation>Mostra Quavelet in questa lingua</translation>
+    </message>
+    <message>
+        <source>Use the desktop&apos;s language</source>
+        <translation>Usa la lingua del desktop</translation>
     </message>
 </context>
 <context>

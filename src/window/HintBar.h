@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QStatusBar>
 
 // The status bar that shows the hints: one line of text and nothing else.
@@ -14,6 +15,12 @@ public:
 
     // Where the message is drawn, in the bar's coordinates.
     QRect textArea() const;
+    // The font a message is drawn in: the bar's own, or, for a message
+    // longer than the bar (a long word of another language), the largest
+    // smaller one it fits in, down to two thirds of the size.
+    QFont fontFor(const QString& message) const;
+    // Whether a message shows whole.
+    bool showsWhole(const QString& message) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,6 +15,7 @@
 
 #include <QActionGroup>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 
 namespace {
@@ -44,7 +45,7 @@ void TFormQuavelet::CreateLanguageOptions() {
     mnuLanguage = mnuOptions->addMenu(QString());
     mnuLanguage->setObjectName(QStringLiteral("mnuLanguage"));
     WindowText(mnuLanguage, QT_TR_NOOP("&Language"));
-    WindowHint(mnuLanguage->menuAction(), QT_TR_NOOP("Choose the language of Quavelet's texts"));
+    WindowHint(mnuLanguage->menuAction(), QT_TR_NOOP("Choose the language of Quavelet"));
     SetHelpTopic(mnuLanguage->menuAction(), HelpTopic::LanguageAndNames);
     auto* group = new QActionGroup(this);
     for (const LanguageEntry& design : LanguageEntries) {
@@ -55,10 +56,10 @@ void TFormQuavelet::CreateLanguageOptions() {
         entry->setData(code);
         if (design.name) {
             entry->setText(QString::fromUtf8(design.name));
-            WindowHint(entry, QT_TR_NOOP("Show Quavelet's texts in this language"));
+            WindowHint(entry, QT_TR_NOOP("Show Quavelet in this language"));
         } else {
             WindowText(entry, QT_TR_NOOP("&Desktop Language"));
-            WindowHint(entry, QT_TR_NOOP("Show Quavelet's texts in the desktop's language"));
+            WindowHint(entry, QT_TR_NOOP("Use the desktop's language"));
         }
         SetHelpTopic(entry, HelpTopic::LanguageAndNames);
         group->addAction(entry);
@@ -99,6 +100,7 @@ void TFormQuavelet::ApplyLanguageOptionStates() {
 
 void TFormQuavelet::RetranslateWindow() {
     RetranslateTexts(this);
+    FitStatusLabels();
     // The About dialog is made afresh in the new language; it is never open
     // while a menu entry is chosen.
     if (DlgAbout) {

@@ -32,6 +32,7 @@ void TFormQuavelet::SetLevel(int value) {
     // completes first and changes nothing further.
     sbLevel->setValue(value);
     WindowText(lblLevel, QT_TR_NOOP("Level %1"), QString::number(Session.state().Level));
+    FitStatusLabels();
 }
 
 void TFormQuavelet::sbLevelChange() { SetLevel(sbLevel->value()); }

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "canvas/SystemColors.h"
+#include "controls/FittedText.h"
 #include "controls/ScreenCentring.h"
 #include "midi/MidiKeyboard.h"
 #include "record/QuizRecorder.h"
@@ -300,6 +301,7 @@ void TFormQuavelet::CreateControls() {
     SetHelpTopic(pnlScoreboard, HelpTopic::Scoreboard);
     Label1 = NewLabel(pnlScoreboard, QRect(48, 7, 27, 13), QString());
     WindowText(Label1, QT_TR_NOOP("out of"));
+    FitStatusLabels();
     Label1->setObjectName(QStringLiteral("Label1"));
     pnlScore = NewScorePanel(pnlScoreboard, QRect(12, 4, 28, 20), QStringLiteral("0"));
     pnlScore->setObjectName(QStringLiteral("pnlScore"));
@@ -317,6 +319,15 @@ void TFormQuavelet::CreateControls() {
     // after start-up.
     cmdClose->setFocus();
     setTabOrder(cmdClose, sbLevel);
+}
+
+void TFormQuavelet::FitStatusLabels() {
+    // The level may reach to the panel's bevel, "out of" to the highest
+    // score's panel, before their fonts shrink.
+    constexpr int LevelSpare = 6;
+    constexpr int OutOfSpare = 7;
+    FitTextToRoom(lblLevel, LevelSpare);
+    FitTextToRoom(Label1, OutOfSpare);
 }
 
 void TFormQuavelet::CreateMenu() {
