@@ -1118,6 +1118,14 @@ void TestProgress::hoverNamesTheNote() {
     const QPoint open2 = PositionMarkRect(2, 0, FingerboardLayout::BoardWidth).center() * FingerboardLayout::Scale;
     RestPointer(board, open2);
     QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average (too few answers yet)"));
+    // The notes are named in the player's naming.
+    SetCurrentNoteNaming(NoteNaming::German);
+    RestPointer(board, open2 + QPoint(1, 0));
+    QCOMPARE(status->text(), QStringLiteral("String 2 open (H4): 0 of 1 right (0%), 13.0 s on average (too few answers yet)"));
+    SetCurrentNoteNaming(NoteNaming::FixedDo);
+    RestPointer(staves, QPoint(StavesNoteLeft(0) + 5, 70));
+    QCOMPARE(status->text(), QStringLiteral("Do4 on the treble staff: 2 of 2 right (100%), 1.3 s on average (too few answers yet)"));
+    SetCurrentNoteNaming(NoteNaming::English);
 
     // A window with room shows the pictures twice as large; the pointer still
     // finds the same notes.

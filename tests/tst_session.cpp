@@ -33,6 +33,7 @@ private Q_SLOTS:
     void typedCharacters_data();
     void typedCharacters();
     void everyNameHasAKey();
+    void pitchNamesInEachNaming();
 };
 
 namespace {
@@ -379,6 +380,19 @@ void TestSession::typedCharacters() {
     QFETCH(int, code);
     const std::optional<int> letter = LetterIndexOfKey(typed.unicode(), static_cast<NoteNaming>(naming));
     QCOMPARE(letter ? Answer::letter(*letter).code() : -1, code);
+}
+
+// Black keys are sharps of the natural below, in each naming's words, and
+// octaves count the scientific way in all of them.
+void TestSession::pitchNamesInEachNaming() {
+    QCOMPARE(PitchName(66, NoteNaming::English), QStringLiteral("F#4"));
+    QCOMPARE(PitchName(66, NoteNaming::German), QStringLiteral("Fis4"));
+    QCOMPARE(PitchName(66, NoteNaming::FixedDo), QStringLiteral("Fa#4"));
+    QCOMPARE(PitchName(70, NoteNaming::German), QStringLiteral("Ais4"));
+    QCOMPARE(PitchName(59, NoteNaming::German), QStringLiteral("H3"));
+    QCOMPARE(PitchName(60, NoteNaming::FixedDo), QStringLiteral("Do4"));
+    QCOMPARE(PitchName(71, NoteNaming::FixedDo), QStringLiteral("Si4"));
+    QCOMPARE(PitchName(128, NoteNaming::German), QString());
 }
 
 // Under each naming each of the seven names can be typed.
