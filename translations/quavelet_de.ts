@@ -312,6 +312,22 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
         <source>too few answers yet</source>
         <translation>noch zu wenige Antworten</translation>
     </message>
+    <message>
+        <source>90% or more right</source>
+        <translation>90 % oder mehr richtig</translation>
+    </message>
+    <message>
+        <source>75 to 89%</source>
+        <translation>75 bis 89 %</translation>
+    </message>
+    <message>
+        <source>50 to 74%</source>
+        <translation>50 bis 74 %</translation>
+    </message>
+    <message>
+        <source>under 50%</source>
+        <translation>unter 50 %</translation>
+    </message>
 </context>
 <context>
     <name>NoteNaming</name>

@@ -312,6 +312,22 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
         <source>too few answers yet</source>
         <translation>aún muy pocas respuestas</translation>
     </message>
+    <message>
+        <source>90% or more right</source>
+        <translation>90 % o más de aciertos</translation>
+    </message>
+    <message>
+        <source>75 to 89%</source>
+        <translation>75 a 89 %</translation>
+    </message>
+    <message>
+        <source>50 to 74%</source>
+        <translation>50 a 74 %</translation>
+    </message>
+    <message>
+        <source>under 50%</source>
+        <translation>menos del 50 %</translation>
+    </message>
 </context>
 <context>
     <name>NoteNaming</name>

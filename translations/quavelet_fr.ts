@@ -312,6 +312,22 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
         <source>too few answers yet</source>
         <translation>trop peu de réponses</translation>
     </message>
+    <message>
+        <source>90% or more right</source>
+        <translation>90 % ou plus de bonnes réponses</translation>
+    </message>
+    <message>
+        <source>75 to 89%</source>
+        <translation>75 à 89 %</translation>
+    </message>
+    <message>
+        <source>50 to 74%</source>
+        <translation>50 à 74 %</translation>
+    </message>
+    <message>
+        <source>under 50%</source>
+        <translation>moins de 50 %</translation>
+    </message>
 </context>
 <context>
     <name>NoteNaming</name>

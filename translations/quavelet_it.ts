@@ -312,6 +312,22 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
         <source>too few answers yet</source>
         <translation>ancora troppo poche risposte</translation>
     </message>
+    <message>
+        <source>90% or more right</source>
+        <translation>90% o più giuste</translation>
+    </message>
+    <message>
+        <source>75 to 89%</source>
+        <translation>da 75 a 89%</translation>
+    </message>
+    <message>
+        <source>50 to 74%</source>
+        <translation>da 50 a 74%</translation>
+    </message>
+    <message>
+        <source>under 50%</source>
+        <translation>sotto il 50%</translation>
+    </message>
 </context>
 <context>
     <name>NoteNaming</name>

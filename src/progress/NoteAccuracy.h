@@ -22,10 +22,10 @@ struct AccuracyBand {
 // From the best band down; a note never asked, and one asked too rarely to
 // judge, have colours of their own.
 inline constexpr std::array<AccuracyBand, 4> AccuracyBands = {{
-    {90, qRgb(0, 80, 170), "90% or more right"},
-    {75, qRgb(86, 180, 233), "75 to 89%"},
-    {50, qRgb(230, 159, 0), "50 to 74%"},
-    {0, qRgb(170, 30, 0), "under 50%"},
+    {90, qRgb(0, 80, 170), QT_TRANSLATE_NOOP("NoteAccuracy", "90% or more right")},
+    {75, qRgb(86, 180, 233), QT_TRANSLATE_NOOP("NoteAccuracy", "75 to 89%")},
+    {50, qRgb(230, 159, 0), QT_TRANSLATE_NOOP("NoteAccuracy", "50 to 74%")},
+    {0, qRgb(170, 30, 0), QT_TRANSLATE_NOOP("NoteAccuracy", "under 50%")},
 }};
 inline constexpr QRgb NotAskedColour = qRgb(175, 175, 180);
 inline constexpr char NotAskedName[] = QT_TRANSLATE_NOOP("NoteAccuracy", "not asked yet");

@@ -62,7 +62,10 @@ bool Translations::use(const QString& language) {
     }
     g_installed.clear();
     g_language.clear();
-    const bool found = install(language.isEmpty() ? QLocale::system() : QLocale(language));
+    const QLocale locale = language.isEmpty() ? QLocale::system() : QLocale(language);
+    // Dates and numbers follow the language chosen, as the words do.
+    QLocale::setDefault(locale);
+    const bool found = install(locale);
     // Back in English nothing is installed, so nothing told the windows.
     if (!found)
         QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LanguageChange));

@@ -16,7 +16,8 @@ bool install(const QLocale& locale);
 
 // Installs the translations for `language` ("de", "en") in place of those
 // installed before, or for the desktop's language when it is empty. Every
-// window is told of the change. Returns whether a translation was found.
+// window is told of the change, and dates and numbers follow the language
+// too. Returns whether a translation was found.
 bool use(const QString& language);
 
 // The language the program's texts are in: the code of the translation

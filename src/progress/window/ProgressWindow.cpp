@@ -225,7 +225,7 @@ void ProgressWindow::buildControls() {
     auto* legend = new QHBoxLayout;
     legend->addWidget(new QLabel(tr("Answered right:"), notesPage));
     for (const AccuracyBand& band : AccuracyBands)
-        legend->addWidget(LegendEntry(QColor(band.colour), QString::fromLatin1(band.name), notesPage));
+        legend->addWidget(LegendEntry(QColor(band.colour), QCoreApplication::translate("NoteAccuracy", band.name), notesPage));
     legend->addWidget(LegendEntry(QColor(TooFewColour), QCoreApplication::translate("NoteAccuracy", TooFewName), notesPage));
     legend->addWidget(LegendEntry(QColor(NotAskedColour), QCoreApplication::translate("NoteAccuracy", NotAskedName), notesPage));
     legend->addStretch();

@@ -31,6 +31,7 @@ ScoreChart::ScoreChart(QWidget* parent) : QChartView(parent) {
     // A column beside the plot: the kinds' names are long, and a row under
     // it would cut them short.
     chart->legend()->setAlignment(Qt::AlignRight);
+    m_legendFont = chart->legend()->font();
     m_quizAxis = new QValueAxis(chart);
     m_quizAxis->setTitleText(tr("Quizzes, oldest first"));
     m_quizAxis->setLabelFormat(QStringLiteral("%d"));
@@ -192,6 +193,31 @@ void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
         title += tr(" (%1 ended early)").arg(m_endedEarly);
     title += QStringLiteral(", ") + (first == last ? first : tr("%1 to %2").arg(first, last));
     chart()->setTitle(title);
+    fitLegend();
+}
+
+void ScoreChart::fitLegend() {
+    // The column beside the plot is at most 40% of the chart's inner width
+    // (Qt Charts' own share), less the marker and its spacing; a language
+    // whose names are longer gets a smaller legend font, down to two
+    // thirds, before they would be cut short.
+    QLegend* legend = chart()->legend();
+    const qreal inner = chart()->size().width() - 2 * 20;
+    QFont font = m_legendFont;
+    const qreal full = font.pointSizeF();
+    for (qreal size = full; size >= full * 2 / 3; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetricsF metrics(font);
+        const qreal room = inner * 0.4 - metrics.height() - 24;
+        qreal longest = 0;
+        for (const QLegendMarker* marker : legend->markers())
+            if (marker->isVisible())
+                longest = std::max(longest, metrics.horizontalAdvance(marker->label()));
+        if (longest <= room)
+            break;
+    }
+    if (legend->font() != font)
+        legend->setFont(font);
 }
 
 QString ScoreChart::describeQuiz(int number) const {
@@ -237,6 +263,7 @@ QString ScoreChart::describe(const QXYSeries* series, const QPointF& point) cons
 
 void ScoreChart::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
+    fitLegend();
     placeBestLabels();
 }
 

@@ -4,6 +4,7 @@
 #include "record/QuizRecord.h"
 
 #include <QChartView>
+#include <QFont>
 
 #include <vector>
 
@@ -41,6 +42,11 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The legend's names whole in the column the chart gives it.
+    void fitLegend();
+    QFont m_legendFont;
 
 private:
     // What a point of a series stands for: quizzes first to last (1-based,
