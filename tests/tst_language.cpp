@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QMenu>
+#include <QMultiMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void translatedTextsFit_data();
     void translatedTextsFit();
     void languageMenuAppliesAtOnce();
+    void newOptionsHaveAccessKeysOfTheirOwn_data();
+    void newOptionsHaveAccessKeysOfTheirOwn();
     void chosenLanguageIsUsedAtStart();
 
 private:
@@ -264,6 +267,37 @@ void TestLanguage::languageMenuAppliesAtOnce() {
     QCOMPARE(form->mnuGame->title(), QStringLiteral("&Game"));
     form->actEndClick();
     QVERIFY(german->isEnabled());
+}
+
+void TestLanguage::newOptionsHaveAccessKeysOfTheirOwn_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain);
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy);
+}
+
+// Alt+O and one letter reach the language, the note naming and the names
+// on the instruments, and still reach every entry they reached before.
+void TestLanguage::newOptionsHaveAccessKeysOfTheirOwn() {
+    QFETCH(QLocale, locale);
+    Translations::install(locale);
+    WindowFixture fixture;
+    TFormQuavelet* form = fixture.form.get();
+    const auto keyOf = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    QMultiMap<QChar, QString> keys;
+    for (QAction* entry : form->mnuOptions->actions())
+        if (!entry->isSeparator())
+            keys.insert(keyOf(entry->text()), entry->text());
+    for (QAction* entry : {form->mnuLanguage->menuAction(), form->mnuNoteNaming->menuAction(), form->miShowNoteNames}) {
+        const QChar key = keyOf(entry->text());
+        QVERIFY2(!key.isNull(), qPrintable(entry->text()));
+        QVERIFY2(keys.count(key) == 1, qPrintable(QStringList(keys.values(key)).join(QStringLiteral(", "))));
+    }
 }
 
 // A language chosen before is installed at the next start, before the

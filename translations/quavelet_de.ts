@@ -1189,16 +1189,8 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
         <translation>Die Noten Do bis Si benennen, Do ist immer C</translation>
     </message>
     <message>
-        <source>Note Na&amp;ming</source>
-        <translation>Noten&amp;benennung</translation>
-    </message>
-    <message>
         <source>Choose how the notes are named</source>
         <translation>Wählen, wie die Noten heißen</translation>
-    </message>
-    <message>
-        <source>Show Note &amp;Names</source>
-        <translation>&amp;Notennamen anzeigen</translation>
     </message>
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
@@ -1223,6 +1215,14 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>Use the desktop&apos;s language</source>
         <translation>Die Sprache des Desktops verwenden</translation>
+    </message>
+    <message>
+        <source>Note Nam&amp;ing</source>
+        <translation>N&amp;otenbenennung</translation>
+    </message>
+    <message>
+        <source>S&amp;how Note Names</source>
+        <translation>Notennamen an&amp;zeigen</translation>
     </message>
 </context>
 <context>

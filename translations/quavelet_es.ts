@@ -1189,16 +1189,8 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
         <translation>Nombrar las notas de Do a Si (Do es C)</translation>
     </message>
     <message>
-        <source>Note Na&amp;ming</source>
-        <translation>&amp;Nombres de las notas</translation>
-    </message>
-    <message>
         <source>Choose how the notes are named</source>
         <translation>Elegir cómo se nombran las notas</translation>
-    </message>
-    <message>
-        <source>Show Note &amp;Names</source>
-        <translation>&amp;Mostrar los nombres de las notas</translation>
     </message>
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
@@ -1223,6 +1215,14 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>Use the desktop&apos;s language</source>
         <translation>Usar el idioma del escritorio</translation>
+    </message>
+    <message>
+        <source>Note Nam&amp;ing</source>
+        <translation>Nom&amp;bres de las notas</translation>
+    </message>
+    <message>
+        <source>S&amp;how Note Names</source>
+        <translation>Mostrar &amp;los nombres de las notas</translation>
     </message>
 </context>
 <context>

@@ -1189,16 +1189,8 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
         <translation>Nommer les notes de do à si, do étant toujours C</translation>
     </message>
     <message>
-        <source>Note Na&amp;ming</source>
-        <translation>&amp;Nom des notes</translation>
-    </message>
-    <message>
         <source>Choose how the notes are named</source>
         <translation>Choisir comment les notes sont nommées</translation>
-    </message>
-    <message>
-        <source>Show Note &amp;Names</source>
-        <translation>&amp;Afficher le nom des notes</translation>
     </message>
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
@@ -1206,7 +1198,7 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation>&amp;Langue</translation>
+        <translation>Lan&amp;gue</translation>
     </message>
     <message>
         <source>&amp;Desktop Language</source>
@@ -1223,6 +1215,14 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>Use the desktop&apos;s language</source>
         <translation>Utiliser la langue du bureau</translation>
+    </message>
+    <message>
+        <source>Note Nam&amp;ing</source>
+        <translation>Nom &amp;des notes</translation>
+    </message>
+    <message>
+        <source>S&amp;how Note Names</source>
+        <translation>Affic&amp;her le nom des notes</translation>
     </message>
 </context>
 <context>

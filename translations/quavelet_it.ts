@@ -1189,16 +1189,8 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
         <translation>Chiama le note da Do a Si, Do è sempre C</translation>
     </message>
     <message>
-        <source>Note Na&amp;ming</source>
-        <translation>Nomi delle &amp;note</translation>
-    </message>
-    <message>
         <source>Choose how the notes are named</source>
         <translation>Scegli come si chiamano le note</translation>
-    </message>
-    <message>
-        <source>Show Note &amp;Names</source>
-        <translation>Mostra i &amp;nomi delle note</translation>
     </message>
     <message>
         <source>Write the notes&apos; names on the keys and frets</source>
@@ -1223,6 +1215,14 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>Use the desktop&apos;s language</source>
         <translation>Usa la lingua del desktop</translation>
+    </message>
+    <message>
+        <source>Note Nam&amp;ing</source>
+        <translation>N&amp;omi delle note</translation>
+    </message>
+    <message>
+        <source>S&amp;how Note Names</source>
+        <translation>Mostr&amp;a i nomi delle note</translation>
     </message>
 </context>
 <context>

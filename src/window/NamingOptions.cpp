@@ -39,7 +39,7 @@ constexpr int IndexOfB = 1;
 
 void TFormQuavelet::CreateNamingOptions() {
     mnuNoteNaming = mnuOptions->addMenu(QString());
-    WindowText(mnuNoteNaming, QT_TR_NOOP("Note Na&ming"));
+    WindowText(mnuNoteNaming, QT_TR_NOOP("Note Nam&ing"));
     mnuNoteNaming->setObjectName(QStringLiteral("mnuNoteNaming"));
     WindowHint(mnuNoteNaming->menuAction(), QT_TR_NOOP("Choose how the notes are named"));
     SetHelpTopic(mnuNoteNaming->menuAction(), HelpTopic::LanguageAndNames);
@@ -59,7 +59,7 @@ void TFormQuavelet::CreateNamingOptions() {
         miNoteNaming[naming] = entry;
     }
     miShowNoteNames = mnuOptions->addAction(QString());
-    WindowText(miShowNoteNames, QT_TR_NOOP("Show Note &Names"));
+    WindowText(miShowNoteNames, QT_TR_NOOP("S&how Note Names"));
     miShowNoteNames->setObjectName(QStringLiteral("miShowNoteNames"));
     miShowNoteNames->setCheckable(true);
     WindowHint(miShowNoteNames, QT_TR_NOOP("Write the notes' names on the keys and frets"));
