@@ -9,15 +9,18 @@
 #include "modules/ModuleLoader.h"
 #include "quiz/RandomSource.h"
 #include "shell/Services.h"
+#include "window/WindowParts.h"
 
-#include <QColor>
+#include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QList>
 #include <QPair>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
@@ -86,6 +89,35 @@ struct WindowFixture {
     StartupState startup;
     std::unique_ptr<TFormQuavelet> form;
 };
+
+// A window over a settings store of its own, in the folder XDG_CONFIG_HOME
+// is set to, so that what one window remembers the next one reads:
+// restart() makes that next window, as at the next start.
+struct StoredWindowFixture : WindowFixture {
+    explicit StoredWindowFixture(const QString& configFolder) {
+        qputenv("XDG_CONFIG_HOME", configFolder.toLocal8Bit());
+        restart();
+    }
+    TFormQuavelet* restart() {
+        form.reset();
+        if (!settings.Registry)
+            settings.Registry.emplace();
+        form = std::make_unique<TFormQuavelet>(services());
+        return form.get();
+    }
+};
+
+// Every hint a control or an action under root shows in the hint bar.
+inline QSet<QString> EveryHint(const QObject* root) {
+    QSet<QString> hints;
+    for (const QObject* object : root->findChildren<QObject*>()) {
+        hints << HintOf(object);
+        if (const auto* action = qobject_cast<const QAction*>(object))
+            hints << action->statusTip();
+    }
+    hints.remove(QString());
+    return hints;
+}
 
 // Runs a test on an offscreen screen as large as a 2560 x 1440 desktop, so
 // that zooms 2 and 3 fit it and 4 does not.

@@ -161,13 +161,7 @@ void TestLanguage::translatedTextsFit() {
     auto* bar = qobject_cast<HintBar*>(form->sbHints);
     QVERIFY(bar);
     const QFontMetrics barMetrics(bar->font());
-    QSet<QString> hints;
-    for (QObject* object : form->findChildren<QObject*>()) {
-        hints << HintOf(object);
-        if (auto* action = qobject_cast<QAction*>(object))
-            hints << action->statusTip();
-    }
-    hints.remove(QString());
+    const QSet<QString> hints = EveryHint(form);
     for (const QString& hint : std::as_const(hints)) {
         const int width = std::max(barMetrics.horizontalAdvance(hint), barMetrics.boundingRect(hint).width());
         QVERIFY2(width <= bar->textArea().width(), qPrintable(QStringLiteral("\"%1\" needs %2 of %3 pixels")
@@ -195,20 +189,9 @@ void TestLanguage::translatedTextsFit() {
 }
 
 namespace {
-// A window over a settings store of its own, so that choices are kept.
-struct StoredWindow {
-    explicit StoredWindow(const QString& folder) {
-        qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
-        fixture.form.reset();
-        fixture.settings.Registry.emplace();
-        fixture.form = std::make_unique<TFormQuavelet>(fixture.services());
-    }
-    TFormQuavelet* form() const { return fixture.form.get(); }
-    QString stored(const QString& name) const {
-        return fixture.settings.Registry->openProgramKey()->readString(name).value_or(QStringLiteral("(none)"));
-    }
-    WindowFixture fixture;
-};
+QString Stored(const WindowFixture& fixture, const QString& name) {
+    return fixture.settings.Registry->openProgramKey()->readString(name).value_or(QStringLiteral("(none)"));
+}
 
 QString StaffHint(TFormQuavelet* form) { return HintOf(form->pbxStaff); }
 } // namespace
@@ -219,9 +202,9 @@ QString StaffHint(TFormQuavelet* form) { return HintOf(form->pbxStaff); }
 // keeps its language.
 void TestLanguage::languageMenuAppliesAtOnce() {
     QTemporaryDir folder;
-    StoredWindow window(folder.path());
-    TFormQuavelet* form = window.form();
-    window.fixture.startup.InstallDir = QStringLiteral(QUAVELET_SOURCE_ASSETS "/");
+    StoredWindowFixture window(folder.path());
+    TFormQuavelet* form = window.form.get();
+    window.startup.InstallDir = QStringLiteral(QUAVELET_SOURCE_ASSETS "/");
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QAction* german = form->findChild<QAction*>(QStringLiteral("miLanguage_de"));
@@ -241,8 +224,8 @@ void TestLanguage::languageMenuAppliesAtOnce() {
     QCOMPARE(form->cmdClose->text(), QCoreApplication::translate("TFormQuavelet", "Close"));
     QVERIFY(form->cmdClose->text() != QStringLiteral("Close"));
     QCOMPARE(CurrentNoteNaming(), NoteNaming::German);
-    QCOMPARE(window.fixture.help.helpFile(), QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet_de.html"));
-    QCOMPARE(window.stored(SettingsValue::Language), QStringLiteral("de"));
+    QCOMPARE(window.help.helpFile(), QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet_de.html"));
+    QCOMPARE(Stored(window, SettingsValue::Language), QStringLiteral("de"));
     QVERIFY(german->isChecked());
     // Later levels are named in the new language too.
     form->SetLevel(3);
@@ -256,8 +239,8 @@ void TestLanguage::languageMenuAppliesAtOnce() {
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level 3"));
     QCOMPARE(StaffHint(form), QStringLiteral("The notes in the quiz are displayed in this area"));
     QCOMPARE(CurrentNoteNaming(), NoteNaming::FixedDo);
-    QCOMPARE(window.fixture.help.helpFile(), QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet.html"));
-    QCOMPARE(window.stored(SettingsValue::Language), QString());
+    QCOMPARE(window.help.helpFile(), QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet.html"));
+    QCOMPARE(Stored(window, SettingsValue::Language), QString());
     QVERIFY(desktop->isChecked());
 
     form->actBeginClick();
@@ -305,18 +288,18 @@ void TestLanguage::newOptionsHaveAccessKeysOfTheirOwn() {
 void TestLanguage::chosenLanguageIsUsedAtStart() {
     QTemporaryDir folder;
     {
-        StoredWindow window(folder.path());
-        window.form()->SetLanguage(QStringLiteral("fr"));
+        StoredWindowFixture window(folder.path());
+        window.form->SetLanguage(QStringLiteral("fr"));
     }
     QVERIFY(Translations::use(QString()) == false);
-    StoredWindow window(folder.path());
-    window.fixture.form.reset();
-    MainModuleStart(window.fixture.services());
-    window.fixture.form = std::make_unique<TFormQuavelet>(window.fixture.services());
-    QCOMPARE(window.form()->mnuGame->title(), QStringLiteral("&Jeu"));
+    StoredWindowFixture window(folder.path());
+    window.form.reset();
+    MainModuleStart(window.services());
+    window.form = std::make_unique<TFormQuavelet>(window.services());
+    QCOMPARE(window.form->mnuGame->title(), QStringLiteral("&Jeu"));
     QCOMPARE(Translations::language(), QStringLiteral("fr"));
     QCOMPARE(CurrentNoteNaming(), NoteNaming::FixedDo);
-    QVERIFY(window.form()->findChild<QAction*>(QStringLiteral("miLanguage_fr"))->isChecked());
+    QVERIFY(window.form->findChild<QAction*>(QStringLiteral("miLanguage_fr"))->isChecked());
 }
 
 QTEST_MAIN(TestLanguage)

@@ -40,7 +40,7 @@ private:
     void restart();
     QImage shownInstrument() const { return form->pbxInstrument->grab().toImage(); }
 
-    std::unique_ptr<WindowFixture> fixture;
+    std::unique_ptr<StoredWindowFixture> fixture;
     TFormQuavelet* form = nullptr;
     QTemporaryDir settingsFolder;
 };
@@ -74,20 +74,14 @@ QRect Scaled(const QRect& rect, int zoom) { return QRect(rect.topLeft() * zoom, 
 
 void TestNaming::init() {
     QVERIFY(settingsFolder.isValid());
-    qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
-    fixture = std::make_unique<WindowFixture>();
-    restart();
+    fixture = std::make_unique<StoredWindowFixture>(settingsFolder.path());
+    form = fixture->form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
-void TestNaming::restart() {
-    fixture->form.reset();
-    if (!fixture->settings.Registry)
-        fixture->settings.Registry.emplace();
-    fixture->form = std::make_unique<TFormQuavelet>(fixture->services());
-    form = fixture->form.get();
-}
+// A new window over the same settings, as at the next start.
+void TestNaming::restart() { form = fixture->restart(); }
 
 void TestNaming::cleanup() {
     fixture.reset();

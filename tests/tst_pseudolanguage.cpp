@@ -199,13 +199,7 @@ void TestPseudoLanguage::mainWindowTextsShowWhole() {
     form->SetLevel(12);
     auto* bar = qobject_cast<HintBar*>(form->sbHints);
     QVERIFY(bar);
-    QSet<QString> hints;
-    for (QObject* object : form->findChildren<QObject*>()) {
-        hints << HintOf(object);
-        if (auto* action = qobject_cast<QAction*>(object))
-            hints << action->statusTip();
-    }
-    hints.remove(QString());
+    const QSet<QString> hints = EveryHint(form);
     QVERIFY(hints.size() > 40);
     for (const QString& hint : std::as_const(hints))
         QVERIFY2(bar->showsWhole(hint), qPrintable(hint));

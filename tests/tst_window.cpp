@@ -385,13 +385,7 @@ void TestWindow::everyHintFitsTheBar() {
     const QFontMetrics metrics(bar->font());
     const int room = bar->textArea().width();
     QVERIFY(bar->textArea().right() < bar->width());
-    QSet<QString> hints;
-    for (QObject* object : form->findChildren<QObject*>()) {
-        hints << HintOf(object);
-        if (auto* action = qobject_cast<QAction*>(object))
-            hints << action->statusTip();
-    }
-    hints.remove(QString());
+    const QSet<QString> hints = EveryHint(form);
     QVERIFY(hints.contains(QStringLiteral("Use these controls or the keyboard to select notes")));
     QVERIFY(hints.contains(QStringLiteral("Use these buttons or the keyboard to select notes")));
     QVERIFY(hints.contains(QStringLiteral("Use notes in the treble staff only.")));

@@ -55,7 +55,7 @@ private:
     void SetInputType(TInputType type);
     void restart();
 
-    std::unique_ptr<WindowFixture> fixture;
+    std::unique_ptr<StoredWindowFixture> fixture;
     TFormQuavelet* form = nullptr;
     QTemporaryDir settingsFolder;
 };
@@ -79,21 +79,14 @@ QColor BlockColour(const QImage& shot, int x, int y, int zoom) {
 
 void TestZoom::init() {
     QVERIFY(settingsFolder.isValid());
-    qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
-    fixture = std::make_unique<WindowFixture>();
-    restart();
+    fixture = std::make_unique<StoredWindowFixture>(settingsFolder.path());
+    form = fixture->form.get();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 }
 
 // A new window over the fixture's settings store, as at the next start.
-void TestZoom::restart() {
-    fixture->form.reset();
-    if (!fixture->settings.Registry)
-        fixture->settings.Registry.emplace();
-    fixture->form = std::make_unique<TFormQuavelet>(fixture->services());
-    form = fixture->form.get();
-}
+void TestZoom::restart() { form = fixture->restart(); }
 
 void TestZoom::cleanup() {
     fixture.reset();
