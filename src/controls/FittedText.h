@@ -7,9 +7,9 @@ class QWidget;
 // the text does not fit at the widget's own font, the font is made smaller
 // half a point at a time, down to two thirds of its size, until it does; a
 // text that fits keeps the font it has, so a language that fits looks
-// exactly as designed. A widget with room to spare on its right (in pixels
-// at zoom 1) first grows into it. Call it again after each change of text:
-// it starts from the font and width first given, at the window's zoom.
+// exactly as it always has. A widget with room to spare on its right (in
+// pixels at zoom 1) first grows into it. Call it again after each change of
+// text: it starts from the font and width first given, at the window's zoom.
 void FitTextToRoom(QWidget* widget, int spareRight = 0);
 
 // Whether the widget's text shows whole in its room at its font now.
