@@ -12,6 +12,7 @@
 #include "record/QuizRecorder.h"
 #include "record/sqlite/SqliteRecord.h"
 #include "settings/SettingsStore.h"
+#include "shell/Translations.h"
 #include "staff/Artwork.h"
 #include "window/ProgressService.h"
 #include "window/WindowParts.h"
@@ -38,6 +39,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -369,6 +371,15 @@ void TestProgress::csvOfKnownHistory() {
                        {{0, 12, 0, -1, 102, AnswerVerdict::Right, MaxNotePoints, 10, 40000, "2026-12-13T11:00:40Z"}},
                        NoTimeLimit});
     Fill(*m_record, history);
+    // The file reads the same whatever the player's language and naming:
+    // written from a German window with German names, it has English words
+    // and letters, the B a B.
+    QVERIFY(Translations::install(QLocale(QLocale::German, QLocale::Germany)));
+    SetCurrentNoteNaming(NoteNaming::German);
+    const auto backToEnglish = qScopeGuard([] {
+        Translations::use(QString());
+        SetCurrentNoteNaming(NoteNaming::English);
+    });
     QTemporaryDir elsewhere;
     const QString path = elsewhere.filePath(QStringLiteral("answers.csv"));
     QCOMPARE(service().exportAnswers(path, {}), QString());
