@@ -155,10 +155,6 @@ void TDlgAbout::CreateControls() {
     chkShowScreen = new QCheckBox(tr("Show this screen on start-up"), this);
     chkShowScreen->setGeometry(4, 260, 181, 17);
     setTabOrder(cmdOK, chkShowScreen);
-    // A longer language's texts shrink to their places rather than lose
-    // their ends.
-    for (QWidget* text : std::initializer_list<QWidget*>{Label5, Label6, Label8, Label3, chkShowScreen})
-        FitTextToRoom(text);
 
     tmrFlash = new CountdownTimer(FlashIntervalMs, this);
 
@@ -231,7 +227,8 @@ void TDlgAbout::tmrFlashTimer() { FlashNext(); }
 void TDlgAbout::FlashNext() {
     const int next = (tmrFlashTag + 1) % int(PromoLines.size());
     lblHomeOf->setText(tr(PromoLines[next].toUtf8().constData()));
-    FitTextToRoom(lblHomeOf);
+    if (isVisible())
+        FitTextToRoom(lblHomeOf);
     SetTextColor(lblHomeOf, FlashColors[m_flashRandom.next(int(FlashColors.size()))]);
     tmrFlashTag = next;
 }
@@ -268,7 +265,15 @@ void TDlgAbout::chkShowScreenClick() { m_settings.ShowSplash = chkShowScreen->is
 
 void TDlgAbout::cmdOKClick() { accept(); }
 
+void TDlgAbout::FitTexts() {
+    for (QWidget* text : std::initializer_list<QWidget*>{Label5, Label6, Label8, Label3, chkShowScreen, lblHomeOf})
+        FitTextToRoom(text);
+}
+
 void TDlgAbout::showEvent(QShowEvent* event) {
+    // Fitted when shown, at the zoom shown, not when made: measuring the
+    // texts loads their fonts, which a start without the dialog never needs.
+    FitTexts();
     QDialog::showEvent(event);
     if (!event->spontaneous())
         FormShow();

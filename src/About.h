@@ -36,6 +36,9 @@ public:
     void tmrFlashTimer();
     // Shows the next promotional line in a colour drawn at random.
     void FlashNext();
+    // A longer language's texts shrink to their places rather than lose
+    // their ends.
+    void FitTexts();
     // Pointer movement over the dialog and the controls that turn the
     // address back to its plain style.
     void FormMouseMove();

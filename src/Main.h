@@ -12,6 +12,7 @@
 #include "quiz/WeakNotes.h"
 #include "settings/ProgramSettings.h"
 #include "shell/Services.h"
+#include "window/TranslatedTexts.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -185,8 +186,8 @@ public:
     // --- Language, note naming and names on the instruments -----------------
     // The window's own texts and hints, in the language installed and
     // following a change of it.
-    static void WindowText(QObject* control, const char* source, const QString& arg = QString());
-    static void WindowHint(QObject* control, const char* source, const QString& arg = QString());
+    void WindowText(QObject* control, const char* source, const QString& arg = QString());
+    void WindowHint(QObject* control, const char* source, const QString& arg = QString());
     // Names the notes this way on the buttons, in verdicts and wherever a
     // note is named, and types them with its keys; remembered when asked.
     // Ignored during a quiz, whose keys stay those it began with.
@@ -404,8 +405,8 @@ private:
     // Every text of the window, and the About dialog and help file, in the
     // language just installed.
     void RetranslateWindow();
-    // The naming and names kept in the settings; the language's naming
-    // while the player has chosen none.
+    // The language chosen, the naming and the names kept in the settings;
+    // the language's naming while the player has chosen none.
     void ApplyStoredNamingOptions();
     // Brings the About dialog to the window's zoom.
     void ZoomAboutDialog();
@@ -469,6 +470,12 @@ private:
     bool m_zoomFits[MaxZoom] = {true, false, false, false};
     bool m_paintedBefore = false;
     bool FShowNoteNames = false;
+    bool m_statusLabelsFitted = false;
+    // Every text and hint of the window with its English source.
+    TranslatedTexts m_texts;
+    // The language the player chose, as the settings keep it; empty for the
+    // desktop's.
+    QString m_chosenLanguage;
 };
 
 // --- Module start and end steps of the main window's module ---------------

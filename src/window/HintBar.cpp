@@ -22,16 +22,22 @@ HintBar::HintBar(QWidget* parent) : QStatusBar(parent) {
 QRect HintBar::textArea() const { return rect().adjusted(TextMargin, 0, -TextMargin, 0); }
 
 namespace {
-int TextWidth(const QFont& font, const QString& text) {
+// The width the text's ink may take: its advance, or its letters' outline
+// when that reaches further, which is looked at only when the advance comes
+// near the room (the outline costs a second layout of the text).
+int TextWidth(const QFont& font, const QString& text, int room) {
     const QFontMetrics metrics(font);
-    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+    const int advance = metrics.horizontalAdvance(text);
+    if (advance + 2 < room)
+        return advance;
+    return std::max(advance, metrics.boundingRect(text).width());
 }
 } // namespace
 
 QFont HintBar::fontFor(const QString& message) const {
     QFont shown = font();
     const int room = textArea().width();
-    if (TextWidth(shown, message) <= room)
+    if (TextWidth(shown, message, room) <= room)
         return shown;
     const qreal normal = shown.pointSizeF() > 0 ? shown.pointSizeF() : shown.pixelSize();
     const bool points = shown.pointSizeF() > 0;
@@ -40,13 +46,16 @@ QFont HintBar::fontFor(const QString& message) const {
             shown.setPointSizeF(size);
         else
             shown.setPixelSize(int(size));
-        if (TextWidth(shown, message) <= room)
+        if (TextWidth(shown, message, room) <= room)
             return shown;
     }
     return shown;
 }
 
-bool HintBar::showsWhole(const QString& message) const { return TextWidth(fontFor(message), message) <= textArea().width(); }
+bool HintBar::showsWhole(const QString& message) const {
+    const int room = textArea().width();
+    return TextWidth(fontFor(message), message, room) <= room;
+}
 
 void HintBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);

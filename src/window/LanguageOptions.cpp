@@ -34,11 +34,11 @@ constexpr LanguageEntry LanguageEntries[] = {
 } // namespace
 
 void TFormQuavelet::WindowText(QObject* control, const char* source, const QString& arg) {
-    SetTranslatedText(control, staticMetaObject.className(), source, arg);
+    m_texts.setText(control, staticMetaObject.className(), source, arg);
 }
 
 void TFormQuavelet::WindowHint(QObject* control, const char* source, const QString& arg) {
-    SetTranslatedHint(control, staticMetaObject.className(), source, arg);
+    m_texts.setHint(control, staticMetaObject.className(), source, arg);
 }
 
 void TFormQuavelet::CreateLanguageOptions() {
@@ -71,12 +71,9 @@ void TFormQuavelet::CreateLanguageOptions() {
 }
 
 QString TFormQuavelet::ChosenLanguage() const {
-    const std::optional<SettingsKey> program = m_settings.Registry ? m_settings.Registry->openProgramKey()
-                                                                   : std::optional<SettingsKey>();
-    const QString stored = program ? program->readString(SettingsValue::Language).value_or(QString()) : QString();
     for (const LanguageEntry& design : LanguageEntries)
-        if (stored == QLatin1String(design.code))
-            return stored;
+        if (m_chosenLanguage == QLatin1String(design.code))
+            return m_chosenLanguage;
     return QString();
 }
 
@@ -84,6 +81,7 @@ void TFormQuavelet::SetLanguage(const QString& language) {
     if (Session.running())
         return;
     m_settings.setProgramString(SettingsValue::Language, language);
+    m_chosenLanguage = language;
     // Installing the translation tells every window of the change, this
     // one included, which then takes its texts again.
     Translations::use(language);
@@ -99,7 +97,7 @@ void TFormQuavelet::ApplyLanguageOptionStates() {
 }
 
 void TFormQuavelet::RetranslateWindow() {
-    RetranslateTexts(this);
+    m_texts.retranslate();
     FitStatusLabels();
     // The About dialog is made afresh in the new language; it is never open
     // while a menu entry is chosen.

@@ -184,7 +184,6 @@ void TFormQuavelet::CreateControls() {
         auto* button = new QToolButton(tbarNotes);
         button->setObjectName(QStringLiteral("tbNote%1").arg(n));
         button->setGeometry(35 * n, 2, 25, 25);
-        button->setIcon(ilLettersEnabled.icon(n, &ilLettersDisabled));
         button->setIconSize(QSize(16, 16));
         button->setFocusPolicy(Qt::NoFocus);
         SetTag(button, n);
@@ -258,7 +257,7 @@ void TFormQuavelet::CreateControls() {
         if (design.ownHint)
             WindowHint(button, design.ownHint);
         else
-            CopyTranslatedTexts(button, design.action);
+            m_texts.copy(button, design.action);
         *design.button = button;
     }
     for (const auto& [name, left] : {std::pair{"tb_06", 70}, std::pair{"tb_07", 147}, std::pair{"tb_08", 201}}) {
@@ -322,6 +321,13 @@ void TFormQuavelet::CreateControls() {
 }
 
 void TFormQuavelet::FitStatusLabels() {
+    // The English texts are made for their places and are not measured:
+    // measuring would shape text at start-up before any of it is painted.
+    // Once a translation was fitted, every text is, English too, so that a
+    // shrunk font grows back.
+    if (Label1->text() == QLatin1String("out of") && !m_statusLabelsFitted)
+        return;
+    m_statusLabelsFitted = true;
     // The level may reach to the panel's bevel, "out of" to the highest
     // score's panel, before their fonts shrink.
     constexpr int LevelSpare = 6;
@@ -350,7 +356,7 @@ void TFormQuavelet::CreateMenu() {
         auto* entry = menu->addAction(command->icon(), QString());
         entry->setObjectName(QString::fromLatin1(name));
         entry->setCheckable(true);
-        CopyTranslatedTexts(entry, command);
+        m_texts.copy(entry, command);
         SetTag(entry, TagOf(command));
         SetHelpTopic(entry, HelpTopic(HelpTopicOf(command)));
         if (radioGroup)
@@ -371,7 +377,7 @@ void TFormQuavelet::CreateMenu() {
     mnuGame->addSeparator()->setObjectName(QStringLiteral("N4"));
     miProgress = mnuGame->addAction(QString());
     miProgress->setObjectName(QStringLiteral("miProgress"));
-    CopyTranslatedTexts(miProgress, actProgress);
+    m_texts.copy(miProgress, actProgress);
     SetHelpTopic(miProgress, HelpTopic::Progress);
 
     QActionGroup* inputGroup = radioGroup();

@@ -71,6 +71,7 @@ void TFormQuavelet::CreateNamingOptions() {
 void TFormQuavelet::ApplyStoredNamingOptions() {
     const std::optional<SettingsKey> program = m_settings.Registry ? m_settings.Registry->openProgramKey()
                                                                    : std::optional<SettingsKey>();
+    m_chosenLanguage = program ? program->readString(SettingsValue::Language).value_or(QString()) : QString();
     const std::optional<int> naming = program ? program->readInteger(SettingsValue::NoteNaming) : std::nullopt;
     SetNoteNaming(naming && IsNoteNaming(*naming) ? static_cast<NoteNaming>(*naming)
                                                   : NamingOfLanguage(Translations::language()),
@@ -90,10 +91,12 @@ void TFormQuavelet::SetNoteNaming(NoteNaming naming, bool remember) {
 }
 
 void TFormQuavelet::SetShowNoteNames(bool on, bool remember) {
-    FShowNoteNames = on;
     if (remember)
         m_settings.setProgramInteger(SettingsValue::ShowNoteNames, on ? 1 : 0);
     miShowNoteNames->setChecked(on);
+    if (on == FShowNoteNames)
+        return;
+    FShowNoteNames = on;
     // Middle C's tint is part of the drawing; the names lie over it.
     pbxInstrument->repaintNow();
     pbxInstrument->update();

@@ -7,86 +7,62 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QVariant>
 
-#include <optional>
+#include <algorithm>
 
-namespace {
-
-// One kept text: its source, context and argument, under these property
-// names with the part's suffix.
-struct Part {
-    const char* source;
-    const char* context;
-    const char* arg;
-};
-constexpr Part TextPart{"quaveletTextSource", "quaveletTextContext", "quaveletTextArg"};
-constexpr Part HintPart{"quaveletHintSource", "quaveletHintContext", "quaveletHintArg"};
-
-void Keep(QObject* control, const Part& part, const char* context, const char* source, const QString& arg) {
-    control->setProperty(part.source, QByteArray(source));
-    control->setProperty(part.context, QByteArray(context));
-    control->setProperty(part.arg, arg);
+void TranslatedTexts::setText(QObject* control, const char* context, const char* source, const QString& arg) {
+    keep(control, false, context, source, arg);
 }
 
-// The kept text in the language now installed; nothing when none is kept.
-std::optional<QString> Translated(const QObject* control, const Part& part) {
-    const QVariant source = control->property(part.source);
-    if (!source.isValid())
-        return std::nullopt;
-    const QByteArray context = control->property(part.context).toByteArray();
-    QString text = QCoreApplication::translate(context.constData(), source.toByteArray().constData());
-    const QString arg = control->property(part.arg).toString();
-    return arg.isEmpty() ? text : text.arg(arg);
+void TranslatedTexts::setHint(QObject* control, const char* context, const char* source, const QString& arg) {
+    keep(control, true, context, source, arg);
 }
 
-void ApplyText(QObject* control, const QString& text) {
-    if (auto* menu = qobject_cast<QMenu*>(control))
+void TranslatedTexts::copy(QObject* to, const QObject* from) {
+    // Read by index: keeping a copy may grow the list.
+    for (std::size_t n = 0, count = m_entries.size(); n < count; ++n)
+        if (m_entries[n].control == from) {
+            const Entry found = m_entries[n];
+            keep(to, found.hint, found.context, found.source, found.arg);
+        }
+}
+
+void TranslatedTexts::retranslate() const {
+    for (const Entry& entry : m_entries)
+        if (entry.control)
+            apply(entry);
+}
+
+void TranslatedTexts::keep(QObject* control, bool hint, const char* context, const char* source, const QString& arg) {
+    // A text set again (the level as it changes) takes the place of the one
+    // kept before.
+    const auto kept = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
+        return entry.control == control && entry.hint == hint;
+    });
+    const Entry entry{control, hint, context, source, arg};
+    if (kept != m_entries.end())
+        *kept = entry;
+    else
+        m_entries.push_back(entry);
+    apply(entry);
+}
+
+void TranslatedTexts::apply(const Entry& entry) {
+    QString text = QCoreApplication::translate(entry.context, entry.source);
+    if (!entry.arg.isEmpty())
+        text = text.arg(entry.arg);
+    QObject* control = entry.control;
+    if (entry.hint) {
+        SetHint(control, text);
+        if (auto* action = qobject_cast<QAction*>(control))
+            action->setStatusTip(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
         menu->setTitle(text);
-    else if (auto* action = qobject_cast<QAction*>(control))
+    } else if (auto* action = qobject_cast<QAction*>(control)) {
         action->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(control))
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
-}
-
-void ApplyHint(QObject* control, const QString& hint) {
-    SetHint(control, hint);
-    if (auto* action = qobject_cast<QAction*>(control))
-        action->setStatusTip(hint);
-    else if (auto* menu = qobject_cast<QMenu*>(control))
-        menu->menuAction()->setStatusTip(hint);
-}
-
-void Retranslate(QObject* control) {
-    if (const std::optional<QString> text = Translated(control, TextPart))
-        ApplyText(control, *text);
-    if (const std::optional<QString> hint = Translated(control, HintPart))
-        ApplyHint(control, *hint);
-}
-
-} // namespace
-
-void SetTranslatedText(QObject* control, const char* context, const char* source, const QString& arg) {
-    Keep(control, TextPart, context, source, arg);
-    Retranslate(control);
-}
-
-void SetTranslatedHint(QObject* control, const char* context, const char* source, const QString& arg) {
-    Keep(control, HintPart, context, source, arg);
-    Retranslate(control);
-}
-
-void CopyTranslatedTexts(QObject* to, const QObject* from) {
-    for (const Part& part : {TextPart, HintPart})
-        for (const char* name : {part.source, part.context, part.arg})
-            to->setProperty(name, from->property(name));
-    Retranslate(to);
-}
-
-void RetranslateTexts(QObject* root) {
-    Retranslate(root);
-    for (QObject* child : root->findChildren<QObject*>())
-        Retranslate(child);
+    }
 }

@@ -1,19 +1,39 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class QObject;
 
-// Texts that follow a change of language while the window is open. A
-// control keeps the English source of its text and of its hint with their
-// translation context (and the value that fills a "%1"), and takes both
-// again from the translation now installed when RetranslateTexts is called.
+// The texts of a window that follow a change of language while it is open.
+// Each text and hint is kept with its English source, its translation
+// context (both string literals, which live as long as the program) and the
+// value that fills its "%1", and is taken again from the translation
+// installed when retranslate() is called. Kept in a list of the window's,
+// so making the window costs no look-ups by name.
+class TranslatedTexts {
+public:
+    // Sets the text of a label, a button, an action or the title of a menu.
+    void setText(QObject* control, const char* context, const char* source, const QString& arg = QString());
+    // Sets the hint shown in the status bar (and an action's status tip).
+    void setHint(QObject* control, const char* context, const char* source, const QString& arg = QString());
+    // Gives `to` the text and hint that `from` has.
+    void copy(QObject* to, const QObject* from);
+    // Sets every text and hint again, in the language now installed.
+    void retranslate() const;
 
-// Sets the text of a label, a button, an action or the title of a menu.
-void SetTranslatedText(QObject* control, const char* context, const char* source, const QString& arg = QString());
-// Sets the hint shown in the status bar (and an action's status tip).
-void SetTranslatedHint(QObject* control, const char* context, const char* source, const QString& arg = QString());
-// Gives `to` the translated text and hint that `from` has.
-void CopyTranslatedTexts(QObject* to, const QObject* from);
-// Sets again every text and hint kept by `root` and the objects under it.
-void RetranslateTexts(QObject* root);
+private:
+    struct Entry {
+        QPointer<QObject> control;
+        bool hint;
+        const char* context;
+        const char* source;
+        QString arg;
+    };
+    void keep(QObject* control, bool hint, const char* context, const char* source, const QString& arg);
+    static void apply(const Entry& entry);
+
+    std::vector<Entry> m_entries;
+};
