@@ -54,11 +54,14 @@ QString Translations::language() {
 }
 
 bool Translations::use(const QString& language) {
+    // Removing and installing translators each tell every window.
+    bool told = false;
     for (QTranslator* translator : std::as_const(g_installed)) {
         if (!translator)
             continue;
         QCoreApplication::removeTranslator(translator);
         delete translator;
+        told = true;
     }
     g_installed.clear();
     g_language.clear();
@@ -66,8 +69,9 @@ bool Translations::use(const QString& language) {
     // Dates and numbers follow the language chosen, as the words do.
     QLocale::setDefault(locale);
     const bool found = install(locale);
-    // Back in English nothing is installed, so nothing told the windows.
-    if (!found)
+    // From English to English nothing was removed or installed, yet the
+    // windows are told all the same: the dates' language may have changed.
+    if (!found && !told)
         QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LanguageChange));
     return found;
 }

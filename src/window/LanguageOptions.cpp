@@ -99,9 +99,10 @@ void TFormQuavelet::ApplyLanguageOptionStates() {
 void TFormQuavelet::RetranslateWindow() {
     m_texts.retranslate();
     FitStatusLabels();
-    // The About dialog is made afresh in the new language; it is never open
-    // while a menu entry is chosen.
-    if (DlgAbout) {
+    // The About dialog is made afresh in the new language. A menu entry
+    // cannot be chosen while it is open; should the language change then all
+    // the same, it keeps its texts rather than go from under its own loop.
+    if (DlgAbout && !DlgAbout->isVisible()) {
         delete DlgAbout;
         DlgAbout = nullptr;
         CreateAboutDialog();
