@@ -4,6 +4,7 @@
 #include "canvas/PaintBox.h"
 #include "controls/CountdownTimer.h"
 #include "instruments/GuitarFingerboard.h"
+#include "instruments/NameLabels.h"
 #include "quiz/AnswerSource.h"
 #include "quiz/CommandStates.h"
 #include "quiz/NoteNaming.h"
@@ -471,6 +472,18 @@ private:
     bool m_paintedBefore = false;
     bool FShowNoteNames = false;
     bool m_statusLabelsFitted = false;
+    // The names on the instrument as last fitted, and what they were fitted
+    // for.
+    struct NameLabelKey {
+        TInputType input = TInputType::itNoteButtons;
+        std::uint8_t layout = 0;
+        NoteNaming naming = NoteNaming::English;
+        int zoom = 0;
+        int width = 0;
+        bool operator==(const NameLabelKey&) const = default;
+    };
+    NameLabelKey m_nameLabelKey;
+    NameLabelSet m_nameLabels;
     // Every text and hint of the window with its English source.
     TranslatedTexts m_texts;
     // The language the player chose, as the settings keep it; empty for the

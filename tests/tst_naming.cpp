@@ -260,6 +260,9 @@ void TestNaming::namesOnGuitarPositions() {
     QCOMPARE(form->FSelFret, first.fret);
     const QImage pointed = shownInstrument();
     QCOMPARE(pointed.copy(first.rect), form->pbxInstrument->image().copy(first.rect));
+    // The other names keep their places and size.
+    const NameLabel& last = labels.back();
+    QCOMPARE(pointed.copy(last.rect), named.copy(last.rect));
     QTest::mouseRelease(form->pbxInstrument, Qt::LeftButton, {}, first.rect.center());
 }
 

@@ -103,17 +103,25 @@ std::vector<NameLabel> GuitarNameLabels(int width, NoteNaming naming) {
     return labels;
 }
 
-void DrawNameLabels(QPainter& painter, const std::vector<NameLabel>& labels, int zoom) {
-    if (labels.empty())
-        return;
+NameLabelSet FitNameLabels(std::vector<NameLabel> labels, int zoom) {
     zoom = std::max(zoom, 1);
-    const QFont font = LabelFont(FittingPixels(labels, zoom));
+    const int pixels = FittingPixels(labels, zoom);
+    return NameLabelSet{std::move(labels), zoom, pixels};
+}
+
+void DrawNameLabels(QPainter& painter, const NameLabelSet& set, const std::function<bool(const NameLabel&)>& shown) {
+    if (set.labels.empty())
+        return;
+    const int zoom = set.zoom;
+    const QFont font = LabelFont(set.pixels);
     const QFontMetrics metrics(font);
     painter.save();
     painter.setFont(font);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    for (const NameLabel& label : labels) {
+    for (const NameLabel& label : set.labels) {
+        if (shown && !shown(label))
+            continue;
         const QRect room(label.rect.topLeft() * zoom, label.rect.size() * zoom);
         const int advance = metrics.horizontalAdvance(label.text);
         painter.save();

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -29,6 +30,17 @@ struct NameLabel {
 std::vector<NameLabel> PianoNameLabels(const TKeyboardLayout& layout, int width, NoteNaming naming);
 std::vector<NameLabel> GuitarNameLabels(int width, NoteNaming naming);
 
-// Draws the labels at `zoom` times their design places, every one at the
-// one font size that lets the longest fit its room.
-void DrawNameLabels(QPainter& painter, const std::vector<NameLabel>& labels, int zoom);
+// An instrument's names ready to draw at a zoom: the one font size that
+// lets every one of them fit its room, found once for the set, so that a
+// name giving way to a marker changes no other name's size and a paint
+// measures nothing.
+struct NameLabelSet {
+    std::vector<NameLabel> labels;
+    int zoom = 0;
+    int pixels = 0;
+};
+NameLabelSet FitNameLabels(std::vector<NameLabel> labels, int zoom);
+
+// Draws the names of the set that `shown` lets through at `zoom` times
+// their design places.
+void DrawNameLabels(QPainter& painter, const NameLabelSet& set, const std::function<bool(const NameLabel&)>& shown);

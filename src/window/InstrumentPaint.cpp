@@ -79,35 +79,29 @@ void TFormQuavelet::DrawFretColumn(int column, bool withMarker) {
 }
 
 void TFormQuavelet::pbxInstrumentOverlay(QPainter& painter, int zoom) {
-    if (!FShowNoteNames)
+    if (!FShowNoteNames || Session.inputType() == TInputType::itNoteButtons)
         return;
     const NoteNaming naming = CurrentNoteNaming();
     const int width = pbxInstrument->designSize().width();
-    switch (Session.inputType()) {
-    case TInputType::itPianoKeys: {
-        // An upright name shares its room with the key's marker square,
-        // which shows in its place while the key is pointed at or held.
-        std::vector<NameLabel> labels = PianoNameLabels(CurrentLayout(FLayout), width, naming);
-        std::erase_if(labels, [this](const NameLabel& label) {
-            return label.upright && (label.step == FSelection ||
-                                     std::find(FHeldKeys.begin(), FHeldKeys.end(), label.step) != FHeldKeys.end());
-        });
-        DrawNameLabels(painter, labels, zoom);
-        break;
+    // The names and their size change only with the instrument, its layout,
+    // the naming and the zoom: found again then, not at every paint.
+    const NameLabelKey key{Session.inputType(), FLayout, naming, zoom, width};
+    if (key != m_nameLabelKey) {
+        m_nameLabelKey = key;
+        m_nameLabels = FitNameLabels(Session.inputType() == TInputType::itPianoKeys
+                                         ? PianoNameLabels(CurrentLayout(FLayout), width, naming)
+                                         : GuitarNameLabels(width, naming),
+                                     zoom);
     }
-    case TInputType::itGuitar: {
-        // The marker of the position chosen shows in place of its name.
-        std::vector<NameLabel> labels = GuitarNameLabels(width, naming);
-        if (FSelection >= 0)
-            std::erase_if(labels, [this](const NameLabel& label) {
-                return label.string == FSelString && label.fret == FSelFret;
-            });
-        DrawNameLabels(painter, labels, zoom);
-        break;
-    }
-    case TInputType::itNoteButtons:
-        break;
-    }
+    // A marker shows in place of the name it covers: an upright piano name
+    // shares its room with its key's marker square, and a guitar name sits
+    // where the chosen position's marker goes.
+    DrawNameLabels(painter, m_nameLabels, [this](const NameLabel& label) {
+        if (label.string > 0)
+            return FSelection < 0 || label.string != FSelString || label.fret != FSelFret;
+        return !label.upright || (label.step != FSelection &&
+                                  std::find(FHeldKeys.begin(), FHeldKeys.end(), label.step) == FHeldKeys.end());
+    });
 }
 
 GuitarHit TFormQuavelet::GuitarHitTest(int x, int y) const { return ::GuitarHitTest(x, y); }
