@@ -202,6 +202,9 @@ public:
     void SetLanguage(const QString& language);
     // The language the player chose, empty for the desktop's.
     QString ChosenLanguage() const;
+    // The note naming the player chose; nothing while the language's
+    // naming is used.
+    std::optional<NoteNaming> ChosenNoteNaming() const;
 
     // --- MIDI keyboard -------------------------------------------------------
     // Opens the MIDI keyboard dialog, starting MIDI input on first use.

@@ -8,6 +8,14 @@ QString ProgramSettings::programString(const QString& name) const {
     return QString();
 }
 
+std::optional<int> ProgramSettings::programInteger(const QString& name) const {
+    if (!Registry)
+        return std::nullopt;
+    if (const std::optional<SettingsKey> program = Registry->openProgramKey())
+        return program->readInteger(name);
+    return std::nullopt;
+}
+
 void ProgramSettings::setProgramString(const QString& name, const QString& value) {
     if (!Registry)
         return;

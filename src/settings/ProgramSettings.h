@@ -23,6 +23,9 @@ struct ProgramSettings {
     // A text value of the program's key; empty when it is missing or the
     // store is not open.
     QString programString(const QString& name) const;
+    // An integer value of the program's key; nothing when it is missing, not
+    // a number or the store is not open.
+    std::optional<int> programInteger(const QString& name) const;
     // Writes a text value of the program's key; a write that fails costs
     // only the value.
     void setProgramString(const QString& name, const QString& value);

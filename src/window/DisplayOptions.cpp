@@ -49,22 +49,13 @@ constexpr TimeEntry TimeEntries[] = {
      QT_TRANSLATE_NOOP("TFormQuavelet", "Give each note as long as you need")},
 };
 
-std::optional<SettingsKey> ProgramKey(const ProgramSettings& settings) {
-    if (!settings.Registry)
-        return std::nullopt;
-    return settings.Registry->openProgramKey();
-}
-
 int StoredZoom(const ProgramSettings& settings) {
-    const std::optional<SettingsKey> program = ProgramKey(settings);
-    const int zoom = program ? program->readInteger(SettingsValue::Zoom).value_or(1) : 1;
+    const int zoom = settings.programInteger(SettingsValue::Zoom).value_or(1);
     return zoom >= 1 && zoom <= TFormQuavelet::MaxZoom ? zoom : 1;
 }
 
 int StoredTimeLimit(const ProgramSettings& settings) {
-    const std::optional<SettingsKey> program = ProgramKey(settings);
-    const int seconds = program ? program->readInteger(SettingsValue::SecondsPerNote).value_or(SecondsPerNote)
-                                : SecondsPerNote;
+    const int seconds = settings.programInteger(SettingsValue::SecondsPerNote).value_or(SecondsPerNote);
     return IsTimeLimitChoice(seconds) ? seconds : SecondsPerNote;
 }
 

@@ -66,6 +66,12 @@ void HintBar::paintEvent(QPaintEvent*) {
     if (message.isEmpty())
         return;
     painter.setPen(palette().windowText().color());
-    painter.setFont(fontFor(message));
+    if (message != m_measuredMessage || font() != m_measuredFor || width() != m_measuredWidth) {
+        m_measuredMessage = message;
+        m_measuredFor = font();
+        m_measuredWidth = width();
+        m_fittedFont = fontFor(message);
+    }
+    painter.setFont(m_fittedFont);
     painter.drawText(textArea(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, message);
 }

@@ -24,4 +24,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The font the message on show was measured for, so that painting it
+    // again (the bar repaints with the window) measures nothing.
+    QString m_measuredMessage;
+    QFont m_measuredFor;
+    int m_measuredWidth = -1;
+    QFont m_fittedFont;
 };

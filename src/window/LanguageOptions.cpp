@@ -111,9 +111,6 @@ void TFormQuavelet::RetranslateWindow() {
     if (m_progress)
         m_progress->languageChanged(this);
     // The naming follows the language while the player has chosen none.
-    const std::optional<SettingsKey> program = m_settings.Registry ? m_settings.Registry->openProgramKey()
-                                                                   : std::optional<SettingsKey>();
-    const std::optional<int> naming = program ? program->readInteger(SettingsValue::NoteNaming) : std::nullopt;
-    if (!naming || !IsNoteNaming(*naming))
+    if (!ChosenNoteNaming())
         SetNoteNaming(NamingOfLanguage(Translations::language()), false);
 }

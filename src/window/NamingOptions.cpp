@@ -68,15 +68,17 @@ void TFormQuavelet::CreateNamingOptions() {
     pbxInstrument->setOverlayHandler([this](QPainter& painter, int zoom) { pbxInstrumentOverlay(painter, zoom); });
 }
 
+std::optional<NoteNaming> TFormQuavelet::ChosenNoteNaming() const {
+    const std::optional<int> naming = m_settings.programInteger(SettingsValue::NoteNaming);
+    if (naming && IsNoteNaming(*naming))
+        return static_cast<NoteNaming>(*naming);
+    return std::nullopt;
+}
+
 void TFormQuavelet::ApplyStoredNamingOptions() {
-    const std::optional<SettingsKey> program = m_settings.Registry ? m_settings.Registry->openProgramKey()
-                                                                   : std::optional<SettingsKey>();
-    m_chosenLanguage = program ? program->readString(SettingsValue::Language).value_or(QString()) : QString();
-    const std::optional<int> naming = program ? program->readInteger(SettingsValue::NoteNaming) : std::nullopt;
-    SetNoteNaming(naming && IsNoteNaming(*naming) ? static_cast<NoteNaming>(*naming)
-                                                  : NamingOfLanguage(Translations::language()),
-                  false);
-    SetShowNoteNames(program && program->readInteger(SettingsValue::ShowNoteNames).value_or(0) != 0, false);
+    m_chosenLanguage = m_settings.programString(SettingsValue::Language);
+    SetNoteNaming(ChosenNoteNaming().value_or(NamingOfLanguage(Translations::language())), false);
+    SetShowNoteNames(m_settings.programInteger(SettingsValue::ShowNoteNames).value_or(0) != 0, false);
 }
 
 void TFormQuavelet::SetNoteNaming(NoteNaming naming, bool remember) {
