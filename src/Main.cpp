@@ -91,34 +91,6 @@ void LocateInstallDir(ProgramSettings& settings, StartupState& startup, const QS
         InstallDir += u'/';
 }
 
-void LoadSettings(ProgramSettings& settings) {
-    settings.ShowSplash = true;
-    settings.PracticeWeakNotes = false;
-    settings.SoundOn = false;
-    if (!settings.Registry)
-        return;
-    if (const std::optional<SettingsKey> program = settings.Registry->openProgramKey()) {
-        if (const std::optional<int> stored = program->readInteger(SettingsValue::SplashScreen))
-            settings.ShowSplash = *stored != 0;
-        settings.PracticeWeakNotes = program->readInteger(SettingsValue::PracticeWeakNotes).value_or(0) != 0;
-        settings.SoundOn = program->readInteger(SettingsValue::Sound).value_or(0) != 0;
-    }
-}
-
-void SetSoundOn(ProgramSettings& settings, bool on) {
-    settings.SoundOn = on;
-    settings.setProgramInteger(SettingsValue::Sound, on ? 1 : 0);
-}
-
-void SetPracticeWeakNotes(ProgramSettings& settings, bool on) {
-    settings.PracticeWeakNotes = on;
-    settings.setProgramInteger(SettingsValue::PracticeWeakNotes, on ? 1 : 0);
-}
-
-void SaveSettings(ProgramSettings& settings) {
-    settings.setProgramInteger(SettingsValue::SplashScreen, settings.ShowSplash ? 1 : 0);
-}
-
 QString HelpFileFor(const QString& folder, const QString& language) {
     // "quavelet_de.html" beside the English file; a language whose help is
     // missing is helped in English rather than not at all.
@@ -142,10 +114,8 @@ void MainModuleStart(const Services& services) {
         LoadSettings(services.settings);
         // A language the player chose takes the desktop's place before any
         // window is made.
-        if (const std::optional<SettingsKey> program = services.settings.Registry->openProgramKey())
-            if (const QString language = program->readString(SettingsValue::Language).value_or(QString());
-                !language.isEmpty())
-                Translations::use(language);
+        if (!services.settings.Language.isEmpty())
+            Translations::use(services.settings.Language);
         LocateInstallDir(services.settings, services.startup, OwnInstallationFolder());
         services.help.setHelpFile(HelpFileFor(services.startup.InstallDir, Translations::language()));
     } catch (const StartupError& error) {

@@ -489,9 +489,6 @@ private:
     NameLabelSet m_nameLabels;
     // Every text and hint of the window with its English source.
     TranslatedTexts m_texts;
-    // The language the player chose, as the settings keep it; empty for the
-    // desktop's.
-    QString m_chosenLanguage;
 };
 
 // --- Module start and end steps of the main window's module ---------------
@@ -508,17 +505,6 @@ void LocateInstallDir(ProgramSettings& settings, StartupState& startup, const QS
 // The help file of a language ("de") in the installation folder (ending in
 // "/"): its own when installed, the English one otherwise.
 QString HelpFileFor(const QString& folder, const QString& language);
-// ShowSplash from "SplashScreen", true unless a stored integer says 0, and
-// PracticeWeakNotes from "PracticeWeakNotes" and SoundOn from "Sound", false
-// unless one says other than 0.
-void LoadSettings(ProgramSettings& settings);
-// Writes ShowSplash as "SplashScreen"; never fails.
-void SaveSettings(ProgramSettings& settings);
-// Sets PracticeWeakNotes and writes it at once, so the choice outlasts a
-// crash; never fails.
-void SetPracticeWeakNotes(ProgramSettings& settings, bool on);
-// Sets SoundOn and writes it at once; never fails.
-void SetSoundOn(ProgramSettings& settings, bool on);
 // The module's start steps: the random source seeded from the clock, the
 // settings store opened and read, the installation folder located, and the
 // help engine pointed at the help file there. Catches its own errors, shows

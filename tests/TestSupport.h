@@ -102,6 +102,7 @@ struct StoredWindowFixture : WindowFixture {
         form.reset();
         if (!settings.Registry)
             settings.Registry.emplace();
+        LoadSettings(settings);
         form = std::make_unique<TFormQuavelet>(services());
         return form.get();
     }

@@ -223,7 +223,7 @@ void TestLanguage::languageMenuAppliesAtOnce() {
     QCOMPARE(form->mnuLanguage->title(), QStringLiteral("&Sprache"));
     QCOMPARE(form->cmdClose->text(), QCoreApplication::translate("TFormQuavelet", "Close"));
     QVERIFY(form->cmdClose->text() != QStringLiteral("Close"));
-    QCOMPARE(CurrentNoteNaming(), NoteNaming::German);
+    QCOMPARE(form->Session.noteNaming(), NoteNaming::German);
     QCOMPARE(window.help.helpFile(), QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet_de.html"));
     QCOMPARE(Stored(window, SettingsValue::Language), QStringLiteral("de"));
     QVERIFY(german->isChecked());
@@ -238,7 +238,7 @@ void TestLanguage::languageMenuAppliesAtOnce() {
     QCOMPARE(form->mnuGame->title(), QStringLiteral("&Game"));
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level 3"));
     QCOMPARE(StaffHint(form), QStringLiteral("The notes in the quiz are displayed in this area"));
-    QCOMPARE(CurrentNoteNaming(), NoteNaming::FixedDo);
+    QCOMPARE(form->Session.noteNaming(), NoteNaming::FixedDo);
     QCOMPARE(window.help.helpFile(), QStringLiteral(QUAVELET_SOURCE_ASSETS "/quavelet.html"));
     QCOMPARE(Stored(window, SettingsValue::Language), QString());
     QVERIFY(desktop->isChecked());
@@ -298,7 +298,7 @@ void TestLanguage::chosenLanguageIsUsedAtStart() {
     window.form = std::make_unique<TFormQuavelet>(window.services());
     QCOMPARE(window.form->mnuGame->title(), QStringLiteral("&Jeu"));
     QCOMPARE(Translations::language(), QStringLiteral("fr"));
-    QCOMPARE(CurrentNoteNaming(), NoteNaming::FixedDo);
+    QCOMPARE(window.form->Session.noteNaming(), NoteNaming::FixedDo);
     QVERIFY(window.form->findChild<QAction*>(QStringLiteral("miLanguage_fr"))->isChecked());
 }
 

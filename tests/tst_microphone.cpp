@@ -133,6 +133,7 @@ void TestMicrophone::initTestCase() {
 
     fixture = std::make_unique<WindowFixture>();
     fixture->settings.Registry.emplace();
+    LoadSettings(fixture->settings);
     fixture->modules.setPath(MicrophoneService::moduleFile(), QStringLiteral(QUAVELET_AUDIO_MODULE_FILE));
     form = fixture->form.get();
     // Answers go into no record: the microphone is under test here.

@@ -134,6 +134,7 @@ void TestMidi::newWindow() {
     // The window's settings are the test's, and its MIDI module the one built
     // with it.
     fixture->settings.Registry.emplace();
+    LoadSettings(fixture->settings);
     fixture->modules.setPath(MidiKeyboard::moduleFile(), QStringLiteral(QUAVELET_MIDI_MODULE_FILE));
 }
 

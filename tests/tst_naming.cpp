@@ -271,7 +271,7 @@ void TestNaming::namingIsRememberedAndKeptThroughAQuiz() {
     form->miNoteNaming[int(NoteNaming::German)]->trigger();
     form->miShowNoteNames->trigger();
     restart();
-    QCOMPARE(CurrentNoteNaming(), NoteNaming::German);
+    QCOMPARE(form->Session.noteNaming(), NoteNaming::German);
     QVERIFY(form->miNoteNaming[int(NoteNaming::German)]->isChecked());
     QVERIFY(form->ShowNoteNames());
     QVERIFY(form->miShowNoteNames->isChecked());
@@ -280,7 +280,7 @@ void TestNaming::namingIsRememberedAndKeptThroughAQuiz() {
     for (QAction* entry : form->miNoteNaming)
         QVERIFY(!entry->isEnabled());
     form->SetNoteNaming(NoteNaming::FixedDo);
-    QCOMPARE(CurrentNoteNaming(), NoteNaming::German);
+    QCOMPARE(form->Session.noteNaming(), NoteNaming::German);
     form->actEndClick();
     QVERIFY(form->miNoteNaming[int(NoteNaming::FixedDo)]->isEnabled());
 }

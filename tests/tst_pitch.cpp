@@ -84,7 +84,7 @@ void TestPitch::answers() {
     if (verdict < 0)
         return;
     QCOMPARE(int(JudgeAnswer(code, note)), verdict);
-    QCOMPARE(VerdictMessage(JudgeAnswer(code, note), code, note).value_or(QString()), message);
+    QCOMPARE(VerdictMessage(JudgeAnswer(code, note), code, note, NoteNaming::English).value_or(QString()), message);
 }
 
 void TestPitch::names_data() {

@@ -289,6 +289,7 @@ void TestProgress::init() {
     m_config = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     m_settings.Registry.emplace();
+    LoadSettings(m_settings);
     m_settings.PracticeWeakNotes = false;
 }
 
@@ -375,11 +376,8 @@ void TestProgress::csvOfKnownHistory() {
     // written from a German window with German names, it has English words
     // and letters, the B a B.
     QVERIFY(Translations::install(QLocale(QLocale::German, QLocale::Germany)));
-    SetCurrentNoteNaming(NoteNaming::German);
-    const auto backToEnglish = qScopeGuard([] {
-        Translations::use(QString());
-        SetCurrentNoteNaming(NoteNaming::English);
-    });
+    service().setNoteNaming(NoteNaming::German);
+    const auto backToEnglish = qScopeGuard([] { Translations::use(QString()); });
     QTemporaryDir elsewhere;
     const QString path = elsewhere.filePath(QStringLiteral("answers.csv"));
     QCOMPARE(service().exportAnswers(path, {}), QString());
@@ -1130,13 +1128,13 @@ void TestProgress::hoverNamesTheNote() {
     RestPointer(board, open2);
     QCOMPARE(status->text(), QStringLiteral("String 2 open (B4): 0 of 1 right (0%), 13.0 s on average (too few answers yet)"));
     // The notes are named in the player's naming.
-    SetCurrentNoteNaming(NoteNaming::German);
+    m_service->setNoteNaming(NoteNaming::German);
     RestPointer(board, open2 + QPoint(1, 0));
     QCOMPARE(status->text(), QStringLiteral("String 2 open (H4): 0 of 1 right (0%), 13.0 s on average (too few answers yet)"));
-    SetCurrentNoteNaming(NoteNaming::FixedDo);
+    m_service->setNoteNaming(NoteNaming::FixedDo);
     RestPointer(staves, QPoint(StavesNoteLeft(0) + 5, 70));
     QCOMPARE(status->text(), QStringLiteral("Do4 on the treble staff: 2 of 2 right (100%), 1.3 s on average (too few answers yet)"));
-    SetCurrentNoteNaming(NoteNaming::English);
+    m_service->setNoteNaming(NoteNaming::English);
 
     // A window with room shows the pictures twice as large; the pointer still
     // finds the same notes.

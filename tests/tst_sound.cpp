@@ -74,6 +74,7 @@ void TestSound::initTestCase() {
 
     fixture = std::make_unique<WindowFixture>();
     fixture->settings.Registry.emplace();
+    LoadSettings(fixture->settings);
     fixture->modules.setPath(SoundService::moduleFile(), QStringLiteral(QUAVELET_AUDIO_MODULE_FILE));
     form = fixture->form.get();
     fixture->random.seed(23);

@@ -108,8 +108,8 @@ LabelInks InksOn(const QColor& background) {
 
 // A note's name and percentage in two rows of a band, over its column.
 void AddNoteLabels(std::vector<PictureLabel>& labels, int left, int width, int top, int step,
-                   const NoteStats& stats, const LabelInks& inks) {
-    labels.push_back({QRect(left, top, width, StavesLayout::LabelRow), NoteName(step, CurrentNoteNaming()), inks.name});
+                   const NoteStats& stats, const LabelInks& inks, NoteNaming naming) {
+    labels.push_back({QRect(left, top, width, StavesLayout::LabelRow), NoteName(step, naming), inks.name});
     labels.push_back({QRect(left, top + StavesLayout::LabelRow, width, StavesLayout::LabelRow), PercentLabel(stats),
                       inks.detail});
 }
@@ -205,7 +205,7 @@ QString PercentLabel(const NoteStats& stats) {
 }
 
 LabelledPicture DrawAccuracyStaves(const NoteAccuracyMap& map, const ImageList& clefs, const ImageList& notes,
-                                   const QColor& background) {
+                                   const QColor& background, NoteNaming naming) {
     QImage staff = BlankStaff(QSize(StavesLayout::Width, StavesLayout::StaffHeight), false, clefs, background);
     Canvas canvas(staff);
     const TNoteTable& table = TableFor(TInputType::itNoteButtons);
@@ -218,14 +218,14 @@ LabelledPicture DrawAccuracyStaves(const NoteAccuracyMap& map, const ImageList& 
         const bool treble = entry % 2 == 0;
         AddNoteLabels(picture.labels, StavesLayout::FirstNoteLeft + column * StavesLayout::ColumnWidth,
                       StavesLayout::ColumnWidth, treble ? 0 : StavesLayout::StaffTop + StavesLayout::StaffHeight,
-                      note.Step, stats, InksOn(background));
+                      note.Step, stats, InksOn(background), naming);
     }
     picture.image = InBands(staff, StavesLayout::StaffTop, StavesLayout::Height, background);
     return picture;
 }
 
 LabelledPicture DrawAccuracyGuitarStaff(const NoteAccuracyMap& map, const ImageList& clefs, const ImageList& notes,
-                                        const QColor& background) {
+                                        const QColor& background, NoteNaming naming) {
     QImage staff = BlankStaff(QSize(GuitarStaffLayout::Width, GuitarStaffLayout::StaffHeight), true, clefs, background);
     Canvas canvas(staff);
     LabelledPicture picture;
@@ -239,13 +239,13 @@ LabelledPicture DrawAccuracyGuitarStaff(const NoteAccuracyMap& map, const ImageL
                       GuitarStaffLayout::FirstNoteLeft +
                           (step - GuitarStaffLayout::LowestStep) * GuitarStaffLayout::ColumnWidth,
                       GuitarStaffLayout::ColumnWidth, GuitarStaffLayout::StaffHeight, step, stats,
-                      InksOn(background));
+                      InksOn(background), naming);
     }
     picture.image = InBands(staff, 0, GuitarStaffLayout::Height, background);
     return picture;
 }
 
-LabelledPicture DrawAccuracyFingerboard(const NoteAccuracyMap& map) {
+LabelledPicture DrawAccuracyFingerboard(const NoteAccuracyMap& map, NoteNaming naming) {
     using namespace FingerboardLayout;
     QImage board(BoardWidth, BoardHeight, QImage::Format_RGB32);
     Canvas canvas(board);
@@ -270,7 +270,7 @@ LabelledPicture DrawAccuracyFingerboard(const NoteAccuracyMap& map) {
         const int middle = (mark.top() + mark.bottom() + 1) * Scale / 2;
         picture.labels.push_back({QRect(left, middle - FingerboardLabelHeight / 2,
                                         std::min(FingerboardLabelWidth, Width - left), FingerboardLabelHeight),
-                                  NoteName(table[static_cast<std::size_t>(entry)].Step, CurrentNoteNaming()), qRgb(255, 255, 255),
+                                  NoteName(table[static_cast<std::size_t>(entry)].Step, naming), qRgb(255, 255, 255),
                                   FingerboardLabelPlate});
     }
     picture.image = board.scaled(board.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -348,19 +348,19 @@ std::optional<int> FingerboardEntryAt(QPoint at) {
     return std::nullopt;
 }
 
-QString DescribeNoteAt(const NoteAccuracyMap& map, NotePicture picture, QPoint at) {
+QString DescribeNoteAt(const NoteAccuracyMap& map, NotePicture picture, QPoint at, NoteNaming naming) {
     switch (picture) {
     case NotePicture::Staves:
         if (const auto entry = StavesEntryAt(at)) {
             const int step = TableFor(TInputType::itNoteButtons)[static_cast<std::size_t>(*entry)].Step;
             const QString place = *entry % 2 == 0 ? QCoreApplication::translate("NotePictures", "%1 on the treble staff")
                                                   : QCoreApplication::translate("NotePictures", "%1 on the bass staff");
-            return Summary(place.arg(NoteName(step, CurrentNoteNaming())), map.staffEntry(*entry));
+            return Summary(place.arg(NoteName(step, naming)), map.staffEntry(*entry));
         }
         break;
     case NotePicture::GuitarStaff:
         if (const auto step = GuitarStaffStepAt(at))
-            return Summary(QCoreApplication::translate("NotePictures", "%1 on the guitar").arg(NoteName(*step, CurrentNoteNaming())),
+            return Summary(QCoreApplication::translate("NotePictures", "%1 on the guitar").arg(NoteName(*step, naming)),
                            map.guitarStep(*step));
         break;
     case NotePicture::Fingerboard:
@@ -371,7 +371,7 @@ QString DescribeNoteAt(const NoteAccuracyMap& map, NotePicture picture, QPoint a
             const int step = TableFor(TInputType::itGuitar)[static_cast<std::size_t>(*entry)].Step;
             const QString place = fret == 0 ? QCoreApplication::translate("NotePictures", "String %1 open").arg(string)
                                             : QCoreApplication::translate("NotePictures", "String %1, fret %2").arg(string).arg(fret);
-            return Summary(QCoreApplication::translate("NotePictures", "%1 (%2)").arg(place, NoteName(step, CurrentNoteNaming())), map.guitarEntry(*entry));
+            return Summary(QCoreApplication::translate("NotePictures", "%1 (%2)").arg(place, NoteName(step, naming)), map.guitarEntry(*entry));
         }
         break;
     case NotePicture::LastQuiz:

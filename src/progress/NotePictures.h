@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/NoteNaming.h"
 #include "record/QuizRecord.h"
 
 #include <QColor>
@@ -138,11 +139,12 @@ private:
     NoteStats m_none{};
 };
 
+// The notes are named in the player's naming.
 LabelledPicture DrawAccuracyStaves(const NoteAccuracyMap& map, const ImageList& clefs, const ImageList& notes,
-                                   const QColor& background);
+                                   const QColor& background, NoteNaming naming);
 LabelledPicture DrawAccuracyGuitarStaff(const NoteAccuracyMap& map, const ImageList& clefs, const ImageList& notes,
-                                        const QColor& background);
-LabelledPicture DrawAccuracyFingerboard(const NoteAccuracyMap& map);
+                                        const QColor& background, NoteNaming naming);
+LabelledPicture DrawAccuracyFingerboard(const NoteAccuracyMap& map, NoteNaming naming);
 // The notes of a quiz in the order asked, each coloured and marked by its
 // verdict: a tick when right, a cross when wrong, a clock when out of time.
 LabelledPicture DrawLastQuiz(const QuizRow& quiz, const std::vector<AnswerRow>& answers, const ImageList& clefs,
@@ -177,4 +179,4 @@ std::optional<int> FingerboardEntryAt(QPoint at);
 // One line about the note under the point, for the window's status line:
 // which note, how often it was answered right and its average answer time.
 // Empty between notes.
-QString DescribeNoteAt(const NoteAccuracyMap& map, NotePicture picture, QPoint at);
+QString DescribeNoteAt(const NoteAccuracyMap& map, NotePicture picture, QPoint at, NoteNaming naming);

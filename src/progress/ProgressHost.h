@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress/NotePictures.h"
+#include "quiz/NoteNaming.h"
 #include "record/QuizRecord.h"
 
 #include <QByteArray>
@@ -64,18 +65,19 @@ public:
     // The time per note the player plays with now, NoTimeLimit for none:
     // the window opens on the quizzes of that time.
     virtual int timeLimit() const = 0;
+    // How the player names notes, wherever the window names one.
+    virtual NoteNaming noteNaming() const = 0;
+    // The program's zoom (1 to 4): the window never draws its pictures
+    // smaller. The program calls the window's followZoom() when it changes.
+    virtual int zoom() const = 0;
 };
 
 // The help topic of the progress window: the help file's "topic-21" section.
 inline constexpr int ProgressHelpTopic = 21;
 
-// The property of the program's window that holds its zoom (1 to 4): the
-// progress window, which that window owns, never draws its pictures smaller.
-inline constexpr char ProgramZoomProperty[] = "quaveletZoom";
-
 // The interface the progress module is built against: its name and version,
 // raised whenever the host interface or the entry point changes.
-inline constexpr char ProgressInterface[] = "quavelet.progress/2";
+inline constexpr char ProgressInterface[] = "quavelet.progress/3";
 
 // The entry point the progress module exports, by this name, with C
 // linkage: a new, hidden progress window over the host, a top-level window

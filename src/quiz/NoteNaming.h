@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QVariant>
 
 #include <array>
 #include <optional>
@@ -22,25 +21,6 @@ enum class NoteNaming : int { English = 0, German = 1, FixedDo = 2 };
 inline constexpr int NoteNamingCount = 3;
 
 constexpr bool IsNoteNaming(int value) { return value >= 0 && value < NoteNamingCount; }
-
-// The naming in use is the application's, as its language is: the window
-// sets it on the application object, where every text that names a note,
-// the progress module's included, reads it.
-inline constexpr char NoteNamingProperty[] = "quaveletNoteNaming";
-
-inline NoteNaming CurrentNoteNaming() {
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
-        return NoteNaming::English;
-    bool ok = false;
-    const int value = application->property(NoteNamingProperty).toInt(&ok);
-    return ok && IsNoteNaming(value) ? static_cast<NoteNaming>(value) : NoteNaming::English;
-}
-
-inline void SetCurrentNoteNaming(NoteNaming naming) {
-    if (QCoreApplication* application = QCoreApplication::instance())
-        application->setProperty(NoteNamingProperty, static_cast<int>(naming));
-}
 
 // The naming a language's speakers learn: German names in German, fixed do
 // in French, Spanish and Italian, letters in every other language. `language`

@@ -32,7 +32,7 @@ bool IsAnswerCode(int code) {
 
 namespace {
 // A note table's letter ("A" to "G") in the player's naming.
-QString NameOfLetter(char letter) { return LetterName(letter - 'A', CurrentNoteNaming()); }
+QString NameOfLetter(char letter, NoteNaming naming) { return LetterName(letter - 'A', naming); }
 
 // What the player picked, as the verdict names it: a letter, or a black
 // key's name ("F#").
@@ -45,8 +45,7 @@ QString PickedName(int code) {
 }
 
 // The same in the player's naming, as the verdict shows it.
-QString ShownPickedName(int code) {
-    const NoteNaming naming = CurrentNoteNaming();
+QString ShownPickedName(int code, NoteNaming naming) {
     if (AnswerCode::IsPitch(code))
         return PitchClassName(code - AnswerCode::FirstPitch, naming);
     if (AnswerCode::IsStep(code))
@@ -76,23 +75,23 @@ AnswerVerdict JudgeAnswer(int code, const TNoteEntry& note) {
     return PickedName(code) == QChar(note.Letter) ? AnswerVerdict::Right : AnswerVerdict::WrongLetter;
 }
 
-std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNoteEntry& note) {
+std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNoteEntry& note, NoteNaming naming) {
     switch (verdict) {
     case AnswerVerdict::WrongOctave:
         return QCoreApplication::translate("QuizRules", "You picked the right note but in the wrong octave");
     case AnswerVerdict::WrongLetter:
         return QCoreApplication::translate("QuizRules", "You picked %1, but the note was really %2")
-            .arg(ShownPickedName(code), NameOfLetter(note.Letter));
+            .arg(ShownPickedName(code, naming), NameOfLetter(note.Letter, naming));
     case AnswerVerdict::OutOfTime:
-        return TimeoutMessage(note);
+        return TimeoutMessage(note, naming);
     case AnswerVerdict::Right:
         break;
     }
     return std::nullopt;
 }
 
-QString TimeoutMessage(const TNoteEntry& note) {
-    return QCoreApplication::translate("QuizRules", "Sorry, out of time. The note was %1").arg(NameOfLetter(note.Letter));
+QString TimeoutMessage(const TNoteEntry& note, NoteNaming naming) {
+    return QCoreApplication::translate("QuizRules", "Sorry, out of time. The note was %1").arg(NameOfLetter(note.Letter, naming));
 }
 
 QString CloseQuestion() { return QCoreApplication::translate("QuizRules", "Quiz in progress. Really quit?"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/NoteNaming.h"
 #include "quiz/NoteTable.h"
 
 #include <QString>
@@ -57,7 +58,7 @@ AnswerVerdict JudgeAnswer(int code, const TNoteEntry& note);
 
 // What the player is told of a verdict on answer code for a note: nothing
 // for a right answer; the time-out message for OutOfTime.
-std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNoteEntry& note);
+std::optional<QString> VerdictMessage(AnswerVerdict verdict, int code, const TNoteEntry& note, NoteNaming naming);
 bool IsAnswerCode(int code);
-QString TimeoutMessage(const TNoteEntry& note);
+QString TimeoutMessage(const TNoteEntry& note, NoteNaming naming);
 QString CloseQuestion();

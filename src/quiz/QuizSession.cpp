@@ -72,7 +72,7 @@ QuizVerdict QuizSession::answer(int answerCode) {
     verdict.judged = true;
     verdict.note = currentNote();
     verdict.kind = JudgeAnswer(answerCode, verdict.note);
-    verdict.message = VerdictMessage(verdict.kind, answerCode, verdict.note);
+    verdict.message = VerdictMessage(verdict.kind, answerCode, verdict.note, m_naming);
     if (verdict.kind == AnswerVerdict::Right) {
         verdict.points = PointsFor(m_state.SecondsLeft);
         m_state.Score += verdict.points;
@@ -88,7 +88,7 @@ TickOutcome QuizSession::tick() {
     outcome.noteIndex = m_state.NoteIndex;
     if (m_state.SecondsLeft < 0) {
         outcome.note = currentNote();
-        outcome.timeoutMessage = TimeoutMessage(outcome.note);
+        outcome.timeoutMessage = TimeoutMessage(outcome.note, m_naming);
         QuizVerdict timeout;
         timeout.judged = true;
         timeout.kind = AnswerVerdict::OutOfTime;

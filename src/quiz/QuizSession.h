@@ -84,6 +84,10 @@ public:
     bool hasCountdown() const { return quizTimeLimit() != NoTimeLimit; }
     // False, leaving the level as it was, for a level outside 1 to 12.
     bool setLevel(int level);
+    // How verdicts name the notes. The caller keeps it while a quiz runs, so
+    // that a quiz is typed and told in the naming it began with.
+    void setNoteNaming(NoteNaming naming) { m_naming = naming; }
+    NoteNaming noteNaming() const { return m_naming; }
 
     // Rewrites the note table for the input type.
     void buildNoteTable();
@@ -119,5 +123,6 @@ private:
     TStaffChoice m_staffChoice = TStaffChoice::scTreble;
     int m_timeLimit = SecondsPerNote;
     int m_quizTimeLimit = SecondsPerNote;
+    NoteNaming m_naming = NoteNaming::English;
     NoteChooser m_chooser;
 };

@@ -8,7 +8,7 @@
 #include "Main.h"
 
 #include "About.h"
-#include "progress/ProgressHost.h"
+#include "window/ProgressService.h"
 #include "help/HelpEngine.h"
 #include "controls/WidgetZoom.h"
 #include "window/HelpTopics.h"
@@ -23,7 +23,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include <string_view>
 
 namespace {
 
@@ -48,20 +47,6 @@ constexpr TimeEntry TimeEntries[] = {
     {"miNoTimeLimit", QT_TRANSLATE_NOOP("TFormQuavelet", "No Time Limit"), NoTimeLimit,
      QT_TRANSLATE_NOOP("TFormQuavelet", "Give each note as long as you need")},
 };
-
-int StoredZoom(const ProgramSettings& settings) {
-    const int zoom = settings.programInteger(SettingsValue::Zoom).value_or(1);
-    return zoom >= 1 && zoom <= TFormQuavelet::MaxZoom ? zoom : 1;
-}
-
-int StoredTimeLimit(const ProgramSettings& settings) {
-    const int seconds = settings.programInteger(SettingsValue::SecondsPerNote).value_or(SecondsPerNote);
-    return IsTimeLimitChoice(seconds) ? seconds : SecondsPerNote;
-}
-
-// The progress window, a module of its own, reads the zoom where the window
-// keeps it.
-static_assert(std::string_view(ProgramZoomProperty) == std::string_view(WidgetZoom::ZoomProperty));
 
 } // namespace
 
@@ -135,10 +120,10 @@ void TFormQuavelet::CreateDisplayOptions() {
 }
 
 void TFormQuavelet::ApplyStoredDisplayOptions() {
-    SetTimeLimit(StoredTimeLimit(m_settings), false);
+    SetTimeLimit(m_settings.SecondsPerNote, false);
     // A zoom remembered from a larger screen gives way to the largest that
     // fits this one.
-    int zoom = StoredZoom(m_settings);
+    int zoom = m_settings.Zoom;
     while (zoom > 1 && !ZoomFits(zoom))
         --zoom;
     SetZoom(zoom, false);
@@ -166,7 +151,7 @@ void TFormQuavelet::ApplyDisplayOptionStates() {
     // A quiz keeps the keys it began with.
     for (QAction* entry : miNoteNaming) {
         entry->setEnabled(idle);
-        entry->setChecked(TagOf(entry) == static_cast<int>(CurrentNoteNaming()));
+        entry->setChecked(TagOf(entry) == static_cast<int>(Session.noteNaming()));
     }
     ApplyLanguageOptionStates();
 }
@@ -175,7 +160,7 @@ void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {
     if (Session.running() || !Session.setTimeLimit(seconds))
         return;
     if (remember)
-        m_settings.setProgramInteger(SettingsValue::SecondsPerNote, seconds);
+        m_settings.setSecondsPerNote(seconds);
     ApplyDisplayOptionStates();
 }
 
@@ -234,9 +219,11 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
         if (DlgAbout)
             ZoomAboutDialog();
         m_help.setZoom(zoom);
+        if (m_progress)
+            m_progress->setZoom(zoom);
     }
     if (remember)
-        m_settings.setProgramInteger(SettingsValue::Zoom, zoom);
+        m_settings.setZoom(zoom);
     UpdateZoomFits();
     return true;
 }

@@ -81,7 +81,7 @@ void TFormQuavelet::DrawFretColumn(int column, bool withMarker) {
 void TFormQuavelet::pbxInstrumentOverlay(QPainter& painter, int zoom) {
     if (!FShowNoteNames || Session.inputType() == TInputType::itNoteButtons)
         return;
-    const NoteNaming naming = CurrentNoteNaming();
+    const NoteNaming naming = Session.noteNaming();
     const int width = pbxInstrument->designSize().width();
     // The names and their size change only with the instrument, its layout,
     // the naming and the zoom: found again then, not at every paint.

@@ -72,16 +72,15 @@ void TFormQuavelet::CreateLanguageOptions() {
 
 QString TFormQuavelet::ChosenLanguage() const {
     for (const LanguageEntry& design : LanguageEntries)
-        if (m_chosenLanguage == QLatin1String(design.code))
-            return m_chosenLanguage;
+        if (m_settings.Language == QLatin1String(design.code))
+            return m_settings.Language;
     return QString();
 }
 
 void TFormQuavelet::SetLanguage(const QString& language) {
     if (Session.running())
         return;
-    m_settings.setProgramString(SettingsValue::Language, language);
-    m_chosenLanguage = language;
+    m_settings.setLanguage(language);
     // Installing the translation tells every window of the change, this
     // one included, which then takes its texts again.
     Translations::use(language);

@@ -17,7 +17,7 @@ void TFormQuavelet::FormKeyPress(QChar& key) {
     } else if (c == u'-') {
         if (!Session.running())
             SetLevel(Session.state().Level - 1);
-    } else if (const std::optional<int> letter = LetterIndexOfKey(c, CurrentNoteNaming())) {
+    } else if (const std::optional<int> letter = LetterIndexOfKey(c, Session.noteNaming())) {
         // "c" and "C" name the same letter, "h" the B under German names;
         // every other character is consumed without answering.
         giveAnswer(Answer::letter(*letter));

@@ -418,7 +418,7 @@ void TFormQuavelet::CreateMenu() {
     WindowHint(miPractiseWeakNotes, QT_TR_NOOP("Ask the notes you miss more often"));
     SetHelpTopic(miPractiseWeakNotes, HelpTopic::WeakNotes);
     connect(miPractiseWeakNotes, &QAction::triggered, this,
-            [this](bool on) { SetPracticeWeakNotes(m_settings, on); });
+            [this](bool on) { m_settings.setPracticeWeakNotes(on); });
     mnuOptions->addSeparator()->setObjectName(QStringLiteral("N9"));
     miSound = bound(mnuOptions, "miSound", actSound, nullptr);
 

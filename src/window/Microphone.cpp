@@ -22,31 +22,21 @@ qint64 SteadyNowNs() {
         .count();
 }
 
-// A remembered number, or the default when it is missing, no number or out
-// of its range (a settings file edited by hand).
-int RememberedNumber(const ProgramSettings& settings, const QString& name, int lowest, int highest, int fallback) {
-    bool ok = false;
-    const int value = settings.programString(name).toInt(&ok);
-    return ok && value >= lowest && value <= highest ? value : fallback;
-}
-
-int RememberedReference(const ProgramSettings& settings) {
-    return RememberedNumber(settings, SettingsValue::MicrophoneTuning, MicrophoneService::LowestReference,
-                            MicrophoneService::HighestReference, MicrophoneService::DefaultReference);
-}
-
-int RememberedSensitivity(const ProgramSettings& settings) {
-    return RememberedNumber(settings, SettingsValue::MicrophoneSensitivity, MicrophoneService::LeastSensitivity,
-                            MicrophoneService::MostSensitivity, MicrophoneService::DefaultSensitivity);
-}
+// The settings keep the microphone's values within the ranges it takes.
+static_assert(ProgramSettings::LowestTuning == MicrophoneService::LowestReference &&
+              ProgramSettings::HighestTuning == MicrophoneService::HighestReference &&
+              ProgramSettings::DefaultTuning == MicrophoneService::DefaultReference);
+static_assert(ProgramSettings::LeastSensitivity == MicrophoneService::LeastSensitivity &&
+              ProgramSettings::MostSensitivity == MicrophoneService::MostSensitivity &&
+              ProgramSettings::DefaultSensitivity == MicrophoneService::DefaultSensitivity);
 
 } // namespace
 
 MicrophoneService& TFormQuavelet::EnsureMicrophone() {
     if (!Microphone) {
         Microphone = std::make_unique<MicrophoneService>(m_modules);
-        Microphone->setReference(RememberedReference(m_settings));
-        Microphone->setSensitivity(RememberedSensitivity(m_settings));
+        Microphone->setReference(m_settings.MicrophoneTuning);
+        Microphone->setSensitivity(m_settings.MicrophoneSensitivity);
         connect(Microphone.get(), &MicrophoneService::heard, this,
                 [this](int note, double, qint64 steadyNs) { MicrophoneHeard(note, steadyNs); });
         // Queued, as the sound's lines are: a line told while a menu closes
@@ -57,7 +47,7 @@ MicrophoneService& TFormQuavelet::EnsureMicrophone() {
 }
 
 void TFormQuavelet::ReopenMicrophone() {
-    const QString input = m_settings.programString(SettingsValue::Microphone);
+    const QString input = m_settings.Microphone;
     if (!input.isEmpty())
         EnsureMicrophone().turnOn(input);
 }
@@ -65,24 +55,25 @@ void TFormQuavelet::ReopenMicrophone() {
 void TFormQuavelet::miMicrophoneClick() {
     MicrophoneService& microphone = EnsureMicrophone();
     MicrophoneDialog::Choices choices;
-    choices.input = m_settings.programString(SettingsValue::Microphone);
-    choices.reference = RememberedReference(m_settings);
-    choices.sensitivity = RememberedSensitivity(m_settings);
+    choices.input = m_settings.Microphone;
+    choices.reference = m_settings.MicrophoneTuning;
+    choices.sensitivity = m_settings.MicrophoneSensitivity;
+    choices.naming = Session.noteNaming();
     MicrophoneDialog dialog(microphone, choices, [this] { m_help.call(HelpCommand::Context, int(HelpTopic::Microphone)); },
                             this);
     connect(&dialog, &MicrophoneDialog::inputChosen, this, [this, &microphone](const QString& input) {
-        m_settings.setProgramString(SettingsValue::Microphone, input);
+        m_settings.setMicrophone(input);
         if (input.isEmpty())
             microphone.turnOff();
         else
             microphone.turnOn(input);
     });
     connect(&dialog, &MicrophoneDialog::referenceChosen, this, [this, &microphone](int a4) {
-        m_settings.setProgramInteger(SettingsValue::MicrophoneTuning, a4);
+        m_settings.setMicrophoneTuning(a4);
         microphone.setReference(a4);
     });
     connect(&dialog, &MicrophoneDialog::sensitivityChosen, this, [this, &microphone](int sensitivity) {
-        m_settings.setProgramInteger(SettingsValue::MicrophoneSensitivity, sensitivity);
+        m_settings.setMicrophoneSensitivity(sensitivity);
         microphone.setSensitivity(sensitivity);
     });
     dialog.exec();

@@ -22,7 +22,7 @@ constexpr double MeterFloorDb = -80.0;
 
 } // namespace
 
-QString MicrophoneDialog::HeardText(int midiNote, double cents) {
+QString MicrophoneDialog::HeardText(int midiNote, double cents, NoteNaming naming) {
     const long whole = std::lround(cents);
     QString off;
     if (whole == 0)
@@ -32,7 +32,7 @@ QString MicrophoneDialog::HeardText(int midiNote, double cents) {
                   .arg(std::abs(whole))
                   .arg(std::abs(whole) == 1 ? tr("cent") : tr("cents"),
                        whole > 0 ? tr("sharp") : tr("flat"));
-    return tr("%1 heard, %2").arg(PitchName(midiNote, CurrentNoteNaming()), off);
+    return tr("%1 heard, %2").arg(PitchName(midiNote, naming), off);
 }
 
 MicrophoneDialog::MicrophoneDialog(MicrophoneService& microphone, const Choices& choices,
@@ -81,7 +81,7 @@ MicrophoneDialog::MicrophoneDialog(MicrophoneService& microphone, const Choices&
             Qt::QueuedConnection);
     connect(&m_microphone, &MicrophoneService::level, this, &MicrophoneDialog::showLevel);
     connect(&m_microphone, &MicrophoneService::heard, this,
-            [this](int note, double cents) { m_heard->setText(HeardText(note, cents)); });
+            [this, naming = choices.naming](int note, double cents) { m_heard->setText(HeardText(note, cents, naming)); });
     connect(m_reference, &QSpinBox::valueChanged, this, &MicrophoneDialog::referenceChosen);
     connect(m_sensitivity, &QSlider::valueChanged, this, &MicrophoneDialog::sensitivityChosen);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/NoteNaming.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -24,6 +26,8 @@ public:
         QString input;
         int reference = 440;
         int sensitivity = 50;
+        // How the heard note is named.
+        NoteNaming naming = NoteNaming::English;
     };
     // help opens the dialog's help topic.
     MicrophoneDialog(MicrophoneService& microphone, const Choices& choices, std::function<void()> help,
@@ -37,7 +41,7 @@ public:
     QSlider* sensitivitySlider() const { return m_sensitivity; }
 
     // "E2 heard, 3 cents sharp", "A4 heard, in tune".
-    static QString HeardText(int midiNote, double cents);
+    static QString HeardText(int midiNote, double cents, NoteNaming naming = NoteNaming::English);
 
 Q_SIGNALS:
     // The player chose an input, empty for "None".

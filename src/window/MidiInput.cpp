@@ -51,7 +51,7 @@ MidiKeyboard& TFormQuavelet::EnsureMidi() {
 }
 
 void TFormQuavelet::ReconnectMidiKeyboard() {
-    const QString input = m_settings.programString(SettingsValue::MidiInput);
+    const QString input = m_settings.MidiInput;
     if (input.isEmpty())
         return;
     MidiKeyboard& midi = EnsureMidi();
@@ -65,9 +65,10 @@ void TFormQuavelet::ReconnectMidiKeyboard() {
 void TFormQuavelet::miMidiKeyboardClick() {
     MidiKeyboard& midi = EnsureMidi();
     midi.start();
-    MidiKeyboardDialog dialog(midi, [this] { m_help.call(HelpCommand::Context, int(HelpTopic::MidiKeyboard)); }, this);
+    MidiKeyboardDialog dialog(midi, [this] { m_help.call(HelpCommand::Context, int(HelpTopic::MidiKeyboard)); }, this,
+                              Session.noteNaming());
     connect(&dialog, &MidiKeyboardDialog::inputChosen, this,
-            [this](const QString& input) { m_settings.setProgramString(SettingsValue::MidiInput, input); });
+            [this](const QString& input) { m_settings.setMidiInput(input); });
     dialog.exec();
 }
 

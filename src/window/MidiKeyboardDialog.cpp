@@ -16,7 +16,8 @@ constexpr int LookAgainMs = 2000;
 
 } // namespace
 
-MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()> help, QWidget* parent)
+MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()> help, QWidget* parent,
+                                       NoteNaming naming)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_midi(midi) {
     const InputChooser chooser = BeginInputDialog(this, QStringLiteral("DlgMidiKeyboard"),
@@ -34,8 +35,8 @@ MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()>
     // is not refilled from inside its own signal.
     connect(&m_midi, &MidiKeyboard::inputsChanged, this, &MidiKeyboardDialog::fillInputs, Qt::QueuedConnection);
     connect(&m_midi, &MidiKeyboard::connectionChanged, this, &MidiKeyboardDialog::fillInputs, Qt::QueuedConnection);
-    connect(&m_midi, &MidiKeyboard::notePressed, this, [this](int note) {
-        m_received->setText(tr("%1 received").arg(PitchName(note, CurrentNoteNaming())));
+    connect(&m_midi, &MidiKeyboard::notePressed, this, [this, naming](int note) {
+        m_received->setText(tr("%1 received").arg(PitchName(note, naming)));
     });
     m_lookAgain.setInterval(LookAgainMs);
     connect(&m_lookAgain, &QTimer::timeout, this, &MidiKeyboardDialog::lookAgain);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quiz/NoteNaming.h"
+
 #include <QDialog>
 #include <QString>
 #include <QTimer>
@@ -18,7 +20,9 @@ class MidiKeyboardDialog : public QDialog {
     Q_OBJECT
 public:
     // help opens the dialog's help topic.
-    MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()> help, QWidget* parent);
+    // Notes received are named in naming.
+    MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()> help, QWidget* parent,
+                       NoteNaming naming = NoteNaming::English);
 
     QListWidget* inputList() const { return m_inputs; }
     // What the dialog says about the MIDI system, and the key last received.

@@ -5,6 +5,7 @@
 #include "staff/Artwork.h"
 #include "staff/NamePictures.h"
 #include "window/HelpTopics.h"
+#include "window/ProgressService.h"
 #include "window/WindowParts.h"
 
 #include <QActionGroup>
@@ -68,25 +69,21 @@ void TFormQuavelet::CreateNamingOptions() {
     pbxInstrument->setOverlayHandler([this](QPainter& painter, int zoom) { pbxInstrumentOverlay(painter, zoom); });
 }
 
-std::optional<NoteNaming> TFormQuavelet::ChosenNoteNaming() const {
-    const std::optional<int> naming = m_settings.programInteger(SettingsValue::NoteNaming);
-    if (naming && IsNoteNaming(*naming))
-        return static_cast<NoteNaming>(*naming);
-    return std::nullopt;
-}
+std::optional<NoteNaming> TFormQuavelet::ChosenNoteNaming() const { return m_settings.ChosenNaming; }
 
 void TFormQuavelet::ApplyStoredNamingOptions() {
-    m_chosenLanguage = m_settings.programString(SettingsValue::Language);
     SetNoteNaming(ChosenNoteNaming().value_or(NamingOfLanguage(Translations::language())), false);
-    SetShowNoteNames(m_settings.programInteger(SettingsValue::ShowNoteNames).value_or(0) != 0, false);
+    SetShowNoteNames(m_settings.ShowNoteNames, false);
 }
 
 void TFormQuavelet::SetNoteNaming(NoteNaming naming, bool remember) {
     if (Session.running())
         return;
-    SetCurrentNoteNaming(naming);
+    Session.setNoteNaming(naming);
+    if (m_progress)
+        m_progress->setNoteNaming(naming);
     if (remember)
-        m_settings.setProgramInteger(SettingsValue::NoteNaming, static_cast<int>(naming));
+        m_settings.setChosenNaming(naming);
     ApplyNoteButtonPictures();
     pbxInstrument->update();
     ApplyDisplayOptionStates();
@@ -94,7 +91,7 @@ void TFormQuavelet::SetNoteNaming(NoteNaming naming, bool remember) {
 
 void TFormQuavelet::SetShowNoteNames(bool on, bool remember) {
     if (remember)
-        m_settings.setProgramInteger(SettingsValue::ShowNoteNames, on ? 1 : 0);
+        m_settings.setShowNoteNames(on);
     miShowNoteNames->setChecked(on);
     if (on == FShowNoteNames)
         return;
@@ -105,7 +102,7 @@ void TFormQuavelet::SetShowNoteNames(bool on, bool remember) {
 }
 
 void TFormQuavelet::ApplyNoteButtonPictures() {
-    const NoteNaming naming = CurrentNoteNaming();
+    const NoteNaming naming = Session.noteNaming();
     if (naming != NoteNaming::FixedDo) {
         for (int n = 0; n < 7; ++n) {
             const int picture = naming == NoteNaming::German && n == IndexOfB ? GermanHPicture : n;

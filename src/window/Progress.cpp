@@ -12,6 +12,8 @@ void TFormQuavelet::actProgressClick() {
         m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help, m_modules,
                                                         m_settings, clear);
         m_progress->setTimeLimitSource([this] { return Session.timeLimit(); });
+        m_progress->setNoteNaming(Session.noteNaming());
+        m_progress->setZoom(FZoom);
         // A quiz played before the window was first asked for is the one it
         // opens on.
         if (FLastQuizUnseen)

@@ -1,6 +1,6 @@
 #include "window/ProgressService.h"
 
-#include "Main.h"
+#include "settings/ProgramSettings.h"
 #include "canvas/SystemColors.h"
 #include "controls/MessageBoxes.h"
 #include "help/HelpEngine.h"
@@ -53,9 +53,9 @@ QuizRecord* ProgressService::record(QString* whyNot) { return m_record ? m_recor
 LabelledPicture ProgressService::notePicture(NotePicture picture, const std::vector<NoteTally>& tallies) {
     const NoteAccuracyMap map(tallies);
     switch (picture) {
-    case NotePicture::Staves: return DrawAccuracyStaves(map, m_clefs, m_notes, ButtonFace());
-    case NotePicture::GuitarStaff: return DrawAccuracyGuitarStaff(map, m_clefs, m_notes, ButtonFace());
-    case NotePicture::Fingerboard: return DrawAccuracyFingerboard(map);
+    case NotePicture::Staves: return DrawAccuracyStaves(map, m_clefs, m_notes, ButtonFace(), m_naming);
+    case NotePicture::GuitarStaff: return DrawAccuracyGuitarStaff(map, m_clefs, m_notes, ButtonFace(), m_naming);
+    case NotePicture::Fingerboard: return DrawAccuracyFingerboard(map, m_naming);
     case NotePicture::LastQuiz: break;
     }
     return {};
@@ -75,6 +75,15 @@ void ProgressService::languageChanged(QWidget* owner) {
         this->open(owner);
 }
 
+void ProgressService::setZoom(int zoom) {
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    // Called by name: the window's class lives in its module.
+    if (m_window)
+        QMetaObject::invokeMethod(m_window, "followZoom");
+}
+
 void ProgressService::quizEnded() {
     m_showLastQuiz = true;
     if (m_window && m_window->isVisible())
@@ -88,7 +97,7 @@ void ProgressService::turnToLastQuiz() {
 }
 
 QString ProgressService::describeNote(NotePicture picture, const std::vector<NoteTally>& tallies, QPoint at) {
-    return DescribeNoteAt(NoteAccuracyMap(tallies), picture, at);
+    return DescribeNoteAt(NoteAccuracyMap(tallies), picture, at, m_naming);
 }
 
 QString ProgressService::clearHistory() {
@@ -125,15 +134,11 @@ void ProgressService::showHelp(int topic) { m_help.call(HelpCommand::Context, to
 
 bool ProgressService::practiseWeakNotes() const { return m_settings.PracticeWeakNotes; }
 
-void ProgressService::setPractiseWeakNotes(bool on) { SetPracticeWeakNotes(m_settings, on); }
+void ProgressService::setPractiseWeakNotes(bool on) { m_settings.setPracticeWeakNotes(on); }
 
-QByteArray ProgressService::windowGeometry() const {
-    return QByteArray::fromBase64(m_settings.programString(SettingsValue::ProgressWindow).toLatin1());
-}
+QByteArray ProgressService::windowGeometry() const { return m_settings.ProgressWindowGeometry; }
 
-void ProgressService::setWindowGeometry(const QByteArray& geometry) {
-    m_settings.setProgramString(SettingsValue::ProgressWindow, QString::fromLatin1(geometry.toBase64()));
-}
+void ProgressService::setWindowGeometry(const QByteArray& geometry) { m_settings.setProgressWindowGeometry(geometry); }
 
 QDateTime ProgressService::now() const { return m_clock ? m_clock() : QDateTime::currentDateTimeUtc(); }
 

@@ -50,6 +50,10 @@ public:
     // Where the time per note in use is read; without one it is the usual
     // SecondsPerNote.
     void setTimeLimitSource(std::function<int()> source) { m_timeLimit = std::move(source); }
+    // How the player names notes now; English until told.
+    void setNoteNaming(NoteNaming naming) { m_naming = naming; }
+    // The program's zoom now; an open window's pictures follow it at once.
+    void setZoom(int zoom);
 
     // --- ProgressHost ----------------------------------------------------
     QuizRecord* record(QString* whyNot) override;
@@ -68,6 +72,8 @@ public:
     void setWindowGeometry(const QByteArray& geometry) override;
     QDateTime now() const override;
     int timeLimit() const override;
+    NoteNaming noteNaming() const override { return m_naming; }
+    int zoom() const override { return m_zoom; }
 
 private:
     void turnToLastQuiz();
@@ -84,4 +90,6 @@ private:
     std::function<int()> m_timeLimit;
     QPointer<QWidget> m_window;
     bool m_showLastQuiz = false;
+    NoteNaming m_naming = NoteNaming::English;
+    int m_zoom = 1;
 };

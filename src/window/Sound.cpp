@@ -41,7 +41,7 @@ private:
 void TFormQuavelet::actSoundClick() {
     const bool on = !actSound->isChecked();
     actSound->setChecked(on);
-    SetSoundOn(m_settings, on);
+    m_settings.setSoundOn(on);
     if (on)
         EnsureSound().turnOn();
     else if (Sound)

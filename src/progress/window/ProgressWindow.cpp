@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDynamicPropertyChangeEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -89,8 +88,8 @@ QString Seconds(double ms, int answers) {
 
 // "2. E4: wrong, you answered D, 3.4 s": the note asked, what became of it,
 // what was answered instead and the time it took.
-QString AnswerLine(int number, const AnswerRow& answer) {
-    QString line = QStringLiteral("%1. %2: ").arg(number).arg(NoteName(answer.step, CurrentNoteNaming()));
+QString AnswerLine(int number, const AnswerRow& answer, NoteNaming naming) {
+    QString line = QStringLiteral("%1. %2: ").arg(number).arg(NoteName(answer.step, naming));
     switch (answer.verdict) {
     case AnswerVerdict::Right: line += QCoreApplication::translate("ProgressWindow", "right"); break;
     case AnswerVerdict::WrongLetter: line += QCoreApplication::translate("ProgressWindow", "wrong"); break;
@@ -98,7 +97,7 @@ QString AnswerLine(int number, const AnswerRow& answer) {
     case AnswerVerdict::OutOfTime: line += QCoreApplication::translate("ProgressWindow", "out of time"); break;
     }
     if (answer.verdict == AnswerVerdict::WrongLetter || answer.verdict == AnswerVerdict::WrongOctave)
-        if (const QString given = AnswerCodeName(answer.answerCode, CurrentNoteNaming()); !given.isEmpty())
+        if (const QString given = AnswerCodeName(answer.answerCode, naming); !given.isEmpty())
             line += QCoreApplication::translate("ProgressWindow", ", you answered %1").arg(given);
     return line + QStringLiteral(", %1 s").arg(answer.answerMs / 1000.0, 0, 'f', 1);
 }
@@ -128,24 +127,9 @@ ProgressWindow::ProgressWindow(ProgressHost& host, QWidget* parent)
         showTimeLimitInUse();
     }
     reload();
-    // The program's window keeps its zoom as a property; the pictures follow
-    // it when it changes.
-    if (parent)
-        parent->installEventFilter(this);
 }
 
-int ProgressWindow::programZoom() const {
-    const QWidget* owner = parentWidget();
-    const QVariant zoom = owner ? owner->window()->property(ProgramZoomProperty) : QVariant();
-    return zoom.isValid() ? std::max(zoom.toInt(), 1) : 1;
-}
-
-bool ProgressWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == ProgramZoomProperty)
-        fitNotes();
-    return QWidget::eventFilter(watched, event);
-}
+void ProgressWindow::followZoom() { fitNotes(); }
 
 ProgressWindow::~ProgressWindow() {
     if (isVisible())
@@ -467,7 +451,7 @@ void ProgressWindow::showLastQuizPage(QuizRecord& record) {
                          .arg(points);
         m_lastQuizTitle->setText(title);
         for (std::size_t n = 0; n < last->answers.size(); ++n)
-            m_lastQuizLines << AnswerLine(static_cast<int>(n) + 1, last->answers[n]);
+            m_lastQuizLines << AnswerLine(static_cast<int>(n) + 1, last->answers[n], m_host.noteNaming());
         m_lastQuizView->setPicture(m_host.lastQuizPicture(*last));
         m_lastQuizView->show();
     }
@@ -612,7 +596,7 @@ void ProgressWindow::fitNotes() {
                (StavesLayout::Height + GuitarStaffLayout::Height + FingerboardLayout::Height + 2 * NotesGap);
     }
     // Never smaller than the program's own zoom.
-    const int least = programZoom();
+    const int least = std::max(m_host.zoom(), 1);
     const int zoom = std::clamp(std::min(across, down), least, std::max(MaxNotesZoom, least));
     placeNotes(sideBySide);
     for (NoteView* view : {m_staves, m_guitarStaff, m_fingerboard})

@@ -35,9 +35,10 @@ public:
     // Reads the record again when quizzes were played since, and turns to
     // the last quiz.
     Q_INVOKABLE void showLastQuiz();
+    // The program's zoom changed: the pictures are never smaller than it.
+    Q_INVOKABLE void followZoom();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -61,8 +62,6 @@ private:
     void fitNotes();
     // Sets the time filter to the time per note the player plays with now.
     void showTimeLimitInUse();
-    // The zoom of the program's window that owns this one, 1 without one.
-    int programZoom() const;
     void placeNotes(bool sideBySide);
     void showLastQuizPage(QuizRecord& record);
     // Whether quizzes were played since the record was last read.
