@@ -674,7 +674,7 @@ void TestRecord::modulesAreCheckedBeforeUse() {
         return;
     RecordOpening opening;
     const RecordOptions options{m_folder->path(), 0, false};
-    reinterpret_cast<RecordOpenFunction>(loaded.entry)(&options, &opening);
+    loaded.as<RecordOpenFunction>()(&options, &opening);
     QVERIFY2(opening.record, qPrintable(opening.whyNot));
 }
 

@@ -33,7 +33,7 @@ bool MidiKeyboard::start() {
         return false;
     }
     std::string reason;
-    m_system.reset(reinterpret_cast<MidiOpenFunction>(loaded.entry)(this, &reason));
+    m_system.reset(loaded.as<MidiOpenFunction>()(this, &reason));
     if (!m_system) {
         m_unavailable = QString::fromStdString(reason);
         return false;

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 
+#include <type_traits>
+
 // Modules of the program: shared libraries with one entry point each,
 // loaded when their feature is first used so that a start that never uses
 // them pays nothing for them. Each one names the interface it was built
@@ -20,6 +22,18 @@ struct ModuleEntry {
     QString whyNot;
 
     explicit operator bool() const { return entry != nullptr; }
+
+    // The entry point as the function its interface declares, nullptr when
+    // there is none. The loader checked the module's interface name and
+    // version before handing out the entry point, so the function type is
+    // the one that interface promises: this is the one place a symbol found
+    // by name becomes a typed function.
+    template <typename Function>
+    Function as() const {
+        static_assert(std::is_pointer_v<Function> && std::is_function_v<std::remove_pointer_t<Function>>,
+                      "a module's entry point is a function");
+        return reinterpret_cast<Function>(entry);
+    }
 };
 
 class ModuleLoader {

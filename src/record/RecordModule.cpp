@@ -31,6 +31,6 @@ RecordOpening OpenQuizRecord(ModuleLoader& modules, const RecordOptions& options
                              : QCoreApplication::translate("QuizRecorder", "database module missing");
         return opening;
     }
-    reinterpret_cast<RecordOpenFunction>(loaded.entry)(&options, &opening);
+    loaded.as<RecordOpenFunction>()(&options, &opening);
     return opening;
 }

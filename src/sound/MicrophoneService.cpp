@@ -39,7 +39,7 @@ bool MicrophoneService::load() {
     if (m_input)
         return true;
     const ModuleEntry entry = m_modules.load(ModuleFile, AudioModuleInterface, SoundInputEntryPoint);
-    const auto create = reinterpret_cast<SoundInputCreateFunction>(entry.entry);
+    const auto create = entry.as<SoundInputCreateFunction>();
     // Each event crosses to this thread; the service outlives the input,
     // whose thread ends before the service does.
     SoundInputEvents events;

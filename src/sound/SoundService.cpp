@@ -21,7 +21,7 @@ void SoundService::turnOn() {
     m_told = false;
     if (!m_output) {
         const ModuleEntry entry = m_modules.load(ModuleFile, AudioModuleInterface, ToneOutputEntryPoint);
-        const auto create = reinterpret_cast<ToneOutputCreateFunction>(entry.entry);
+        const auto create = entry.as<ToneOutputCreateFunction>();
         ToneOutputEvents events;
         events.failed = [this](const QString& why) {
             QMetaObject::invokeMethod(&m_receiver, [this, why] { tellOnce(why); }, Qt::QueuedConnection);

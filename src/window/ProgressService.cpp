@@ -28,7 +28,7 @@ bool ProgressService::open(QWidget* owner) {
     if (!m_window) {
         const ModuleEntry loaded = m_modules.load(moduleFile(), ProgressInterface, ProgressEntryPoint);
         QString whyNot = loaded.whyNot;
-        const auto create = reinterpret_cast<ProgressCreateFunction>(loaded.entry);
+        const auto create = loaded.as<ProgressCreateFunction>();
         QWidget* window = create ? create(this, owner) : nullptr;
         if (!window) {
             if (create)
