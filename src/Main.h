@@ -7,6 +7,7 @@
 #include "instruments/NameLabels.h"
 #include "quiz/AnswerSource.h"
 #include "quiz/CommandStates.h"
+#include "quiz/MenuStates.h"
 #include "quiz/NoteNaming.h"
 #include "quiz/NoteTable.h"
 #include "quiz/QuizSession.h"
@@ -157,8 +158,8 @@ public:
     void actStaffClick(QAction* sender);
     void actKeyboardRangeClick(QAction* sender);
     void mnuOptionsClick();
-    // Sets every command's enabled and checked state from the options and
-    // the quiz, in one step.
+    // Sets every command's and menu entry's enabled and checked state from
+    // the options, the preferences and the quiz, in one step.
     void ApplyCommandStates();
     QAction* CommandAction(Command command) const;
 
@@ -176,9 +177,6 @@ public:
     bool ZoomFits(int zoom) const;
     // The menu bar's height at zoom 1.
     int DesignMenuHeight() const;
-    // The time and zoom entries' marks and enabled states, from the session
-    // and the zoom; the zooms that fit are those last measured.
-    void ApplyDisplayOptionStates();
     // Measures again which zooms fit the screen, then sets the entries.
     void UpdateZoomFits();
     int Zoom() const { return FZoom; }
@@ -404,8 +402,6 @@ private:
     // The level and "out of" texts within their places on the status
     // toolbar, however long the language makes them.
     void FitStatusLabels();
-    // The language entries' marks and enabled states.
-    void ApplyLanguageOptionStates();
     // Every text of the window, and the About dialog and help file, in the
     // language just installed.
     void RetranslateWindow();
@@ -424,6 +420,9 @@ private:
     // passes eventFilter first: key preview, hints and help keys.
     void WatchControls(QObject* control);
     bool OwnsObject(const QObject* object) const;
+    // What the menu entries' states follow now; the zooms that fit are
+    // those last measured.
+    MenuInputs MenuInputsNow() const;
     // The position under a point of the instrument shown; the piano reports
     // only its Step.
     GuitarHit InstrumentHitTest(int x, int y) const;

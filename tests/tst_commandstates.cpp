@@ -1,5 +1,7 @@
 #include "quiz/CommandStates.h"
+#include "quiz/MenuStates.h"
 
+#include <QStringList>
 #include <QTest>
 
 // Every command's enabled and checked state for the options and the quiz, as
@@ -12,6 +14,9 @@ class TestCommandStates : public QObject {
 private Q_SLOTS:
     void states_data();
     void states();
+    void menuEntries_data();
+    void menuEntries();
+    void optionsMenuMarks();
 };
 
 namespace {
@@ -71,6 +76,93 @@ void TestCommandStates::states() {
         CommandStatesFor({TInputType(inputType), TStaffChoice(staffChoice), fullRange, running});
     QCOMPARE(Marks(states, false), enabled);
     QCOMPARE(Marks(states, true), checked);
+}
+
+// The Options menu's other entries, one table: the groups of radio entries
+// (time per note, zoom, note naming, language) then the three check entries
+// (show note names, sound, practise weak notes), each as its marks in menu
+// order. "e" enabled / "x" checked, "-" not.
+namespace {
+template <typename States>
+QString Group(const States& states, bool checked) {
+    QString text;
+    for (const CommandState& state : states)
+        text += (checked ? state.checked : state.enabled) ? (checked ? u'x' : u'e') : u'-';
+    return text;
+}
+
+QString EntryMarks(const MenuStates& states, bool checked) {
+    const std::array<CommandState, 3> checks = {states.showNoteNames, states.sound, states.practiseWeakNotes};
+    return QStringList{Group(states.timeLimits, checked), Group(states.zooms, checked), Group(states.namings, checked),
+                       Group(states.languages, checked), Group(checks, checked)}
+        .join(u' ');
+}
+} // namespace
+
+void TestCommandStates::menuEntries_data() {
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("timeLimit");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("zoomsThatFit");
+    QTest::addColumn<int>("naming");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("on"); // names shown, sound and weak-note practice
+    QTest::addColumn<QString>("enabled");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("at start: 12 seconds, 1x, English, the desktop's language")
+        << false << SecondsPerNote << 1 << 4 << int(NoteNaming::English) << 0 << false
+        << "eeee eeee eee eeeeee eee" << "x--- x--- x-- x----- ---";
+    QTest::newRow("a small screen offers only the zooms that fit")
+        << false << 30 << 2 << 2 << int(NoteNaming::German) << 1 << true
+        << "eeee ee-- eee eeeeee eee" << "--x- -x-- -x- -x---- xxx";
+    QTest::newRow("a quiz fixes time, zoom, naming and language, not the three checks")
+        << true << NoTimeLimit << 3 << 4 << int(NoteNaming::FixedDo) << 5 << true
+        << "---- ---- --- ------ eee" << "---x --x- --x -----x xxx";
+}
+
+void TestCommandStates::menuEntries() {
+    QFETCH(bool, running);
+    QFETCH(int, timeLimit);
+    QFETCH(int, zoom);
+    QFETCH(int, zoomsThatFit);
+    QFETCH(int, naming);
+    QFETCH(int, language);
+    QFETCH(bool, on);
+    QFETCH(QString, enabled);
+    QFETCH(QString, checked);
+    MenuInputs inputs;
+    inputs.commands.quizRunning = running;
+    inputs.timeLimit = timeLimit;
+    inputs.zoom = zoom;
+    for (int i = 0; i < MenuZoomCount; ++i)
+        inputs.zoomFits[std::size_t(i)] = i < zoomsThatFit;
+    inputs.naming = NoteNaming(naming);
+    inputs.languageCount = 6;
+    inputs.chosenLanguage = std::size_t(language);
+    inputs.showNoteNames = inputs.soundOn = inputs.practiseWeakNotes = on;
+    const MenuStates states = MenuStatesFor(inputs);
+    QCOMPARE(EntryMarks(states, false), enabled);
+    QCOMPARE(EntryMarks(states, true), checked);
+    // The commands are those CommandStatesFor decides.
+    QCOMPARE(states.commands, CommandStatesFor(inputs.commands));
+}
+
+// The Options menu's own marks of the staff and range entries, set as it
+// opens: the full range's mark clears the single octave's, but no full
+// range leaves the single octave's mark as the player's last click left it.
+void TestCommandStates::optionsMenuMarks() {
+    MenuInputs inputs;
+    inputs.commands = {TInputType::itPianoKeys, TStaffChoice::scBass, true, false};
+    MenuStates states = MenuStatesFor(inputs);
+    QCOMPARE(states.staffMarks, (std::array<bool, 3>{false, true, false}));
+    QVERIFY(states.fullRangeMark);
+    QCOMPARE(states.singleOctaveMark, std::optional<bool>(false));
+    inputs.commands.fullRange = false;
+    inputs.commands.staffChoice = TStaffChoice::scAll;
+    states = MenuStatesFor(inputs);
+    QCOMPARE(states.staffMarks, (std::array<bool, 3>{false, false, true}));
+    QVERIFY(!states.fullRangeMark);
+    QCOMPARE(states.singleOctaveMark, std::nullopt);
 }
 
 QTEST_MAIN(TestCommandStates)

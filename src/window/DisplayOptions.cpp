@@ -71,7 +71,7 @@ void TFormQuavelet::CreateDisplayOptions() {
         // The marks are the program's to set, as with every option.
         connect(entry, &QAction::triggered, this, [this, entry] {
             SetTimeLimit(TagOf(entry));
-            ApplyDisplayOptionStates();
+            ApplyCommandStates();
         });
         miTimeLimit[i] = entry;
     }
@@ -92,7 +92,7 @@ void TFormQuavelet::CreateDisplayOptions() {
         zoomGroup->addAction(entry);
         connect(entry, &QAction::triggered, this, [this, entry] {
             SetZoom(TagOf(entry));
-            ApplyDisplayOptionStates();
+            ApplyCommandStates();
         });
         miZoom[zoom - 1] = entry;
     }
@@ -133,27 +133,7 @@ void TFormQuavelet::ApplyStoredDisplayOptions() {
 void TFormQuavelet::UpdateZoomFits() {
     for (int zoom = 1; zoom <= MaxZoom; ++zoom)
         m_zoomFits[zoom - 1] = ZoomFits(zoom);
-    ApplyDisplayOptionStates();
-}
-
-void TFormQuavelet::ApplyDisplayOptionStates() {
-    if (!miZoom[0])
-        return; // before the menu is made
-    const bool idle = !Session.running();
-    for (QAction* entry : miTimeLimit) {
-        entry->setEnabled(idle);
-        entry->setChecked(TagOf(entry) == Session.timeLimit());
-    }
-    for (QAction* entry : miZoom) {
-        entry->setEnabled(idle && m_zoomFits[TagOf(entry) - 1]);
-        entry->setChecked(TagOf(entry) == FZoom);
-    }
-    // A quiz keeps the keys it began with.
-    for (QAction* entry : miNoteNaming) {
-        entry->setEnabled(idle);
-        entry->setChecked(TagOf(entry) == static_cast<int>(Session.noteNaming()));
-    }
-    ApplyLanguageOptionStates();
+    ApplyCommandStates();
 }
 
 void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {
@@ -161,7 +141,7 @@ void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {
         return;
     if (remember)
         m_settings.setSecondsPerNote(seconds);
-    ApplyDisplayOptionStates();
+    ApplyCommandStates();
 }
 
 int TFormQuavelet::DesignMenuHeight() const {

@@ -84,15 +84,7 @@ void TFormQuavelet::SetLanguage(const QString& language) {
     // Installing the translation tells every window of the change, this
     // one included, which then takes its texts again.
     Translations::use(language);
-    ApplyLanguageOptionStates();
-}
-
-void TFormQuavelet::ApplyLanguageOptionStates() {
-    const QString chosen = ChosenLanguage();
-    for (QAction* entry : miLanguage) {
-        entry->setEnabled(!Session.running());
-        entry->setChecked(entry->data().toString() == chosen);
-    }
+    ApplyCommandStates();
 }
 
 void TFormQuavelet::RetranslateWindow() {

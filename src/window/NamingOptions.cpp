@@ -86,16 +86,17 @@ void TFormQuavelet::SetNoteNaming(NoteNaming naming, bool remember) {
         m_settings.setChosenNaming(naming);
     ApplyNoteButtonPictures();
     pbxInstrument->update();
-    ApplyDisplayOptionStates();
+    ApplyCommandStates();
 }
 
 void TFormQuavelet::SetShowNoteNames(bool on, bool remember) {
     if (remember)
         m_settings.setShowNoteNames(on);
-    miShowNoteNames->setChecked(on);
-    if (on == FShowNoteNames)
-        return;
+    const bool changed = on != FShowNoteNames;
     FShowNoteNames = on;
+    ApplyCommandStates();
+    if (!changed)
+        return;
     // Middle C's tint is part of the drawing; the names lie over it.
     pbxInstrument->repaintNow();
     pbxInstrument->update();

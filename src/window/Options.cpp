@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -109,20 +110,19 @@ void TFormQuavelet::actKeyboardRangeClick(QAction* sender) {
 }
 
 void TFormQuavelet::mnuOptionsClick() {
-    // The entries carry marks of their own, which may differ from their
-    // commands' checked states; in each radio group a mark clears the others,
-    // but clearing the full-range mark gives the single octave none.
-    miFullRange->setChecked(FFullRange);
-    if (FFullRange)
-        miSingleOctave->setChecked(false);
-    miTrebleNotes->setChecked(Session.staffChoice() == TStaffChoice::scTreble);
-    miBassNotes->setChecked(Session.staffChoice() == TStaffChoice::scBass);
-    miAllNotes->setChecked(Session.staffChoice() == TStaffChoice::scAll);
     // The window may have moved to another screen since the zooms were
-    // last measured.
+    // last measured, and the progress window's tick box may have changed
+    // weak-note practice: every state is set afresh.
     UpdateZoomFits();
-    // The progress window's tick box may have changed it since.
-    miPractiseWeakNotes->setChecked(m_settings.PracticeWeakNotes);
+    // The entries carry marks of their own, which may differ from their
+    // commands' checked states; in each radio group a mark clears the others.
+    const MenuStates states = MenuStatesFor(MenuInputsNow());
+    miFullRange->setChecked(states.fullRangeMark);
+    if (states.singleOctaveMark)
+        miSingleOctave->setChecked(*states.singleOctaveMark);
+    miTrebleNotes->setChecked(states.staffMarks[0]);
+    miBassNotes->setChecked(states.staffMarks[1]);
+    miAllNotes->setChecked(states.staffMarks[2]);
 }
 
 QAction* TFormQuavelet::CommandAction(Command command) const {
@@ -141,13 +141,45 @@ QAction* TFormQuavelet::CommandAction(Command command) const {
     return nullptr;
 }
 
+MenuInputs TFormQuavelet::MenuInputsNow() const {
+    MenuInputs inputs;
+    inputs.commands = {Session.inputType(), Session.staffChoice(), FFullRange, Session.running()};
+    inputs.timeLimit = Session.timeLimit();
+    inputs.zoom = FZoom;
+    std::copy(std::begin(m_zoomFits), std::end(m_zoomFits), inputs.zoomFits.begin());
+    inputs.naming = Session.noteNaming();
+    inputs.languageCount = miLanguage.size();
+    const QString chosen = ChosenLanguage();
+    for (std::size_t i = 0; i < miLanguage.size(); ++i)
+        if (miLanguage[i]->data().toString() == chosen)
+            inputs.chosenLanguage = i;
+    inputs.showNoteNames = FShowNoteNames;
+    inputs.soundOn = m_settings.SoundOn;
+    inputs.practiseWeakNotes = m_settings.PracticeWeakNotes;
+    return inputs;
+}
+
 void TFormQuavelet::ApplyCommandStates() {
-    const CommandStates states =
-        CommandStatesFor({Session.inputType(), Session.staffChoice(), FFullRange, Session.running()});
-    for (std::size_t i = 0; i < CommandCount; ++i) {
-        QAction* action = CommandAction(static_cast<Command>(i));
-        action->setEnabled(states[i].enabled);
-        action->setChecked(states[i].checked);
-    }
-    ApplyDisplayOptionStates();
+    const MenuStates states = MenuStatesFor(MenuInputsNow());
+    auto apply = [](QAction* action, const CommandState& state) {
+        action->setEnabled(state.enabled);
+        action->setChecked(state.checked);
+    };
+    for (std::size_t i = 0; i < CommandCount; ++i)
+        apply(CommandAction(static_cast<Command>(i)), states.commands[i]);
+    if (actSound)
+        apply(actSound, states.sound);
+    // Weak-note practice is the menu's last entry made.
+    if (!miPractiseWeakNotes)
+        return;
+    for (std::size_t i = 0; i < TimeLimitCount; ++i)
+        apply(miTimeLimit[i], states.timeLimits[i]);
+    for (std::size_t i = 0; i < MenuZoomCount; ++i)
+        apply(miZoom[i], states.zooms[i]);
+    for (std::size_t i = 0; i < states.namings.size(); ++i)
+        apply(miNoteNaming[i], states.namings[i]);
+    for (std::size_t i = 0; i < miLanguage.size(); ++i)
+        apply(miLanguage[i], states.languages[i]);
+    apply(miShowNoteNames, states.showNoteNames);
+    apply(miPractiseWeakNotes, states.practiseWeakNotes);
 }
