@@ -14,6 +14,7 @@
 #include "quiz/WeakNotes.h"
 #include "settings/ProgramSettings.h"
 #include "shell/Services.h"
+#include "window/MainMenu.h"
 #include "window/TranslatedTexts.h"
 
 #include <QMainWindow>
@@ -76,6 +77,8 @@ public:
     // enclosing one's, the window's 1 ending the chain.
     int HelpTopicFor(const QObject* control) const;
     void ShowHint(const QString& hint);
+    // The hint of the control under the pointer, none outside the window.
+    void ShowHintAtPointer();
 
     // --- Note table ------------------------------------------------------
     void BuildNoteTable();
@@ -324,44 +327,11 @@ public:
     QAction* actProgress = nullptr;
     QAction* actSound = nullptr;
 
-    // The main menu; each entry is its own action linked one way to its
-    // command, so that it can carry a mark of its own.
-    QMenu* mnuGame = nullptr;
-    QMenu* mnuOptions = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* miBeginQuiz = nullptr;
-    QAction* miEndQuiz = nullptr;
-    QAction* miProgress = nullptr;
-    QAction* miPractiseWeakNotes = nullptr;
-    QAction* miNoteButtons = nullptr;
-    QAction* miPianoKeys = nullptr;
-    QAction* miGuitar = nullptr;
-    QAction* miTrebleNotes = nullptr;
-    QAction* miBassNotes = nullptr;
-    QAction* miAllNotes = nullptr;
-    QAction* miSingleOctave = nullptr;
-    QAction* miFullRange = nullptr;
-    QAction* miSound = nullptr;
-    QAction* miMidiKeyboard = nullptr;
-    QAction* miMicrophone = nullptr;
-    QAction* miHelpContents = nullptr;
-    QAction* miHelpKeyboard = nullptr;
-    QAction* miUsingHelp = nullptr;
-    QAction* miAbout = nullptr;
-    // The time entries in menu order (12, 20, 30 seconds, no limit), the zoom
-    // entries (1x to 4x), and the window's keys one zoom larger or smaller.
-    QAction* miTimeLimit[4] = {};
-    QAction* miZoom[MaxZoom] = {};
+    // The main menu and its entries.
+    MainMenu Menu;
+    // The window's keys one zoom larger or smaller.
     QAction* actZoomIn = nullptr;
     QAction* actZoomOut = nullptr;
-    // The note naming entries (English, German, fixed do) and the names on
-    // the instruments.
-    QMenu* mnuLanguage = nullptr;
-    // The desktop's language first, then each language the program speaks.
-    std::vector<QAction*> miLanguage;
-    QMenu* mnuNoteNaming = nullptr;
-    QAction* miNoteNaming[NoteNamingCount] = {};
-    QAction* miShowNoteNames = nullptr;
 
     CountdownTimer* tmrCount = nullptr;
 
@@ -382,11 +352,8 @@ protected:
 private:
     void CreateControls();
     void CreateActions();
-    void CreateMenu();
     void ConnectHandlers();
     void ConnectCommand(QAction* command, std::function<void(QAction*)> handler);
-    // The time and zoom entries of the Options menu and the zoom keys.
-    void CreateDisplayOptions();
     // The time limit and zoom kept in the settings, the zoom as far as the
     // screen allows.
     void ApplyStoredDisplayOptions();
@@ -395,10 +362,6 @@ private:
     void ZoomPictures();
     // The letter buttons' pictures in the naming in use at the window's zoom.
     void ApplyNoteButtonPictures();
-    // The language entries of the Options menu, and the note naming and
-    // names entries.
-    void CreateLanguageOptions();
-    void CreateNamingOptions();
     // The level and "out of" texts within their places on the status
     // toolbar, however long the language makes them.
     void FitStatusLabels();
@@ -438,17 +401,10 @@ private:
     // The hint of a control or of its nearest enclosing control that has
     // one; none for no control.
     void ShowHintOf(const QObject* control);
-    // The hint of the control under the pointer, none outside the window.
-    void ShowHintAtPointer();
     // Ticks Sound when it was left on and turns it on once the window has
     // painted its first frame.
     void SoundAfterFirstPaint();
 
-    struct MenuLink {
-        QAction* entry;
-        QAction* command;
-    };
-    std::vector<MenuLink> m_menuLinks;
     MessageBoxes& m_boxes;
     HelpEngine& m_help;
     ModuleLoader& m_modules;

@@ -125,8 +125,8 @@ void TestLanguage::translatedWindow() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 
-    QCOMPARE(form->mnuGame->title(), gameMenu);
-    QCOMPARE(form->miBeginQuiz->text(), beginQuiz);
+    QCOMPARE(form->Menu.mnuGame->title(), gameMenu);
+    QCOMPARE(form->Menu.miBeginQuiz->text(), beginQuiz);
     // Object names stay the English ones whatever the language.
     QVERIFY(form->findChild<QAction*>(QStringLiteral("Begin Quiz")));
 
@@ -215,12 +215,12 @@ void TestLanguage::languageMenuAppliesAtOnce() {
 
     german->trigger();
     QCoreApplication::processEvents();
-    QCOMPARE(form->mnuGame->title(), QStringLiteral("&Spiel"));
-    QCOMPARE(form->miBeginQuiz->text(), QStringLiteral("Quiz &beginnen"));
+    QCOMPARE(form->Menu.mnuGame->title(), QStringLiteral("&Spiel"));
+    QCOMPARE(form->Menu.miBeginQuiz->text(), QStringLiteral("Quiz &beginnen"));
     QCOMPARE(form->actBeginQuiz->text(), QStringLiteral("Quiz &beginnen"));
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Stufe 1"));
     QCOMPARE(StaffHint(form), QStringLiteral("Hier erscheinen die Noten des Quiz"));
-    QCOMPARE(form->mnuLanguage->title(), QStringLiteral("&Sprache"));
+    QCOMPARE(form->Menu.mnuLanguage->title(), QStringLiteral("&Sprache"));
     QCOMPARE(form->cmdClose->text(), QCoreApplication::translate("TFormQuavelet", "Close"));
     QVERIFY(form->cmdClose->text() != QStringLiteral("Close"));
     QCOMPARE(form->Session.noteNaming(), NoteNaming::German);
@@ -235,7 +235,7 @@ void TestLanguage::languageMenuAppliesAtOnce() {
     form->SetNoteNaming(NoteNaming::FixedDo);
     desktop->trigger();
     QCoreApplication::processEvents();
-    QCOMPARE(form->mnuGame->title(), QStringLiteral("&Game"));
+    QCOMPARE(form->Menu.mnuGame->title(), QStringLiteral("&Game"));
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level 3"));
     QCOMPARE(StaffHint(form), QStringLiteral("The notes in the quiz are displayed in this area"));
     QCOMPARE(form->Session.noteNaming(), NoteNaming::FixedDo);
@@ -247,7 +247,7 @@ void TestLanguage::languageMenuAppliesAtOnce() {
     QVERIFY(!german->isEnabled());
     form->SetLanguage(QStringLiteral("de"));
     QCoreApplication::processEvents();
-    QCOMPARE(form->mnuGame->title(), QStringLiteral("&Game"));
+    QCOMPARE(form->Menu.mnuGame->title(), QStringLiteral("&Game"));
     form->actEndClick();
     QVERIFY(german->isEnabled());
 }
@@ -273,10 +273,10 @@ void TestLanguage::newOptionsHaveAccessKeysOfTheirOwn() {
         return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
     };
     QMultiMap<QChar, QString> keys;
-    for (QAction* entry : form->mnuOptions->actions())
+    for (QAction* entry : form->Menu.mnuOptions->actions())
         if (!entry->isSeparator())
             keys.insert(keyOf(entry->text()), entry->text());
-    for (QAction* entry : {form->mnuLanguage->menuAction(), form->mnuNoteNaming->menuAction(), form->miShowNoteNames}) {
+    for (QAction* entry : {form->Menu.mnuLanguage->menuAction(), form->Menu.mnuNoteNaming->menuAction(), form->Menu.miShowNoteNames}) {
         const QChar key = keyOf(entry->text());
         QVERIFY2(!key.isNull(), qPrintable(entry->text()));
         QVERIFY2(keys.count(key) == 1, qPrintable(QStringList(keys.values(key)).join(QStringLiteral(", "))));
@@ -296,7 +296,7 @@ void TestLanguage::chosenLanguageIsUsedAtStart() {
     window.form.reset();
     MainModuleStart(window.services());
     window.form = std::make_unique<TFormQuavelet>(window.services());
-    QCOMPARE(window.form->mnuGame->title(), QStringLiteral("&Jeu"));
+    QCOMPARE(window.form->Menu.mnuGame->title(), QStringLiteral("&Jeu"));
     QCOMPARE(Translations::language(), QStringLiteral("fr"));
     QCOMPARE(window.form->Session.noteNaming(), NoteNaming::FixedDo);
     QVERIFY(window.form->findChild<QAction*>(QStringLiteral("miLanguage_fr"))->isChecked());

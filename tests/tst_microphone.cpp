@@ -155,7 +155,7 @@ void TestMicrophone::init() {
 void TestMicrophone::cleanup() {
     if (form->Session.running())
         form->actEndClick();
-    form->miTimeLimit[0]->trigger();
+    form->Menu.miTimeLimit[0]->trigger();
 }
 
 bool TestMicrophone::loaded(const QByteArray& library) {
@@ -190,15 +190,15 @@ void TestMicrophone::beginQuizOn(int entry) {
 
 void TestMicrophone::offByDefaultLoadsNothing() {
     // The entry follows the MIDI keyboard's in the Options menu.
-    const QList<QAction*> entries = form->mnuOptions->actions();
-    QCOMPARE(entries.indexOf(form->miMicrophone), entries.indexOf(form->miMidiKeyboard) + 1);
-    QCOMPARE(form->miMicrophone->text(), QStringLiteral("Mi&crophone..."));
+    const QList<QAction*> entries = form->Menu.mnuOptions->actions();
+    QCOMPARE(entries.indexOf(form->Menu.miMicrophone), entries.indexOf(form->Menu.miMidiKeyboard) + 1);
+    QCOMPARE(form->Menu.miMicrophone->text(), QStringLiteral("Mi&crophone..."));
     // Its access key is its own: Alt+O, P still chooses the piano.
     for (const QAction* entry : entries)
-        if (entry != form->miMicrophone)
+        if (entry != form->Menu.miMicrophone)
             QVERIFY2(!entry->text().contains(QStringLiteral("&c"), Qt::CaseInsensitive), qPrintable(entry->text()));
-    QCOMPARE(form->miMicrophone->statusTip(), QStringLiteral("Play or sing the answer into a microphone"));
-    QCOMPARE(HelpTopicOf(form->miMicrophone), int(HelpTopic::Microphone));
+    QCOMPARE(form->Menu.miMicrophone->statusTip(), QStringLiteral("Play or sing the answer into a microphone"));
+    QCOMPARE(HelpTopicOf(form->Menu.miMicrophone), int(HelpTopic::Microphone));
     // Shown and painted with no microphone remembered: nothing of it is made
     // or loaded.
     form->show();
@@ -319,7 +319,7 @@ void TestMicrophone::heldNoteAnswersOnce_data() {
 
 void TestMicrophone::heldNoteAnswersOnce() {
     QFETCH(int, timeEntry);
-    form->miTimeLimit[timeEntry]->trigger();
+    form->Menu.miTimeLimit[timeEntry]->trigger();
     form->actNoteButtons->trigger();
     beginQuizOn(0);
     const int left = form->Session.state().NotesLeft;

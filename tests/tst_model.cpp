@@ -870,11 +870,11 @@ void ModelRun::clickToolbar() {
 }
 
 void ModelRun::triggerMenuEntry() {
-    QAction* const entries[] = {m_form->miNoteButtons, m_form->miPianoKeys,    m_form->miGuitar,
-                                m_form->miTrebleNotes, m_form->miBassNotes,    m_form->miAllNotes,
-                                m_form->miSingleOctave, m_form->miFullRange, m_form->miBeginQuiz,
-                                m_form->miEndQuiz,     m_form->miHelpContents, m_form->miHelpKeyboard,
-                                m_form->miUsingHelp,   m_form->miAbout};
+    QAction* const entries[] = {m_form->Menu.miNoteButtons, m_form->Menu.miPianoKeys,    m_form->Menu.miGuitar,
+                                m_form->Menu.miTrebleNotes, m_form->Menu.miBassNotes,    m_form->Menu.miAllNotes,
+                                m_form->Menu.miSingleOctave, m_form->Menu.miFullRange, m_form->Menu.miBeginQuiz,
+                                m_form->Menu.miEndQuiz,     m_form->Menu.miHelpContents, m_form->Menu.miHelpKeyboard,
+                                m_form->Menu.miUsingHelp,   m_form->Menu.miAbout};
     const int index = pickCommand(14);
     QAction* entry = entries[index];
     log(QStringLiteral("menu %1").arg(entry->objectName()));
@@ -903,7 +903,7 @@ void ModelRun::triggerMenuEntry() {
 void ModelRun::aboutFromTheHelpMenu() {
     const int showings = m_aboutShowings;
     expectAbout(true, QStringLiteral("from the Help menu"));
-    m_form->miAbout->trigger();
+    m_form->Menu.miAbout->trigger();
     expectAbout(false, QStringLiteral("unasked"));
     activate();
     if (m_aboutShowings != showings + 1)
@@ -916,16 +916,16 @@ void ModelRun::openOptionsMenu() {
     const bool popUp = chance(20);
     log(popUp ? QStringLiteral("pop up the Options menu") : QStringLiteral("open the Options menu"));
     if (popUp) {
-        m_form->mnuOptions->popup(m_form->mapToGlobal(QPoint(40, 0)));
-        m_form->mnuOptions->hide();
+        m_form->Menu.mnuOptions->popup(m_form->mapToGlobal(QPoint(40, 0)));
+        m_form->Menu.mnuOptions->hide();
     } else {
-        Q_EMIT m_form->mnuOptions->aboutToShow();
+        Q_EMIT m_form->Menu.mnuOptions->aboutToShow();
     }
-    if (m_form->miFullRange->isChecked() != m_model.fullRange)
-        fail(QStringLiteral("the menu's full range mark is %1").arg(m_form->miFullRange->isChecked()));
-    if (m_model.fullRange && m_form->miSingleOctave->isChecked())
+    if (m_form->Menu.miFullRange->isChecked() != m_model.fullRange)
+        fail(QStringLiteral("the menu's full range mark is %1").arg(m_form->Menu.miFullRange->isChecked()));
+    if (m_model.fullRange && m_form->Menu.miSingleOctave->isChecked())
         fail(QStringLiteral("the menu marks both ranges"));
-    QAction* const staves[] = {m_form->miTrebleNotes, m_form->miBassNotes, m_form->miAllNotes};
+    QAction* const staves[] = {m_form->Menu.miTrebleNotes, m_form->Menu.miBassNotes, m_form->Menu.miAllNotes};
     for (int s = 0; s < 3; ++s)
         if (staves[s]->isChecked() != (s == m_model.staff))
             fail(QStringLiteral("the menu marks %1 wrongly").arg(staves[s]->objectName()));
@@ -1457,9 +1457,9 @@ void ModelRun::checkCommands() {
     MODEL_CHECK(f->actBeginQuiz->isEnabled() && f->actEndQuiz->isEnabled(), QStringLiteral("a quiz command is disabled"));
 
     // The toolbar buttons and menu entries show their commands.
-    const QList<QAction*> entries = {f->miNoteButtons, f->miPianoKeys,    f->miGuitar,      f->miTrebleNotes,
-                                     f->miBassNotes,   f->miAllNotes,     f->miSingleOctave, f->miFullRange,
-                                     f->miBeginQuiz,   f->miEndQuiz};
+    const QList<QAction*> entries = {f->Menu.miNoteButtons, f->Menu.miPianoKeys,    f->Menu.miGuitar,      f->Menu.miTrebleNotes,
+                                     f->Menu.miBassNotes,   f->Menu.miAllNotes,     f->Menu.miSingleOctave, f->Menu.miFullRange,
+                                     f->Menu.miBeginQuiz,   f->Menu.miEndQuiz};
     for (int i = 0; i < 10; ++i) {
         QAction* action = commandAction(i);
         QToolButton* button = commandButton(i);

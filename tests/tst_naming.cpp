@@ -203,7 +203,7 @@ void TestNaming::namesOnPianoKeys() {
 
     form->SetNoteNaming(NoteNaming::German, false);
     form->SetShowNoteNames(true, false);
-    QCOMPARE(form->miShowNoteNames->isChecked(), true);
+    QCOMPARE(form->Menu.miShowNoteNames->isChecked(), true);
     const QImage german = shownInstrument();
     const std::vector<NameLabel> labels = PianoNameLabels(layout, width, NoteNaming::German);
     QCOMPARE(int(labels.size()), layout.ActiveCount);
@@ -268,21 +268,21 @@ void TestNaming::namesOnGuitarPositions() {
 
 // The naming chosen is remembered; a quiz keeps the keys it began with.
 void TestNaming::namingIsRememberedAndKeptThroughAQuiz() {
-    form->miNoteNaming[int(NoteNaming::German)]->trigger();
-    form->miShowNoteNames->trigger();
+    form->Menu.miNoteNaming[int(NoteNaming::German)]->trigger();
+    form->Menu.miShowNoteNames->trigger();
     restart();
     QCOMPARE(form->Session.noteNaming(), NoteNaming::German);
-    QVERIFY(form->miNoteNaming[int(NoteNaming::German)]->isChecked());
+    QVERIFY(form->Menu.miNoteNaming[int(NoteNaming::German)]->isChecked());
     QVERIFY(form->ShowNoteNames());
-    QVERIFY(form->miShowNoteNames->isChecked());
+    QVERIFY(form->Menu.miShowNoteNames->isChecked());
 
     form->actBeginClick();
-    for (QAction* entry : form->miNoteNaming)
+    for (QAction* entry : form->Menu.miNoteNaming)
         QVERIFY(!entry->isEnabled());
     form->SetNoteNaming(NoteNaming::FixedDo);
     QCOMPARE(form->Session.noteNaming(), NoteNaming::German);
     form->actEndClick();
-    QVERIFY(form->miNoteNaming[int(NoteNaming::FixedDo)]->isEnabled());
+    QVERIFY(form->Menu.miNoteNaming[int(NoteNaming::FixedDo)]->isEnabled());
 }
 
 int main(int argc, char** argv) { return RunOnWideScreen<TestNaming>(argc, argv); }

@@ -235,8 +235,8 @@ void TestOptions::alreadyCheckedCommandsChangeNothing() {
     QFETCH(int, command);
     QAction* commands[] = {form->actNoteButtons, form->actPianoKeys, form->actGuitar,
                            form->actTrebleNotes, form->actBassNotes, form->actAllNotes};
-    QAction* entries[] = {form->miNoteButtons, form->miPianoKeys, form->miGuitar,
-                          form->miTrebleNotes, form->miBassNotes, form->miAllNotes};
+    QAction* entries[] = {form->Menu.miNoteButtons, form->Menu.miPianoKeys, form->Menu.miGuitar,
+                          form->Menu.miTrebleNotes, form->Menu.miBassNotes, form->Menu.miAllNotes};
     if (type != TInputType::itNoteButtons)
         choose(commands[int(type)]);
     QVERIFY(commands[command]->isChecked());
@@ -334,8 +334,8 @@ void TestOptions::fullRangeAgainRedrawsTheSame() {
 void TestOptions::menuMarks() {
     auto marks = [this] {
         QString text;
-        for (QAction* entry : {form->miTrebleNotes, form->miBassNotes, form->miAllNotes, form->miSingleOctave,
-                               form->miFullRange})
+        for (QAction* entry : {form->Menu.miTrebleNotes, form->Menu.miBassNotes, form->Menu.miAllNotes, form->Menu.miSingleOctave,
+                               form->Menu.miFullRange})
             text += entry->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
         return text;
     };
@@ -354,9 +354,9 @@ void TestOptions::menuMarks() {
     form->mnuOptionsClick();
     QCOMPARE(marks(), QStringLiteral("x---x"));
     // Opening the menu runs the same.
-    form->miTrebleNotes->setChecked(false);
-    form->miBassNotes->setChecked(true);
-    Q_EMIT form->mnuOptions->aboutToShow();
+    form->Menu.miTrebleNotes->setChecked(false);
+    form->Menu.miBassNotes->setChecked(true);
+    Q_EMIT form->Menu.mnuOptions->aboutToShow();
     QCOMPARE(marks(), QStringLiteral("x---x"));
 }
 
@@ -368,17 +368,17 @@ void TestOptions::menuMarksMayDifferFromTheCommands() {
     choose(form->actFullRange);
     choose(form->actNoteButtons);
     form->mnuOptionsClick();
-    QVERIFY(form->miFullRange->isChecked());
-    QVERIFY(!form->miFullRange->isEnabled());
+    QVERIFY(form->Menu.miFullRange->isChecked());
+    QVERIFY(!form->Menu.miFullRange->isEnabled());
     QVERIFY(!form->actFullRange->isChecked() && !form->actSingleOctave->isChecked());
 
     choose(form->actPianoKeys);
     choose(form->actSingleOctave);
     choose(form->actNoteButtons);
-    form->miSingleOctave->setChecked(false);
+    form->Menu.miSingleOctave->setChecked(false);
     form->mnuOptionsClick();
-    QVERIFY(!form->miFullRange->isChecked());
-    QVERIFY(!form->miSingleOctave->isChecked());
+    QVERIFY(!form->Menu.miFullRange->isChecked());
+    QVERIFY(!form->Menu.miSingleOctave->isChecked());
 }
 
 // During a quiz with letter buttons or piano only those two and the range

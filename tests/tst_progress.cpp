@@ -690,7 +690,7 @@ void TestProgress::clearingInMidQuizEndsItsRecord() {
     for (int n = 0; n < 3; ++n)
         answerRight();
     const std::int64_t cleared = form.Recorder->record()->quizzes({}).back().id;
-    form.miProgress->trigger();
+    form.Menu.miProgress->trigger();
     QWidget* window = form.Progress()->window();
     QVERIFY(window);
     m_boxes->answerYes = true;
@@ -1352,7 +1352,7 @@ void TestProgress::lastQuizFollowsTheQuizzes() {
             form.actEndClick();
     };
     playQuiz(NotesPerQuiz);
-    form.miProgress->trigger();
+    form.Menu.miProgress->trigger();
     QWidget* window = form.Progress()->window();
     QVERIFY(window);
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabsProgress"));
@@ -1378,12 +1378,12 @@ void TestProgress::lastQuizFollowsTheQuizzes() {
     window->close();
     playQuiz(NotesPerQuiz);
     QCOMPARE(tabs->currentIndex(), 0);
-    form.miProgress->trigger();
+    form.Menu.miProgress->trigger();
     QCOMPARE(tabs->currentIndex(), 3);
     QVERIFY(title->text().endsWith(QStringLiteral("\n20 of 20 right: 200 points")));
     window->close();
     tabs->setCurrentIndex(2);
-    form.miProgress->trigger();
+    form.Menu.miProgress->trigger();
     QCOMPARE(tabs->currentIndex(), 2);
     window->close();
 }
@@ -1590,18 +1590,18 @@ void TestProgress::menuOpensOneWindow() {
     RandomSource random;
     TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
-    const QList<QAction*> entries = form.mnuGame->actions();
-    QCOMPARE(entries.last(), form.miProgress);
+    const QList<QAction*> entries = form.Menu.mnuGame->actions();
+    QCOMPARE(entries.last(), form.Menu.miProgress);
     QVERIFY(entries.at(entries.size() - 2)->isSeparator());
-    QCOMPARE(form.miProgress->text(), QStringLiteral("&Progress..."));
-    QCOMPARE(HelpTopicOf(form.miProgress), ProgressHelpTopic);
+    QCOMPARE(form.Menu.miProgress->text(), QStringLiteral("&Progress..."));
+    QCOMPARE(HelpTopicOf(form.Menu.miProgress), ProgressHelpTopic);
     QVERIFY(!form.Progress());
-    form.miProgress->trigger();
+    form.Menu.miProgress->trigger();
     QVERIFY(form.Progress());
     QWidget* window = form.Progress()->window();
     QVERIFY(window && window->isVisible());
     window->close();
-    form.miProgress->trigger();
+    form.Menu.miProgress->trigger();
     QCOMPARE(form.Progress()->window(), window);
     QVERIFY(window->isVisible());
     QVERIFY(m_boxes->informations.isEmpty());
@@ -1612,7 +1612,7 @@ void TestProgress::windowFollowsTheLanguage() {
     RandomSource random;
     TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
-    form.miProgress->trigger();
+    form.Menu.miProgress->trigger();
     QCOMPARE(form.Progress()->window()->windowTitle(), QStringLiteral("Quavelet Progress"));
     form.SetLanguage(QStringLiteral("de"));
     QCoreApplication::processEvents();
@@ -1673,8 +1673,8 @@ void TestProgress::timeFilterOpensOnTheTimeInUse() {
     RandomSource random;
     TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
-    form.miTimeLimit[1]->trigger();
-    form.miProgress->trigger();
+    form.Menu.miTimeLimit[1]->trigger();
+    form.Menu.miProgress->trigger();
     auto* formTime = form.Progress()->window()->findChild<QComboBox*>(QStringLiteral("cbxTime"));
     QVERIFY(formTime);
     QCOMPARE(formTime->currentData().toInt(), 20);
@@ -1689,41 +1689,41 @@ void TestProgress::weakNotesInTheOptionsMenu() {
     RandomSource random;
     TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
-    const QList<QAction*> entries = form.mnuOptions->actions();
+    const QList<QAction*> entries = form.Menu.mnuOptions->actions();
     // In a group of its own between the instruments (the MIDI keyboard and
     // the microphone) and Sound, which ends the menu.
-    const qsizetype at = entries.indexOf(form.miPractiseWeakNotes);
+    const qsizetype at = entries.indexOf(form.Menu.miPractiseWeakNotes);
     QVERIFY(at > 0);
     QVERIFY(entries.at(at - 1)->isSeparator());
-    QCOMPARE(entries.at(at - 2), form.miMicrophone);
-    QCOMPARE(entries.at(at - 3), form.miMidiKeyboard);
+    QCOMPARE(entries.at(at - 2), form.Menu.miMicrophone);
+    QCOMPARE(entries.at(at - 3), form.Menu.miMidiKeyboard);
     QVERIFY(entries.at(at + 1)->isSeparator());
-    QCOMPARE(entries.at(at + 2), form.miSound);
-    QCOMPARE(form.miPractiseWeakNotes->text(), QStringLiteral("Practise &Weak Notes"));
-    QVERIFY(form.miPractiseWeakNotes->isCheckable());
-    QCOMPARE(HintOf(form.miPractiseWeakNotes), QStringLiteral("Ask the notes you miss more often"));
-    QCOMPARE(HelpTopicOf(form.miPractiseWeakNotes), int(HelpTopic::WeakNotes));
+    QCOMPARE(entries.at(at + 2), form.Menu.miSound);
+    QCOMPARE(form.Menu.miPractiseWeakNotes->text(), QStringLiteral("Practise &Weak Notes"));
+    QVERIFY(form.Menu.miPractiseWeakNotes->isCheckable());
+    QCOMPARE(HintOf(form.Menu.miPractiseWeakNotes), QStringLiteral("Ask the notes you miss more often"));
+    QCOMPARE(HelpTopicOf(form.Menu.miPractiseWeakNotes), int(HelpTopic::WeakNotes));
 
-    Q_EMIT form.mnuOptions->aboutToShow();
-    QVERIFY(!form.miPractiseWeakNotes->isChecked());
-    form.miPractiseWeakNotes->trigger();
+    Q_EMIT form.Menu.mnuOptions->aboutToShow();
+    QVERIFY(!form.Menu.miPractiseWeakNotes->isChecked());
+    form.Menu.miPractiseWeakNotes->trigger();
     QVERIFY(m_settings.PracticeWeakNotes);
     m_settings.PracticeWeakNotes = false;
     LoadSettings(m_settings);
     QVERIFY(m_settings.PracticeWeakNotes);
 
-    form.miProgress->trigger();
+    form.Menu.miProgress->trigger();
     QWidget* window = form.Progress()->window();
     QVERIFY(window);
     auto* tick = window->findChild<QCheckBox*>(QStringLiteral("chkPractice"));
     QVERIFY(tick->isChecked());
     tick->click();
     QVERIFY(!m_settings.PracticeWeakNotes);
-    Q_EMIT form.mnuOptions->aboutToShow();
-    QVERIFY(!form.miPractiseWeakNotes->isChecked());
+    Q_EMIT form.Menu.mnuOptions->aboutToShow();
+    QVERIFY(!form.Menu.miPractiseWeakNotes->isChecked());
     // Set from the menu while the window is open: the box follows when the
     // window is brought forward.
-    form.miPractiseWeakNotes->trigger();
+    form.Menu.miPractiseWeakNotes->trigger();
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(window, &activate);
     QVERIFY(tick->isChecked());

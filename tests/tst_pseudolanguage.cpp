@@ -214,7 +214,7 @@ void TestPseudoLanguage::menuTitlesShowWhole() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QMenuBar* bar = form->menuBar();
-    for (QMenu* menu : {form->mnuGame, form->mnuOptions, form->mnuHelp}) {
+    for (QMenu* menu : {form->Menu.mnuGame, form->Menu.mnuOptions, form->Menu.mnuHelp}) {
         const QRect place = bar->actionGeometry(menu->menuAction());
         QVERIFY2(!place.isEmpty() && bar->rect().contains(place), qPrintable(menu->title()));
     }
@@ -251,7 +251,7 @@ void TestPseudoLanguage::progressWindowTextsShowWhole() {
     WindowFixture fixture;
     fixture.modules.setPath(ProgressService::moduleFile(), QStringLiteral(QUAVELET_PROGRESS_MODULE_FILE));
     TFormQuavelet* form = fixture.form.get();
-    form->miProgress->trigger();
+    form->Menu.miProgress->trigger();
     QVERIFY(form->Progress());
     QWidget* window = form->Progress()->window();
     QVERIFY(window && QTest::qWaitForWindowExposed(window));

@@ -125,10 +125,10 @@ void TestQuiz::longerTimeLimits_data() {
 void TestQuiz::longerTimeLimits() {
     QFETCH(int, entry);
     QFETCH(int, limit);
-    QCOMPARE(form->miTimeLimit[entry]->text(), QStringLiteral("%1 Seconds").arg(limit));
-    form->miTimeLimit[entry]->trigger();
-    QVERIFY(form->miTimeLimit[entry]->isChecked());
-    QVERIFY(!form->miTimeLimit[0]->isChecked());
+    QCOMPARE(form->Menu.miTimeLimit[entry]->text(), QStringLiteral("%1 Seconds").arg(limit));
+    form->Menu.miTimeLimit[entry]->trigger();
+    QVERIFY(form->Menu.miTimeLimit[entry]->isChecked());
+    QVERIFY(!form->Menu.miTimeLimit[0]->isChecked());
     form->actBeginClick();
     QCOMPARE(form->lblCount->text(), QString::number(limit));
     // Five ticks in, 15 or 25 seconds are left: a right answer earns 10.
@@ -156,8 +156,8 @@ void TestQuiz::longerTimeLimits() {
 }
 
 void TestQuiz::noTimeLimit() {
-    QCOMPARE(form->miTimeLimit[3]->text(), QStringLiteral("No Time Limit"));
-    form->miTimeLimit[3]->trigger();
+    QCOMPARE(form->Menu.miTimeLimit[3]->text(), QStringLiteral("No Time Limit"));
+    form->Menu.miTimeLimit[3]->trigger();
     form->actBeginClick();
     // No number, and nothing counting down.
     QCOMPARE(form->lblCount->text(), QString());

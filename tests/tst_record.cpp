@@ -779,8 +779,8 @@ void TestRecord::damageFoundLaterIsCheckedOnReopening() {
 void TestRecord::noticeOutlastsTheClosedMenu() {
     // The window's own recorder, which finds no record module beside a test
     // program: a quiz begun from the Game menu, as the menu closes first.
-    Q_EMIT form->mnuGame->aboutToHide();
-    form->miBeginQuiz->trigger();
+    Q_EMIT form->Menu.mnuGame->aboutToHide();
+    form->Menu.miBeginQuiz->trigger();
     QVERIFY(form->Session.state().QuizRunning);
     QCoreApplication::processEvents();
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Progress not saved: database module missing"));
@@ -990,13 +990,13 @@ void TestRecord::eachTimePerNoteIsAKindOfItsOwn() {
     const auto summary = [this] { return form->sbHints->currentMessage(); };
     playQuiz();
     QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 200. Game > Progress"));
-    form->miTimeLimit[2]->trigger();
+    form->Menu.miTimeLimit[2]->trigger();
     playQuiz(25);
     QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 100. Game > Progress"));
-    form->miTimeLimit[3]->trigger();
+    form->Menu.miTimeLimit[3]->trigger();
     playQuiz(25);
     QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 200. Game > Progress"));
-    form->miTimeLimit[2]->trigger();
+    form->Menu.miTimeLimit[2]->trigger();
     playQuiz(28);
     QCOMPARE(summary(), QStringLiteral("20 of 20 right, best 100. Game > Progress"));
 

@@ -130,14 +130,14 @@ void TestSound::playQuizOut() {
 
 void TestSound::offByDefaultLoadsNothing() {
     // The entry ends the Options menu after a separator, unticked.
-    const QList<QAction*> entries = form->mnuOptions->actions();
-    QCOMPARE(entries.last(), form->miSound);
+    const QList<QAction*> entries = form->Menu.mnuOptions->actions();
+    QCOMPARE(entries.last(), form->Menu.miSound);
     QVERIFY(entries.at(entries.size() - 2)->isSeparator());
-    QCOMPARE(form->miSound->text(), QStringLiteral("&Sound"));
-    QCOMPARE(form->miSound->statusTip(), QStringLiteral("Play each note after you answer it"));
-    QCOMPARE(HelpTopicOf(form->miSound), int(HelpTopic::Sound));
-    QVERIFY(form->miSound->isCheckable());
-    QVERIFY(!form->miSound->isChecked());
+    QCOMPARE(form->Menu.miSound->text(), QStringLiteral("&Sound"));
+    QCOMPARE(form->Menu.miSound->statusTip(), QStringLiteral("Play each note after you answer it"));
+    QCOMPARE(HelpTopicOf(form->Menu.miSound), int(HelpTopic::Sound));
+    QVERIFY(form->Menu.miSound->isCheckable());
+    QVERIFY(!form->Menu.miSound->isChecked());
     QVERIFY(!fixture->settings.SoundOn);
 
     // A whole quiz with sound off loads neither the module nor what it links.
@@ -149,18 +149,18 @@ void TestSound::offByDefaultLoadsNothing() {
 }
 
 void TestSound::optionIsRemembered() {
-    form->miSound->trigger();
+    form->Menu.miSound->trigger();
     QVERIFY(form->actSound->isChecked());
-    QVERIFY(form->miSound->isChecked());
+    QVERIFY(form->Menu.miSound->isChecked());
     QVERIFY(fixture->settings.SoundOn);
     QVERIFY(loaded("libquavelet_audio"));
     fixture->settings.SoundOn = false;
     LoadSettings(fixture->settings);
     QVERIFY(fixture->settings.SoundOn);
 
-    form->miSound->trigger();
+    form->Menu.miSound->trigger();
     QVERIFY(!form->actSound->isChecked());
-    QVERIFY(!form->miSound->isChecked());
+    QVERIFY(!form->Menu.miSound->isChecked());
     LoadSettings(fixture->settings);
     QVERIFY(!fixture->settings.SoundOn);
 }

@@ -198,13 +198,13 @@ void TestWindow::centredWithItsFrame() {
 
 void TestWindow::menuEntryHintKeepsItsFullStop() {
     // Open the Options menu from the menu bar and highlight its entries.
-    form->menuBar()->setActiveAction(form->mnuOptions->menuAction());
-    QVERIFY(QTest::qWaitForWindowExposed(form->mnuOptions));
-    form->mnuOptions->setActiveAction(form->miTrebleNotes);
+    form->menuBar()->setActiveAction(form->Menu.mnuOptions->menuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(form->Menu.mnuOptions));
+    form->Menu.mnuOptions->setActiveAction(form->Menu.miTrebleNotes);
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Use notes in the treble staff only."));
-    form->mnuOptions->setActiveAction(form->miFullRange);
+    form->Menu.mnuOptions->setActiveAction(form->Menu.miFullRange);
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("(Piano) Show the full range of notes"));
-    form->mnuOptions->close();
+    form->Menu.mnuOptions->close();
 }
 
 namespace {
@@ -289,7 +289,7 @@ void TestWindow::menuMarksAndPictures() {
     auto* action = form->findChild<QAction*>(entry);
     QVERIFY(action);
     QCOMPARE(action->isEnabled(), enabled);
-    QMenu* menu = form->mnuGame->actions().contains(action) ? form->mnuGame : form->mnuOptions;
+    QMenu* menu = form->Menu.mnuGame->actions().contains(action) ? form->Menu.mnuGame : form->Menu.mnuOptions;
     form->menuBar()->setActiveAction(menu->menuAction());
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -361,17 +361,17 @@ void TestWindow::closedMenuLeavesNoHint() {
     QCursor::setPos(overStaff ? form->pbxStaff->mapToGlobal(QPoint(20, 20))
                               : form->frameGeometry().bottomRight() + QPoint(50, 50));
     QCoreApplication::processEvents();
-    form->menuBar()->setActiveAction(form->mnuOptions->menuAction());
-    QVERIFY(QTest::qWaitForWindowExposed(form->mnuOptions));
-    form->mnuOptions->setActiveAction(form->miTrebleNotes);
+    form->menuBar()->setActiveAction(form->Menu.mnuOptions->menuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(form->Menu.mnuOptions));
+    form->Menu.mnuOptions->setActiveAction(form->Menu.miTrebleNotes);
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("Use notes in the treble staff only."));
     if (byClick)
-        QTest::mouseClick(form->mnuOptions, Qt::LeftButton, {},
-                          form->mnuOptions->actionGeometry(form->miTrebleNotes).center());
+        QTest::mouseClick(form->Menu.mnuOptions, Qt::LeftButton, {},
+                          form->Menu.mnuOptions->actionGeometry(form->Menu.miTrebleNotes).center());
     else
-        QTest::keyClick(form->mnuOptions, Qt::Key_Escape);
-    if (form->mnuOptions->isVisible())
-        form->mnuOptions->close();
+        QTest::keyClick(form->Menu.mnuOptions, Qt::Key_Escape);
+    if (form->Menu.mnuOptions->isVisible())
+        form->Menu.mnuOptions->close();
     QCoreApplication::processEvents();
     QCOMPARE(form->sbHints->currentMessage(), hint);
 }
@@ -529,8 +529,8 @@ void TestWindow::altLetterOpensItsMenuDuringAQuiz() {
     form->actBeginClick();
     const int notesLeft = form->Session.state().NotesLeft;
     QTest::keyClick(form->cmdClose, Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(form->mnuGame->isVisible());
-    form->mnuGame->close();
+    QTRY_VERIFY(form->Menu.mnuGame->isVisible());
+    form->Menu.mnuGame->close();
     QCOMPARE(form->Session.state().NotesLeft, notesLeft);
     QVERIFY(boxes->informations.isEmpty());
 }

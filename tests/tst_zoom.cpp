@@ -284,16 +284,16 @@ void TestZoom::idleZoomKeepsTheState() {
     QCOMPARE(form->sbLevel->value(), 5);
     QCOMPARE(form->lblLevel->text(), QStringLiteral("Level 5"));
     QCOMPARE(form->pnlScore->text(), score);
-    QVERIFY(form->miZoom[2]->isChecked());
-    QVERIFY(!form->miZoom[0]->isChecked());
+    QVERIFY(form->Menu.miZoom[2]->isChecked());
+    QVERIFY(!form->Menu.miZoom[0]->isChecked());
 }
 
 void TestZoom::refusedDuringAQuiz() {
     form->actBeginQuiz->trigger();
     const QSize size = form->size();
-    for (QAction* entry : form->miZoom)
+    for (QAction* entry : form->Menu.miZoom)
         QVERIFY(!entry->isEnabled());
-    for (QAction* entry : form->miTimeLimit)
+    for (QAction* entry : form->Menu.miTimeLimit)
         QVERIFY(!entry->isEnabled());
     QVERIFY(!form->SetZoom(2));
     form->actZoomIn->trigger();
@@ -301,7 +301,7 @@ void TestZoom::refusedDuringAQuiz() {
     QCOMPARE(form->size(), size);
     QVERIFY(form->Session.running());
     form->actEndQuiz->trigger();
-    QVERIFY(form->miZoom[1]->isEnabled());
+    QVERIFY(form->Menu.miZoom[1]->isEnabled());
     QVERIFY(form->SetZoom(2));
 }
 
@@ -310,9 +310,9 @@ void TestZoom::zoomsThatDoNotFitAreOffered() {
     QCOMPARE(form->screen()->availableGeometry().size(), QSize(2560, 1440));
     QVERIFY(form->ZoomFits(3));
     QVERIFY(!form->ZoomFits(4));
-    QMetaObject::invokeMethod(form->mnuOptions, "aboutToShow");
-    QVERIFY(form->miZoom[2]->isEnabled());
-    QVERIFY(!form->miZoom[3]->isEnabled());
+    QMetaObject::invokeMethod(form->Menu.mnuOptions, "aboutToShow");
+    QVERIFY(form->Menu.miZoom[2]->isEnabled());
+    QVERIFY(!form->Menu.miZoom[3]->isEnabled());
     QVERIFY(form->SetZoom(3));
     form->actZoomIn->trigger();
     QCOMPARE(form->Zoom(), 3);
@@ -338,16 +338,16 @@ void TestZoom::keysStepTheZoom() {
 
 void TestZoom::rememberedForTheNextStart() {
     QVERIFY(form->SetZoom(2));
-    form->miTimeLimit[2]->trigger();
+    form->Menu.miTimeLimit[2]->trigger();
     QCOMPARE(form->Session.timeLimit(), 30);
     // The next start: a new window over the same settings.
     restart();
     QCOMPARE(form->Zoom(), 2);
     QCOMPARE(form->pbxStaff->size(), QSize(402, 306));
-    QVERIFY(form->miZoom[1]->isChecked());
+    QVERIFY(form->Menu.miZoom[1]->isChecked());
     QCOMPARE(form->Session.timeLimit(), 30);
-    QVERIFY(form->miTimeLimit[2]->isChecked());
-    QVERIFY(!form->miTimeLimit[0]->isChecked());
+    QVERIFY(form->Menu.miTimeLimit[2]->isChecked());
+    QVERIFY(!form->Menu.miTimeLimit[0]->isChecked());
     // Values no entry offers start at zoom 1 and 12 seconds.
     QVERIFY(fixture->settings.Registry->openProgramKey()->writeInteger(SettingsValue::Zoom, 7));
     QVERIFY(fixture->settings.Registry->openProgramKey()->writeInteger(SettingsValue::SecondsPerNote, 15));

@@ -45,31 +45,7 @@ void TFormQuavelet::ConnectHandlers() {
     for (QAction* command : {actSingleOctave, actFullRange})
         ConnectCommand(command, [this](QAction* sender) { actKeyboardRangeClick(sender); });
     ConnectCommand(actSound, [this](QAction*) { actSoundClick(); });
-    connect(mnuOptions, &QMenu::aboutToShow, this, [this] { mnuOptionsClick(); });
-    // A closed menu leaves the hint of its last highlighted entry; once it
-    // is gone the bar shows the hint of the control under the pointer.
-    for (QMenu* menu : {mnuGame, mnuOptions, mnuHelp})
-        connect(menu, &QMenu::aboutToHide, this, [this] {
-            QMetaObject::invokeMethod(this, &TFormQuavelet::ShowHintAtPointer, Qt::QueuedConnection);
-        });
-    for (const MenuLink& link : m_menuLinks) {
-        QAction* entry = link.entry;
-        QAction* command = link.command;
-        connect(command, &QAction::toggled, entry, &QAction::setChecked);
-        connect(command, &QAction::enabledChanged, entry, &QAction::setEnabled);
-        connect(entry, &QAction::triggered, this, [entry, command](bool checked) {
-            entry->setChecked(!checked);
-            if (command->isEnabled())
-                command->trigger();
-        });
-    }
-    for (QAction* entry : {miHelpContents, miHelpKeyboard, miUsingHelp})
-        connect(entry, &QAction::triggered, this, [this, entry] { miHelpClick(entry); });
-    connect(miAbout, &QAction::triggered, this, [this] { miAboutClick(); });
     connect(actProgress, &QAction::triggered, this, [this] { actProgressClick(); });
-    connect(miProgress, &QAction::triggered, actProgress, &QAction::trigger);
-    connect(miMidiKeyboard, &QAction::triggered, this, [this] { miMidiKeyboardClick(); });
-    connect(miMicrophone, &QAction::triggered, this, [this] { miMicrophoneClick(); });
     for (QToolButton* button : tbNote)
         connect(button, &QToolButton::clicked, this, [this, button] { tbNoteClick(button); });
     connect(sbLevel, &QScrollBar::valueChanged, this, [this] { sbLevelChange(); });
@@ -87,6 +63,7 @@ void TFormQuavelet::ConnectHandlers() {
         pbxInstrumentMouseUp(button, shift, x, y);
     });
     pbxInstrument->setPressLostHandler([this] { pbxInstrumentPressLost(); });
+    pbxInstrument->setOverlayHandler([this](QPainter& painter, int zoom) { pbxInstrumentOverlay(painter, zoom); });
 }
 
 void TFormQuavelet::FormCreate() {

@@ -31,93 +31,8 @@ namespace {
 constexpr int TallestClientHeight = 387;
 constexpr int DesignClientWidth = 256;
 
-struct TimeEntry {
-    const char* name;
-    const char* caption;
-    int seconds;
-    const char* hint;
-};
-constexpr TimeEntry TimeEntries[] = {
-    {"miSeconds12", QT_TRANSLATE_NOOP("TFormQuavelet", "12 Seconds a Note"), SecondsPerNote,
-     QT_TRANSLATE_NOOP("TFormQuavelet", "Give each note 12 seconds")},
-    {"miSeconds20", QT_TRANSLATE_NOOP("TFormQuavelet", "20 Seconds"), 20,
-     QT_TRANSLATE_NOOP("TFormQuavelet", "Give each note 20 seconds")},
-    {"miSeconds30", QT_TRANSLATE_NOOP("TFormQuavelet", "30 Seconds"), 30,
-     QT_TRANSLATE_NOOP("TFormQuavelet", "Give each note 30 seconds")},
-    {"miNoTimeLimit", QT_TRANSLATE_NOOP("TFormQuavelet", "No Time Limit"), NoTimeLimit,
-     QT_TRANSLATE_NOOP("TFormQuavelet", "Give each note as long as you need")},
-};
 
 } // namespace
-
-void TFormQuavelet::CreateDisplayOptions() {
-    auto radioGroup = [this] {
-        auto* group = new QActionGroup(this);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-        return group;
-    };
-    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N7"));
-    QActionGroup* timeGroup = radioGroup();
-    for (std::size_t i = 0; i < std::size(TimeEntries); ++i) {
-        const TimeEntry& design = TimeEntries[i];
-        QAction* entry = mnuOptions->addAction(QString());
-        WindowText(entry, design.caption);
-        entry->setObjectName(QString::fromLatin1(design.name));
-        entry->setCheckable(true);
-        WindowHint(entry, design.hint);
-        SetTag(entry, design.seconds);
-        SetHelpTopic(entry, HelpTopic::TimePerNote);
-        timeGroup->addAction(entry);
-        // The marks are the program's to set, as with every option.
-        connect(entry, &QAction::triggered, this, [this, entry] {
-            SetTimeLimit(TagOf(entry));
-            ApplyCommandStates();
-        });
-        miTimeLimit[i] = entry;
-    }
-
-    mnuOptions->addSeparator()->setObjectName(QStringLiteral("N8"));
-    QActionGroup* zoomGroup = radioGroup();
-    for (int zoom = 1; zoom <= MaxZoom; ++zoom) {
-        QAction* entry = mnuOptions->addAction(QString());
-        WindowText(entry, QT_TR_NOOP("Zoom &%1x"), QString::number(zoom));
-        entry->setObjectName(QStringLiteral("miZoom%1").arg(zoom));
-        entry->setCheckable(true);
-        if (zoom == 1)
-            WindowHint(entry, QT_TR_NOOP("Show the window at its normal size"));
-        else
-            WindowHint(entry, QT_TR_NOOP("Show the window %1 times as large"), QString::number(zoom));
-        SetTag(entry, zoom);
-        SetHelpTopic(entry, HelpTopic::Zoom);
-        zoomGroup->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, entry] {
-            SetZoom(TagOf(entry));
-            ApplyCommandStates();
-        });
-        miZoom[zoom - 1] = entry;
-    }
-    miZoom[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-
-    // One step larger or smaller, as far as the screen and the choices go.
-    // Held by the window, so the keys work whenever it is active; Ctrl with a
-    // key never reaches the letter entry.
-    actZoomIn = new QAction(this);
-    actZoomIn->setObjectName(QStringLiteral("actZoomIn"));
-    actZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    connect(actZoomIn, &QAction::triggered, this, [this] {
-        if (FZoom < MaxZoom && ZoomFits(FZoom + 1))
-            SetZoom(FZoom + 1);
-    });
-    actZoomOut = new QAction(this);
-    actZoomOut->setObjectName(QStringLiteral("actZoomOut"));
-    actZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    connect(actZoomOut, &QAction::triggered, this, [this] {
-        if (FZoom > 1)
-            SetZoom(FZoom - 1);
-    });
-    addAction(actZoomIn);
-    addAction(actZoomOut);
-}
 
 void TFormQuavelet::ApplyStoredDisplayOptions() {
     SetTimeLimit(m_settings.SecondsPerNote, false);
@@ -179,7 +94,7 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
         pbxStaff->setZoom(zoom);
         pbxInstrument->setZoom(zoom);
         setFont(WidgetZoom::scaledFont(font(), from, zoom));
-        for (QMenu* menu : {mnuGame, mnuOptions, mnuHelp}) {
+        for (QMenu* menu : {Menu.mnuGame, Menu.mnuOptions, Menu.mnuHelp}) {
             WidgetZoom::setZoomOf(menu, zoom);
             menu->setFont(WidgetZoom::scaledFont(menu->font(), from, zoom));
         }
@@ -212,7 +127,7 @@ void TFormQuavelet::ZoomPictures() {
     for (QAction* command : {actNoteButtons, actPianoKeys, actTrebleNotes, actBassNotes, actAllNotes, actSingleOctave,
                              actFullRange, actBeginQuiz, actEndQuiz, actGuitar})
         command->setIcon(ilTBEnabled.icon(command->property(ImageIndexProperty).toInt(), &ilTBDisabled, FZoom));
-    for (const MenuLink& link : m_menuLinks)
+    for (const MainMenu::Link& link : Menu.links)
         link.entry->setIcon(link.command->icon());
     ApplyNoteButtonPictures();
 }

@@ -18,20 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 
-namespace {
-
-struct LanguageEntry {
-    const char* code; // empty: the desktop's language
-    const char* name; // in its own language, never translated
-};
-
-// Every language the program speaks, each named as its speakers name it.
-constexpr LanguageEntry LanguageEntries[] = {
-    {"", nullptr},       {"en", "English"},  {"de", "Deutsch"},
-    {"es", "Espa\u00F1ol"}, {"fr", "Fran\u00E7ais"}, {"it", "Italiano"},
-};
-
-} // namespace
 
 void TFormQuavelet::WindowText(QObject* control, const char* source, const QString& arg) {
     m_texts.setText(control, staticMetaObject.className(), source, arg);
@@ -41,41 +27,7 @@ void TFormQuavelet::WindowHint(QObject* control, const char* source, const QStri
     m_texts.setHint(control, staticMetaObject.className(), source, arg);
 }
 
-void TFormQuavelet::CreateLanguageOptions() {
-    mnuLanguage = mnuOptions->addMenu(QString());
-    mnuLanguage->setObjectName(QStringLiteral("mnuLanguage"));
-    WindowText(mnuLanguage, QT_TR_NOOP("&Language"));
-    WindowHint(mnuLanguage->menuAction(), QT_TR_NOOP("Choose the language of Quavelet"));
-    SetHelpTopic(mnuLanguage->menuAction(), HelpTopic::LanguageAndNames);
-    auto* group = new QActionGroup(this);
-    for (const LanguageEntry& design : LanguageEntries) {
-        const QString code = QString::fromLatin1(design.code);
-        QAction* entry = mnuLanguage->addAction(QString());
-        entry->setObjectName(code.isEmpty() ? QStringLiteral("miDesktopLanguage") : QStringLiteral("miLanguage_") + code);
-        entry->setCheckable(true);
-        entry->setData(code);
-        if (design.name) {
-            entry->setText(QString::fromUtf8(design.name));
-            WindowHint(entry, QT_TR_NOOP("Show Quavelet in this language"));
-        } else {
-            WindowText(entry, QT_TR_NOOP("&Desktop Language"));
-            WindowHint(entry, QT_TR_NOOP("Use the desktop's language"));
-        }
-        SetHelpTopic(entry, HelpTopic::LanguageAndNames);
-        group->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, entry] { SetLanguage(entry->data().toString()); });
-        miLanguage.push_back(entry);
-        if (design.name == nullptr)
-            mnuLanguage->addSeparator()->setObjectName(QStringLiteral("N11"));
-    }
-}
-
-QString TFormQuavelet::ChosenLanguage() const {
-    for (const LanguageEntry& design : LanguageEntries)
-        if (m_settings.Language == QLatin1String(design.code))
-            return m_settings.Language;
-    return QString();
-}
+QString TFormQuavelet::ChosenLanguage() const { return MainMenu::knownLanguage(m_settings.Language); }
 
 void TFormQuavelet::SetLanguage(const QString& language) {
     if (Session.running())

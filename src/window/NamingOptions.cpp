@@ -15,21 +15,6 @@
 
 namespace {
 
-struct NamingEntry {
-    const char* name;
-    const char* caption;
-    const char* hint;
-};
-
-// In the order of NoteNaming's values.
-constexpr NamingEntry NamingEntries[NoteNamingCount] = {
-    {"miNamingEnglish", QT_TRANSLATE_NOOP("TFormQuavelet", "&English (C D E F G A B)"),
-     QT_TRANSLATE_NOOP("TFormQuavelet", "Name the notes with the letters C to B")},
-    {"miNamingGerman", QT_TRANSLATE_NOOP("TFormQuavelet", "&German (C D E F G A H)"),
-     QT_TRANSLATE_NOOP("TFormQuavelet", "Name the notes as in German, where B is H")},
-    {"miNamingFixedDo", QT_TRANSLATE_NOOP("TFormQuavelet", "&Fixed Do (Do Re Mi Fa Sol La Si)"),
-     QT_TRANSLATE_NOOP("TFormQuavelet", "Name the notes Do to Si, Do always being C")},
-};
 
 // The letter buttons' pictures under German names: the letters, with the
 // H in the B's place.
@@ -37,37 +22,6 @@ constexpr int GermanHPicture = 7;
 constexpr int IndexOfB = 1;
 
 } // namespace
-
-void TFormQuavelet::CreateNamingOptions() {
-    mnuNoteNaming = mnuOptions->addMenu(QString());
-    WindowText(mnuNoteNaming, QT_TR_NOOP("Note Nam&ing"));
-    mnuNoteNaming->setObjectName(QStringLiteral("mnuNoteNaming"));
-    WindowHint(mnuNoteNaming->menuAction(), QT_TR_NOOP("Choose how the notes are named"));
-    SetHelpTopic(mnuNoteNaming->menuAction(), HelpTopic::LanguageAndNames);
-    auto* group = new QActionGroup(this);
-    for (int naming = 0; naming < NoteNamingCount; ++naming) {
-        const NamingEntry& design = NamingEntries[naming];
-        QAction* entry = mnuNoteNaming->addAction(QString());
-        WindowText(entry, design.caption);
-        entry->setObjectName(QString::fromLatin1(design.name));
-        entry->setCheckable(true);
-        WindowHint(entry, design.hint);
-        SetTag(entry, naming);
-        SetHelpTopic(entry, HelpTopic::LanguageAndNames);
-        group->addAction(entry);
-        connect(entry, &QAction::triggered, this,
-                [this, entry] { SetNoteNaming(static_cast<NoteNaming>(TagOf(entry))); });
-        miNoteNaming[naming] = entry;
-    }
-    miShowNoteNames = mnuOptions->addAction(QString());
-    WindowText(miShowNoteNames, QT_TR_NOOP("S&how Note Names"));
-    miShowNoteNames->setObjectName(QStringLiteral("miShowNoteNames"));
-    miShowNoteNames->setCheckable(true);
-    WindowHint(miShowNoteNames, QT_TR_NOOP("Write the notes' names on the keys and frets"));
-    SetHelpTopic(miShowNoteNames, HelpTopic::LanguageAndNames);
-    connect(miShowNoteNames, &QAction::triggered, this, [this](bool on) { SetShowNoteNames(on); });
-    pbxInstrument->setOverlayHandler([this](QPainter& painter, int zoom) { pbxInstrumentOverlay(painter, zoom); });
-}
 
 std::optional<NoteNaming> TFormQuavelet::ChosenNoteNaming() const { return m_settings.ChosenNaming; }
 

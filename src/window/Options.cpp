@@ -117,12 +117,12 @@ void TFormQuavelet::mnuOptionsClick() {
     // The entries carry marks of their own, which may differ from their
     // commands' checked states; in each radio group a mark clears the others.
     const MenuStates states = MenuStatesFor(MenuInputsNow());
-    miFullRange->setChecked(states.fullRangeMark);
+    Menu.miFullRange->setChecked(states.fullRangeMark);
     if (states.singleOctaveMark)
-        miSingleOctave->setChecked(*states.singleOctaveMark);
-    miTrebleNotes->setChecked(states.staffMarks[0]);
-    miBassNotes->setChecked(states.staffMarks[1]);
-    miAllNotes->setChecked(states.staffMarks[2]);
+        Menu.miSingleOctave->setChecked(*states.singleOctaveMark);
+    Menu.miTrebleNotes->setChecked(states.staffMarks[0]);
+    Menu.miBassNotes->setChecked(states.staffMarks[1]);
+    Menu.miAllNotes->setChecked(states.staffMarks[2]);
 }
 
 QAction* TFormQuavelet::CommandAction(Command command) const {
@@ -148,10 +148,10 @@ MenuInputs TFormQuavelet::MenuInputsNow() const {
     inputs.zoom = FZoom;
     std::copy(std::begin(m_zoomFits), std::end(m_zoomFits), inputs.zoomFits.begin());
     inputs.naming = Session.noteNaming();
-    inputs.languageCount = miLanguage.size();
+    inputs.languageCount = Menu.miLanguage.size();
     const QString chosen = ChosenLanguage();
-    for (std::size_t i = 0; i < miLanguage.size(); ++i)
-        if (miLanguage[i]->data().toString() == chosen)
+    for (std::size_t i = 0; i < Menu.miLanguage.size(); ++i)
+        if (MainMenu::languageOf(Menu.miLanguage[i]) == chosen)
             inputs.chosenLanguage = i;
     inputs.showNoteNames = FShowNoteNames;
     inputs.soundOn = m_settings.SoundOn;
@@ -170,16 +170,16 @@ void TFormQuavelet::ApplyCommandStates() {
     if (actSound)
         apply(actSound, states.sound);
     // Weak-note practice is the menu's last entry made.
-    if (!miPractiseWeakNotes)
+    if (!Menu.miPractiseWeakNotes)
         return;
     for (std::size_t i = 0; i < TimeLimitCount; ++i)
-        apply(miTimeLimit[i], states.timeLimits[i]);
+        apply(Menu.miTimeLimit[i], states.timeLimits[i]);
     for (std::size_t i = 0; i < MenuZoomCount; ++i)
-        apply(miZoom[i], states.zooms[i]);
+        apply(Menu.miZoom[i], states.zooms[i]);
     for (std::size_t i = 0; i < states.namings.size(); ++i)
-        apply(miNoteNaming[i], states.namings[i]);
-    for (std::size_t i = 0; i < miLanguage.size(); ++i)
-        apply(miLanguage[i], states.languages[i]);
-    apply(miShowNoteNames, states.showNoteNames);
-    apply(miPractiseWeakNotes, states.practiseWeakNotes);
+        apply(Menu.miNoteNaming[i], states.namings[i]);
+    for (std::size_t i = 0; i < Menu.miLanguage.size(); ++i)
+        apply(Menu.miLanguage[i], states.languages[i]);
+    apply(Menu.miShowNoteNames, states.showNoteNames);
+    apply(Menu.miPractiseWeakNotes, states.practiseWeakNotes);
 }
