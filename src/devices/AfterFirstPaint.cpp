@@ -16,8 +16,7 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_painted) {
-            m_painted = true;
+        if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 m_action();
@@ -29,7 +28,6 @@ public:
 
 private:
     std::function<void()> m_action;
-    bool m_painted = false;
 };
 
 } // namespace
