@@ -38,10 +38,8 @@ public:
 
 TFormQuavelet* form = nullptr;
 MidiSender* sender = nullptr;
-// Set by the window's MIDI input when a key arrives, after the window has
-// judged it.
+// Set by the window's MIDI input when a key arrives.
 std::int64_t arrivalNs = 0;
-bool answered = false;
 std::vector<double> jackDelaysMs;
 
 // The MIDI note of a Step.
@@ -74,9 +72,10 @@ void KeyToNextNote(benchmark::State& state) {
             form->Session.state().NotesLeft = NotesPerQuiz - 1;
         }
         const int pitch = PitchOfStep(form->Session.currentNote().Step);
-        answered = false;
+        const int left = form->Session.state().NotesLeft;
         sender->send({Message(0x90, pitch, 100)});
-        while (!answered)
+        // The keyboard has judged the key and the window drawn the next note.
+        while (form->Session.state().NotesLeft == left)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The new note goes to the screen.
         QCoreApplication::processEvents();
@@ -136,16 +135,11 @@ int main(int argc, char** argv) {
                                                          return OpenQuizRecord(modules, options);
                                                      });
     MidiKeyboard& midi = window.EnsureMidi();
-    if (!midi.start() || !midi.choose(keys.portName()) || !midi.connected()) {
+    if (!midi.open() || !midi.choose(keys.portName()) || !midi.connected()) {
         summary.error("MIDI key to next note", "the window's MIDI input could not be opened");
         return summary.finish();
     }
-    // Connected after the window's own handler: it runs once the key is
-    // judged and the next note drawn.
-    QObject::connect(&midi, &MidiKeyboard::notePressed, [](int, qint64 arrival) {
-        arrivalNs = arrival;
-        answered = true;
-    });
+    QObject::connect(&midi, &MidiKeyboard::notePressed, [](int, qint64 arrival) { arrivalNs = arrival; });
     // The server joins the ports within a few periods.
     Idle(300);
 

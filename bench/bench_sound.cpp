@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
     window.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, QString(),
                                                      [](const RecordOptions&) { return RecordOpening{}; });
     modules.setPath(SoundService::moduleFile(), QStringLiteral(QUAVELET_AUDIO_MODULE_PATH));
-    window.Sound = std::make_unique<SoundService>(modules, [](const QString& line) { told << line; });
+    window.Sound = std::make_unique<SoundService>(modules);
+    QObject::connect(window.Sound.get(), &SoundService::status, [](const QString& line) { told << line; });
     window.Sound->setToneWritten([](int bufferMicroseconds) {
         deviceBufferMicroseconds = bufferMicroseconds;
         writtenAt = Clock::now().time_since_epoch().count();

@@ -94,6 +94,10 @@ public:
     // sink) hands its answer here; it is checked while a quiz runs and
     // dropped otherwise.
     void giveAnswer(const Answer& answer) override;
+    // How the window stands for a note a MIDI keyboard or a microphone
+    // played now: whether a quiz runs and waits for an answer, whether a
+    // modal window holds the input, and the input and range in use.
+    AnswerState answerState() const override;
     void EndQuiz();
     void actBeginClick();
     void actEndClick();
@@ -208,19 +212,19 @@ public:
     std::optional<NoteNaming> ChosenNoteNaming() const;
 
     // --- MIDI keyboard -------------------------------------------------------
-    // Opens the MIDI keyboard dialog, starting MIDI input on first use.
+    // Opens the MIDI keyboard dialog, opening MIDI input on first use.
     void miMidiKeyboardClick();
-    // MIDI input, made and started when first needed.
+    // MIDI input, made when first needed and started as a source of answers
+    // to this window.
     MidiKeyboard& EnsureMidi();
     MidiKeyboard* Midi() const { return m_midi.get(); }
     // Opens the MIDI input remembered from the last run, if any. Called once
     // the window has painted its first frame, so that a start never waits
     // for a MIDI system.
     void ReconnectMidiKeyboard();
-    // A key pressed on the MIDI keyboard (arriving at arrivalNs, steady
-    // clock): it is marked on the drawn piano and, while a quiz waits for an
-    // answer, answers the note shown.
-    void MidiNotePressed(int note, qint64 arrivalNs);
+    // A key pressed or let go on the MIDI keyboard: marked on the drawn
+    // piano, or its mark erased. Whether it answers the keyboard judges.
+    void MidiNotePressed(int note);
     void MidiNoteReleased(int note);
     // Marks the keys held on the MIDI keyboard on the drawn piano and erases
     // the marks of keys let go.
@@ -230,15 +234,12 @@ public:
     // Opens the microphone dialog, loading the audio module on first use.
     void miMicrophoneClick();
     // The microphone, made when first needed, with the tuning and the
-    // sensitivity remembered.
+    // sensitivity remembered, and started as a source of answers to this
+    // window.
     MicrophoneService& EnsureMicrophone();
     // Opens the audio input remembered from the last run, if any. Called
     // once the window has painted its first frame.
     void ReopenMicrophone();
-    // A note held on the instrument or sung (counted as held at steadyNs,
-    // steady clock): while a quiz waits for an answer, it answers the note
-    // shown.
-    void MicrophoneHeard(int note, qint64 steadyNs);
 
     // --- State -------------------------------------------------------------
     // The quiz with its note table, input type, staff choice and level.
@@ -401,9 +402,10 @@ private:
     // The hint of a control or of its nearest enclosing control that has
     // one; none for no control.
     void ShowHintOf(const QObject* control);
-    // Ticks Sound when it was left on and turns it on once the window has
-    // painted its first frame.
-    void SoundAfterFirstPaint();
+    // Ticks Sound when it was left on; once the window has painted its first
+    // frame, opens the sound when it was left on, and the MIDI input and the
+    // microphone remembered.
+    void DevicesAfterFirstPaint();
 
     MessageBoxes& m_boxes;
     HelpEngine& m_help;
@@ -413,21 +415,12 @@ private:
     // The progress window's side in the program, made when first opened.
     std::unique_ptr<ProgressService> m_progress;
     std::unique_ptr<MidiKeyboard> m_midi;
-    // A MIDI note-on answers only when it arrived after the note shown came
-    // up, and not within the chord window after the note-on that answered
-    // last (steady clock, nanoseconds).
-    qint64 m_midiAnswersFromNs = 0;
-    qint64 m_lastMidiAnswerNs = 0;
-    // A note heard answers only when it was held after the note shown came
-    // up (steady clock, nanoseconds).
-    qint64 m_microphoneAnswersFromNs = 0;
     bool m_awaitingAnswer = false;
     bool m_shownBefore = false;
     int FZoom = 1;
     // The menu bar's height at zoom 1, kept while another zoom holds it.
     int m_designMenuHeight = 0;
     bool m_zoomFits[MaxZoom] = {true, false, false, false};
-    bool m_paintedBefore = false;
     bool FShowNoteNames = false;
     bool m_statusLabelsFitted = false;
     // The names on the instrument as last fitted, and what they were fitted

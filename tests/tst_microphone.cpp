@@ -139,7 +139,7 @@ void TestMicrophone::initTestCase() {
     // Answers go into no record: the microphone is under test here.
     form->Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, QString(),
                                                     [](const RecordOptions&) { return RecordOpening{}; });
-    form->Sound = std::make_unique<SoundService>(fixture->modules, [](const QString&) {});
+    form->Sound = std::make_unique<SoundService>(fixture->modules);
 }
 
 void TestMicrophone::cleanupTestCase() {
@@ -254,7 +254,7 @@ void TestMicrophone::dialogChoosesTheInputAndNamesTheNoteHeard() {
     });
     form->miMicrophoneClick();
     QVERIFY(checked);
-    QVERIFY(form->Microphone && form->Microphone->on());
+    QVERIFY(form->Microphone && form->Microphone->isOpen());
     QVERIFY(microphoneLines().isEmpty());
     // Heard in the dialog, the notes answered nothing: no quiz was running.
     QVERIFY(fixture->boxes.informations.isEmpty());
@@ -432,8 +432,8 @@ void TestMicrophone::moduleMissingIsTold() {
     modules.setPath(MicrophoneService::moduleFile(), m_folder.filePath(QStringLiteral("missing.so")));
     MicrophoneService microphone(modules);
     QSignalSpy status(&microphone, &MicrophoneService::status);
-    microphone.turnOn(MicrophoneName);
-    microphone.turnOn(MicrophoneName);
+    microphone.open(MicrophoneName);
+    microphone.open(MicrophoneName);
     QCOMPARE(status.count(), 2);
     QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Microphone is off: audio module missing"));
     QVERIFY(!microphone.loaded());

@@ -147,7 +147,7 @@ void TestMidi::connectWindow() {
         if (note == SyncNote)
             ++m_syncs;
     });
-    QVERIFY2(midi.start(), qPrintable(midi.unavailableReason()));
+    QVERIFY2(midi.open(), qPrintable(midi.unavailableReason()));
     QCOMPARE(midi.systemName(), QStringLiteral("JACK"));
     QVERIFY(midi.inputs().contains(m_sender->portName()));
     QVERIFY(midi.choose(m_sender->portName()));
@@ -593,7 +593,7 @@ void TestMidi::noMidiSystem() {
     form->show();
     QTRY_COMPARE(form->sbHints->currentMessage(), QStringLiteral("No MIDI system: see Options, MIDI Keyboard"));
     MidiKeyboard& midi = *form->Midi();
-    QVERIFY(!midi.started());
+    QVERIFY(!midi.isOpen());
     MidiKeyboardDialog dialog(midi, {}, form);
     QVERIFY2(dialog.systemLine()->text().startsWith(
                  QStringLiteral("No MIDI system is available: neither the ALSA sequencer nor a JACK server can be "

@@ -255,6 +255,14 @@
         <source>MIDI keyboard connected: %1</source>
         <translation>MIDI-Keyboard verbunden: %1</translation>
     </message>
+    <message>
+        <source>No MIDI system: see Options, MIDI Keyboard</source>
+        <translation>Kein MIDI-System: siehe Optionen, MIDI-Keyboard</translation>
+    </message>
+    <message>
+        <source>MIDI keyboard not found: %1</source>
+        <translation>MIDI-Keyboard nicht gefunden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MidiKeyboardDialog</name>
@@ -1123,14 +1131,6 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber Quavelet</translation>
-    </message>
-    <message>
-        <source>No MIDI system: see Options, MIDI Keyboard</source>
-        <translation>Kein MIDI-System: siehe Optionen, MIDI-Keyboard</translation>
-    </message>
-    <message>
-        <source>MIDI keyboard not found: %1</source>
-        <translation>MIDI-Keyboard nicht gefunden: %1</translation>
     </message>
     <message>
         <source>12 Seconds a Note</source>

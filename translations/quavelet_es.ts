@@ -255,6 +255,14 @@
         <source>MIDI keyboard connected: %1</source>
         <translation>Teclado MIDI conectado: %1</translation>
     </message>
+    <message>
+        <source>No MIDI system: see Options, MIDI Keyboard</source>
+        <translation>Sin sistema MIDI: vea Opciones, Teclado MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI keyboard not found: %1</source>
+        <translation>Teclado MIDI no encontrado: %1</translation>
+    </message>
 </context>
 <context>
     <name>MidiKeyboardDialog</name>
@@ -1155,14 +1163,6 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
-    </message>
-    <message>
-        <source>No MIDI system: see Options, MIDI Keyboard</source>
-        <translation>Sin sistema MIDI: vea Opciones, Teclado MIDI</translation>
-    </message>
-    <message>
-        <source>MIDI keyboard not found: %1</source>
-        <translation>Teclado MIDI no encontrado: %1</translation>
     </message>
     <message>
         <source>&amp;English (C D E F G A B)</source>

@@ -255,6 +255,14 @@
         <source>MIDI keyboard connected: %1</source>
         <translation>Clavier MIDI connecté : %1</translation>
     </message>
+    <message>
+        <source>No MIDI system: see Options, MIDI Keyboard</source>
+        <translation>Pas de système MIDI : voir Options, Clavier MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI keyboard not found: %1</source>
+        <translation>Clavier MIDI introuvable : %1</translation>
+    </message>
 </context>
 <context>
     <name>MidiKeyboardDialog</name>
@@ -1155,14 +1163,6 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>No MIDI system: see Options, MIDI Keyboard</source>
-        <translation>Pas de système MIDI : voir Options, Clavier MIDI</translation>
-    </message>
-    <message>
-        <source>MIDI keyboard not found: %1</source>
-        <translation>Clavier MIDI introuvable : %1</translation>
     </message>
     <message>
         <source>&amp;English (C D E F G A B)</source>

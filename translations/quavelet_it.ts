@@ -255,6 +255,14 @@
         <source>MIDI keyboard connected: %1</source>
         <translation>Tastiera MIDI collegata: %1</translation>
     </message>
+    <message>
+        <source>No MIDI system: see Options, MIDI Keyboard</source>
+        <translation>Nessun sistema MIDI: vedi Opzioni, Tastiera MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI keyboard not found: %1</source>
+        <translation>Tastiera MIDI non trovata: %1</translation>
+    </message>
 </context>
 <context>
     <name>MidiKeyboardDialog</name>
@@ -1155,14 +1163,6 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
-    </message>
-    <message>
-        <source>No MIDI system: see Options, MIDI Keyboard</source>
-        <translation>Nessun sistema MIDI: vedi Opzioni, Tastiera MIDI</translation>
-    </message>
-    <message>
-        <source>MIDI keyboard not found: %1</source>
-        <translation>Tastiera MIDI non trovata: %1</translation>
     </message>
     <message>
         <source>&amp;English (C D E F G A B)</source>

@@ -2,7 +2,15 @@
 
 #include "modules/ModuleLoader.h"
 
+#include <chrono>
+#include <optional>
+
 namespace {
+
+qint64 SteadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 QStringList ToStringList(const std::vector<std::string>& names) {
     QStringList list;
@@ -13,7 +21,8 @@ QStringList ToStringList(const std::vector<std::string>& names) {
 
 } // namespace
 
-MidiKeyboard::MidiKeyboard(ModuleLoader& modules, QObject* parent) : QObject(parent), m_modules(modules) {}
+MidiKeyboard::MidiKeyboard(ModuleLoader& modules, QObject* parent)
+    : QObject(parent), m_modules(modules), m_handover(this, [this](std::vector<MidiNews>& news) { takeOver(news); }) {}
 
 MidiKeyboard::~MidiKeyboard() {
     // The system's threads stop before the listener they call goes.
@@ -22,7 +31,12 @@ MidiKeyboard::~MidiKeyboard() {
 
 QString MidiKeyboard::moduleFile() { return QStringLiteral(QUAVELET_MIDI_MODULE); }
 
-bool MidiKeyboard::start() {
+bool MidiKeyboard::start(AnswerSink& sink, QString*) {
+    m_sink = &sink;
+    return true;
+}
+
+bool MidiKeyboard::open() {
     if (m_system)
         return true;
     const ModuleEntry loaded = m_modules.load(moduleFile(), MidiInterface, MidiEntryPoint);
@@ -44,6 +58,14 @@ bool MidiKeyboard::start() {
     if (!m_chosen.isEmpty() && m_inputs.contains(m_chosen))
         openChosen();
     return true;
+}
+
+void MidiKeyboard::reopen(const QString& input) {
+    choose(input);
+    if (!open())
+        Q_EMIT status(tr("No MIDI system: see Options, MIDI Keyboard"));
+    else if (!m_connected)
+        Q_EMIT status(tr("MIDI keyboard not found: %1").arg(input));
 }
 
 QString MidiKeyboard::systemName() const {
@@ -68,7 +90,7 @@ bool MidiKeyboard::openChosen() {
     {
         // A new input starts a new stream: nothing half read is carried
         // over from the last one.
-        const std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(m_streamMutex);
         m_stream.reset();
     }
     m_connected = m_system->open(m_chosen.toStdString(), &whyNot);
@@ -85,57 +107,55 @@ void MidiKeyboard::closeInput() {
     const bool was = m_connected;
     m_connected = false;
     {
-        const std::lock_guard lock(m_mutex);
-        m_events.clear();
+        // Keys of the input let go, read or half read, answer nothing.
+        const std::lock_guard lock(m_streamMutex);
         m_stream.reset();
     }
+    m_handover.drop([](const MidiNews& item) { return std::holds_alternative<MidiNoteEvent>(item); });
     if (was)
         Q_EMIT connectionChanged();
 }
 
 void MidiKeyboard::midiReceived(const unsigned char* bytes, std::size_t size, std::int64_t arrivalNs) {
-    const std::lock_guard lock(m_mutex);
-    const std::size_t before = m_events.size();
-    m_stream.feed(bytes, size, arrivalNs, m_events);
+    const std::lock_guard lock(m_streamMutex);
+    m_read.clear();
+    m_stream.feed(bytes, size, arrivalNs, m_read);
     // Clock, sensing and controllers, however many, cost no wake-up.
-    if (m_events.size() != before)
-        wakeLocked();
+    m_handover.hand(m_read.begin(), m_read.end());
 }
 
-void MidiKeyboard::midiInputsChanged(const std::vector<std::string>& inputs) {
-    const std::lock_guard lock(m_mutex);
-    m_newInputs = inputs;
-    wakeLocked();
-}
+void MidiKeyboard::midiInputsChanged(const std::vector<std::string>& inputs) { m_handover.hand(inputs); }
 
-void MidiKeyboard::wakeLocked() {
-    if (m_wakePending)
-        return;
-    m_wakePending = true;
-    // Queued: the events are taken on this object's thread. A call still
-    // queued when the object goes is dropped with it.
-    QMetaObject::invokeMethod(this, &MidiKeyboard::takeOver, Qt::QueuedConnection);
-}
-
-void MidiKeyboard::takeOver() {
-    std::vector<MidiNoteEvent> events;
-    std::optional<std::vector<std::string>> inputs;
-    {
-        const std::lock_guard lock(m_mutex);
-        events.swap(m_events);
-        inputs.swap(m_newInputs);
-        m_wakePending = false;
-    }
-    for (const MidiNoteEvent& event : events) {
+void MidiKeyboard::takeOver(std::vector<MidiNews>& news) {
+    // The inputs as last found are applied once, after the keys.
+    const std::vector<std::string>* inputs = nullptr;
+    for (const MidiNews& item : news) {
+        if (const auto* found = std::get_if<std::vector<std::string>>(&item)) {
+            inputs = found;
+            continue;
+        }
+        const MidiNoteEvent& event = std::get<MidiNoteEvent>(item);
         if (!m_connected)
-            break;
-        if (event.pressed)
+            continue;
+        if (event.pressed) {
             Q_EMIT notePressed(event.note, event.arrivalNs);
-        else
+            answer(event.note, event.arrivalNs);
+        } else {
             Q_EMIT noteReleased(event.note);
+        }
     }
     if (inputs)
         applyInputs(*inputs);
+}
+
+void MidiKeyboard::answer(int note, std::int64_t arrivalNs) {
+    if (!m_sink)
+        return;
+    if (const std::optional<Answer> answer = m_gate.judge(note, arrivalNs, m_sink->answerState())) {
+        m_sink->giveAnswer(*answer);
+        // Keys pressed while the verdict was shown answer nothing.
+        m_gate.answered(SteadyNowNs());
+    }
 }
 
 void MidiKeyboard::applyInputs(const std::vector<std::string>& inputs) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "devices/Handover.h"
 #include "midi/MidiStream.h"
 #include "midi/MidiSystem.h"
+#include "quiz/AnswerRules.h"
+#include "quiz/AnswerSource.h"
 
 #include <QObject>
 #include <QString>
@@ -9,17 +12,20 @@
 
 #include <memory>
 #include <mutex>
-#include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
 // The program's side of MIDI input: it loads the MIDI module when first
-// started, keeps the input the player chose open while it is there (and
+// opened, keeps the input the player chose open while it is there (and
 // opens it again when it comes back), and brings what the input plays over
 // from the MIDI system's threads to its own, as key events in the order
-// played. Made and used on the user-interface thread.
+// played. Started as an answer source, it judges each key pressed by the
+// answer rules and hands the sink those that answer. Made and used on the
+// user-interface thread.
 class ModuleLoader;
 
-class MidiKeyboard : public QObject, private MidiListener {
+class MidiKeyboard : public QObject, public AnswerSource, private MidiListener {
     Q_OBJECT
 public:
     // The module is loaded through `modules`, which must outlive this.
@@ -29,13 +35,23 @@ public:
     // Loads the module and reaches a MIDI system, unless done already; false
     // when there is none, with the reason in unavailableReason(). Asked
     // again after a failure, it tries again (a JACK server started since).
-    bool start();
-    bool started() const { return m_system != nullptr; }
-    // "ALSA" or "JACK" once started.
+    bool open();
+    bool isOpen() const { return m_system != nullptr; }
+    // Chooses the input remembered from the last run and opens it with the
+    // MIDI system; says through status() when there is no MIDI system or the
+    // input is not there.
+    void reopen(const QString& input);
+    // "ALSA" or "JACK" once open.
     QString systemName() const;
-    // Why start() found no MIDI system, in the player's words: a clause
+    // Why open() found no MIDI system, in the player's words: a clause
     // without a capital or a full stop.
     QString unavailableReason() const { return m_unavailable; }
+
+    // --- AnswerSource ---------------------------------------------------------
+    // Keys pressed from now on answer through sink whenever an input is
+    // open, the MIDI system reached before or after; never fails.
+    bool start(AnswerSink& sink, QString* whyNot) override;
+    void stop() override { m_sink = nullptr; }
 
     // The inputs found at the last look, as their systems name them.
     QStringList inputs() const { return m_inputs; }
@@ -58,18 +74,21 @@ Q_SIGNALS:
     void inputsChanged();
     // The chosen input was opened or went away.
     void connectionChanged();
-    // One line of news for the status bar: the input went away, or came back.
+    // One line of news for the status bar, in the program's words: no MIDI
+    // system, the input not found, lost, back or not to be opened.
     void status(const QString& line);
 
 private:
+    // A key, or the inputs found after one came or went.
+    using MidiNews = std::variant<MidiNoteEvent, std::vector<std::string>>;
+
     // --- MidiListener: the MIDI system's threads -------------------------
     void midiReceived(const unsigned char* bytes, std::size_t size, std::int64_t arrivalNs) override;
     void midiInputsChanged(const std::vector<std::string>& inputs) override;
-    // Asks this object's thread to take what came, once per batch.
-    void wakeLocked();
 
     // --- This object's thread -----------------------------------------------
-    void takeOver();
+    void takeOver(std::vector<MidiNews>& news);
+    void answer(int note, std::int64_t arrivalNs);
     void applyInputs(const std::vector<std::string>& inputs);
     bool openChosen();
     void closeInput();
@@ -80,11 +99,13 @@ private:
     QStringList m_inputs;
     QString m_chosen;
     bool m_connected = false;
+    AnswerSink* m_sink = nullptr;
+    AnswerGate m_gate{AnswerGate::MidiChordWindowNs};
 
-    // Shared with the MIDI system's threads.
-    std::mutex m_mutex;
+    // The stream is read on the MIDI system's threads and begun anew on this
+    // one; the keys it completes are handed over from there.
+    std::mutex m_streamMutex;
     MidiStream m_stream;
-    std::vector<MidiNoteEvent> m_events;
-    std::optional<std::vector<std::string>> m_newInputs;
-    bool m_wakePending = false;
+    std::vector<MidiNoteEvent> m_read;
+    Handover<MidiNews> m_handover;
 };

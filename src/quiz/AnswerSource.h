@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/Answer.h"
+#include "quiz/AnswerRules.h"
 
 #include <QString>
 
@@ -10,6 +11,9 @@ class AnswerSink {
 public:
     virtual ~AnswerSink() = default;
     virtual void giveAnswer(const Answer& answer) = 0;
+    // How the window stands for a note a device played now: a device judges
+    // its notes by it before it hands one on as an answer.
+    virtual AnswerState answerState() const = 0;
 
 protected:
     AnswerSink() = default;
@@ -20,7 +24,8 @@ protected:
 // A source of answers outside the window's own controls, such as a MIDI
 // keyboard or a microphone. It reduces what it receives to answers and hands
 // them to the sink it was started with, on the thread of the window; it
-// knows nothing of the quiz rules, which judge every answer alike.
+// knows nothing of the quiz rules, which judge every answer alike. Whether a
+// note it received answers at all it asks the sink's answerState().
 class AnswerSource {
 public:
     virtual ~AnswerSource() = default;

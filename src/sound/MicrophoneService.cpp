@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -40,26 +41,21 @@ bool MicrophoneService::load() {
         return true;
     const ModuleEntry entry = m_modules.load(ModuleFile, AudioModuleInterface, SoundInputEntryPoint);
     const auto create = entry.as<SoundInputCreateFunction>();
-    // Each event crosses to this thread; the service outlives the input,
-    // whose thread ends before the service does.
+    // Each event is handed over to this thread; the service outlives the
+    // input, whose thread ends before the service does.
     SoundInputEvents events;
     events.inputsFound = [this](const QStringList& inputs) {
-        QMetaObject::invokeMethod(this, [this, inputs] {
+        m_handover.hand([this, inputs] {
             m_inputs = inputs;
             m_inputsKnown = true;
             Q_EMIT inputsChanged(m_inputs);
-        }, Qt::QueuedConnection);
+        });
     };
-    events.failed = [this](const QString& why) {
-        QMetaObject::invokeMethod(this, [this, why] { tellOnce(why); }, Qt::QueuedConnection);
-    };
+    events.failed = [this](const QString& why) { m_handover.hand([this, why] { tellOnce(why); }); };
     events.heard = [this](int note, double cents, qint64 steadyNs) {
-        QMetaObject::invokeMethod(this, [this, note, cents, steadyNs] { noteHeard(note, cents, steadyNs); },
-                                  Qt::QueuedConnection);
+        m_handover.hand([this, note, cents, steadyNs] { noteHeard(note, cents, steadyNs); });
     };
-    events.level = [this](double decibels) {
-        QMetaObject::invokeMethod(this, [this, decibels] { Q_EMIT level(decibels); }, Qt::QueuedConnection);
-    };
+    events.level = [this](double decibels) { m_handover.hand([this, decibels] { Q_EMIT level(decibels); }); };
     m_input.reset(create ? create(&events) : nullptr);
     if (!m_input)
         return false;
@@ -73,7 +69,12 @@ void MicrophoneService::listInputs() {
         m_input->listInputs();
 }
 
-void MicrophoneService::turnOn(const QString& inputName) {
+bool MicrophoneService::start(AnswerSink& sink, QString*) {
+    m_sink = &sink;
+    return true;
+}
+
+void MicrophoneService::open(const QString& inputName) {
     m_inputName = inputName;
     m_on = true;
     m_told = false;
@@ -82,7 +83,7 @@ void MicrophoneService::turnOn(const QString& inputName) {
     m_input->open(inputName);
 }
 
-void MicrophoneService::turnOff() {
+void MicrophoneService::close() {
     m_on = false;
     if (m_input)
         m_input->close();
@@ -115,6 +116,13 @@ void MicrophoneService::noteHeard(int midiNote, double cents, qint64 steadyNs) {
     // back through the microphone.
     if (midiNote % 12 == m_toneClass && steadyNs < m_toneUntilNs)
         return;
+    if (m_sink) {
+        if (const std::optional<Answer> answer = m_answerGate.judge(midiNote, steadyNs, m_sink->answerState())) {
+            m_sink->giveAnswer(*answer);
+            // A note held while the verdict was shown answers nothing.
+            m_answerGate.answered(SteadyNowNs());
+        }
+    }
     Q_EMIT heard(midiNote, cents, steadyNs);
 }
 

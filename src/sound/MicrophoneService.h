@@ -1,5 +1,9 @@
 #pragma once
 
+#include "devices/Handover.h"
+#include "quiz/AnswerRules.h"
+#include "quiz/AnswerSource.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,10 +17,11 @@ class SoundInput;
 // microphone is first turned on or its dialog first opened, and hands on,
 // on the window's thread, the inputs found, the level and each note heard.
 // The program's own tones are not taken for the player's: while one
-// sounds, a note of its name in any octave is not heard. Whatever goes
-// wrong with the module or the input, the quiz goes on and the player is
-// told once, for each turning on, why.
-class MicrophoneService : public QObject {
+// sounds, a note of its name in any octave is not heard. Started as an
+// answer source, it judges each note heard by the answer rules and hands the
+// sink those that answer. Whatever goes wrong with the module or the input,
+// the quiz goes on and the player is told once, for each opening, why.
+class MicrophoneService : public QObject, public AnswerSource {
     Q_OBJECT
 public:
     // The sensitivity the player sets, from 0 (only loud notes) to 100
@@ -48,10 +53,10 @@ public:
 
     // Opens the input of this name (empty: the system's default input)
     // and listens; returns at once.
-    void turnOn(const QString& inputName);
+    void open(const QString& inputName);
     // Lets go of the input; the module stays loaded.
-    void turnOff();
-    bool on() const { return m_on; }
+    void close();
+    bool isOpen() const { return m_on; }
     const QString& input() const { return m_inputName; }
 
     void setReference(double a4);
@@ -65,13 +70,20 @@ public:
     // The module's file name, for the loader.
     static QString moduleFile();
 
+    // --- AnswerSource ---------------------------------------------------------
+    // Notes heard from now on answer through sink whenever the input is
+    // open; never fails.
+    bool start(AnswerSink& sink, QString* whyNot) override;
+    void stop() override { m_sink = nullptr; }
+
 Q_SIGNALS:
     // A note held steadily, when the steady clock read steadyNs.
     void heard(int midiNote, double cents, qint64 steadyNs);
     // The input's level in dB of full scale.
     void level(double decibels);
     void inputsChanged(const QStringList& inputs);
-    // A line for the player: why the microphone hears nothing.
+    // A line for the player, in the program's words: why the microphone
+    // hears nothing.
     void status(const QString& line);
 
 private:
@@ -79,6 +91,9 @@ private:
     void tellOnce(const QString& line);
 
     ModuleLoader& m_modules;
+    // The input's events, from its thread to this object's; it goes after
+    // the input, whose thread hands them.
+    WorkHandover m_handover{this, RunHandedWork};
     std::unique_ptr<SoundInput> m_input;
     QStringList m_inputs;
     QString m_inputName;
@@ -91,4 +106,6 @@ private:
     // until when, on the steady clock.
     int m_toneClass = -1;
     qint64 m_toneUntilNs = 0;
+    AnswerSink* m_sink = nullptr;
+    AnswerGate m_answerGate;
 };

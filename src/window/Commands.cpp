@@ -81,7 +81,7 @@ void TFormQuavelet::FormCreate() {
         SelectKeyboardLayout();
         SetFullRange(false);
         EndQuiz();
-        SoundAfterFirstPaint();
+        DevicesAfterFirstPaint();
     } catch (const std::exception& error) {
         m_boxes.plain(this, tr("%1 encountered a problem on start-up: %2")
                                 .arg(ApplicationTitle, QString::fromLocal8Bit(error.what())));
@@ -250,18 +250,6 @@ void TFormQuavelet::WatchControls(QObject* control) {
 
 bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Paint:
-        // The MIDI input and the microphone remembered are opened once the
-        // first frame is painted: the window never waits for a MIDI system
-        // or a sound server to come up.
-        if (watched == this && !m_paintedBefore) {
-            m_paintedBefore = true;
-            QTimer::singleShot(0, this, [this] {
-                ReconnectMidiKeyboard();
-                ReopenMicrophone();
-            });
-        }
-        break;
     case QEvent::ChildAdded:
         // A control made later (a message box over the window) is watched
         // from the start like the others.

@@ -1,26 +1,16 @@
-// Answers played or sung into a microphone: a note held while a quiz waits
-// for an answer answers the note shown, by the rule of the input type in
-// use, as a key of a MIDI keyboard does.
+// Answers played or sung into a microphone: the microphone, started as a
+// source of answers to the window, judges each note held as a MIDI keyboard
+// judges its keys; the window opens the input remembered and the dialog.
 #include "Main.h"
 
 #include "help/HelpEngine.h"
-#include "quiz/Pitches.h"
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 #include "sound/MicrophoneService.h"
 #include "window/HelpTopics.h"
 #include "window/MicrophoneDialog.h"
 
-#include <QApplication>
-
-#include <chrono>
-
 namespace {
-
-qint64 SteadyNowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // The settings keep the microphone's values within the ranges it takes.
 static_assert(ProgramSettings::LowestTuning == MicrophoneService::LowestReference &&
@@ -37,8 +27,7 @@ MicrophoneService& TFormQuavelet::EnsureMicrophone() {
         Microphone = std::make_unique<MicrophoneService>(m_modules);
         Microphone->setReference(m_settings.MicrophoneTuning);
         Microphone->setSensitivity(m_settings.MicrophoneSensitivity);
-        connect(Microphone.get(), &MicrophoneService::heard, this,
-                [this](int note, double, qint64 steadyNs) { MicrophoneHeard(note, steadyNs); });
+        Microphone->start(*this, nullptr);
         // Queued, as the sound's lines are: a line told while a menu closes
         // would be replaced at once by the hint it leaves behind.
         connect(Microphone.get(), &MicrophoneService::status, this, &TFormQuavelet::ShowHint, Qt::QueuedConnection);
@@ -49,7 +38,7 @@ MicrophoneService& TFormQuavelet::EnsureMicrophone() {
 void TFormQuavelet::ReopenMicrophone() {
     const QString input = m_settings.Microphone;
     if (!input.isEmpty())
-        EnsureMicrophone().turnOn(input);
+        EnsureMicrophone().open(input);
 }
 
 void TFormQuavelet::miMicrophoneClick() {
@@ -64,9 +53,9 @@ void TFormQuavelet::miMicrophoneClick() {
     connect(&dialog, &MicrophoneDialog::inputChosen, this, [this, &microphone](const QString& input) {
         m_settings.setMicrophone(input);
         if (input.isEmpty())
-            microphone.turnOff();
+            microphone.close();
         else
-            microphone.turnOn(input);
+            microphone.open(input);
     });
     connect(&dialog, &MicrophoneDialog::referenceChosen, this, [this, &microphone](int a4) {
         m_settings.setMicrophoneTuning(a4);
@@ -77,23 +66,4 @@ void TFormQuavelet::miMicrophoneClick() {
         microphone.setSensitivity(sensitivity);
     });
     dialog.exec();
-}
-
-void TFormQuavelet::MicrophoneHeard(int note, qint64 steadyNs) {
-    if (!Session.running())
-        return;
-    // No note answers while a verdict box is open, with or without a
-    // countdown, nor while any modal window (the microphone's own dialog
-    // among them) holds the main window's input.
-    if (!AwaitingAnswer() || QApplication::activeModalWidget())
-        return;
-    // A note held before the note on show came up answers nothing.
-    if (steadyNs < m_microphoneAnswersFromNs)
-        return;
-    // The full-range piano and the guitar judge the octave; the letter
-    // buttons and the single octave the letter alone.
-    const bool octaveExact = Session.inputType() != TInputType::itNoteButtons && FFullRange;
-    if (const std::optional<Answer> answer = AnswerForPitch(note, octaveExact))
-        giveAnswer(*answer);
-    m_microphoneAnswersFromNs = SteadyNowNs();
 }

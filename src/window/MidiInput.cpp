@@ -1,6 +1,6 @@
-// Answers played on a MIDI keyboard: the keys held are marked on the drawn
-// piano, and a key pressed while a quiz waits for an answer answers the note
-// shown, by the rule of the input type in use.
+// Answers played on a MIDI keyboard: the keyboard, started as a source of
+// answers to the window, judges each key pressed; the window marks the keys
+// held on the drawn piano and opens the keyboard's dialog.
 #include "Main.h"
 
 #include "canvas/Canvas.h"
@@ -13,28 +13,12 @@
 #include "window/HelpTopics.h"
 #include "window/MidiKeyboardDialog.h"
 
-#include <QApplication>
-
 #include <algorithm>
-#include <chrono>
-
-namespace {
-
-// Keys pressed within this time of the key that answered are taken as the
-// rest of its chord and answer nothing. Reading the next note and finding its
-// key takes far longer.
-constexpr qint64 ChordWindowNs = 80'000'000;
-
-qint64 SteadyNowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-} // namespace
 
 MidiKeyboard& TFormQuavelet::EnsureMidi() {
     if (!m_midi) {
         m_midi = std::make_unique<MidiKeyboard>(m_modules);
+        m_midi->start(*this, nullptr);
         connect(m_midi.get(), &MidiKeyboard::notePressed, this, &TFormQuavelet::MidiNotePressed);
         connect(m_midi.get(), &MidiKeyboard::noteReleased, this, &TFormQuavelet::MidiNoteReleased);
         connect(m_midi.get(), &MidiKeyboard::status, this, &TFormQuavelet::ShowHint);
@@ -51,20 +35,13 @@ MidiKeyboard& TFormQuavelet::EnsureMidi() {
 }
 
 void TFormQuavelet::ReconnectMidiKeyboard() {
-    const QString input = m_settings.MidiInput;
-    if (input.isEmpty())
-        return;
-    MidiKeyboard& midi = EnsureMidi();
-    midi.choose(input);
-    if (!midi.start())
-        ShowHint(tr("No MIDI system: see Options, MIDI Keyboard"));
-    else if (!midi.connected())
-        ShowHint(tr("MIDI keyboard not found: %1").arg(input));
+    if (!m_settings.MidiInput.isEmpty())
+        EnsureMidi().reopen(m_settings.MidiInput);
 }
 
 void TFormQuavelet::miMidiKeyboardClick() {
     MidiKeyboard& midi = EnsureMidi();
-    midi.start();
+    midi.open();
     MidiKeyboardDialog dialog(midi, [this] { m_help.call(HelpCommand::Context, int(HelpTopic::MidiKeyboard)); }, this,
                               Session.noteNaming());
     connect(&dialog, &MidiKeyboardDialog::inputChosen, this,
@@ -72,28 +49,9 @@ void TFormQuavelet::miMidiKeyboardClick() {
     dialog.exec();
 }
 
-void TFormQuavelet::MidiNotePressed(int note, qint64 arrivalNs) {
+void TFormQuavelet::MidiNotePressed(int note) {
     FHeldPitches.insert(note);
     ShowHeldKeys();
-    if (!Session.running())
-        return;
-    // No key answers while a verdict box is open, with or without a
-    // countdown, nor while any modal window holds the main window's input.
-    if (!AwaitingAnswer() || QApplication::activeModalWidget())
-        return;
-    // A key pressed before the note on show came up (while a box was open,
-    // or in the chord that answered the last note) answers nothing.
-    if (arrivalNs < m_midiAnswersFromNs)
-        return;
-    if (m_lastMidiAnswerNs != 0 && arrivalNs - m_lastMidiAnswerNs < ChordWindowNs)
-        return;
-    m_lastMidiAnswerNs = arrivalNs;
-    // The full-range piano and the guitar judge the octave; the letter
-    // buttons and the single octave the letter alone.
-    const bool octaveExact = Session.inputType() != TInputType::itNoteButtons && FFullRange;
-    if (const std::optional<Answer> answer = AnswerForPitch(note, octaveExact))
-        giveAnswer(*answer);
-    m_midiAnswersFromNs = SteadyNowNs();
 }
 
 void TFormQuavelet::MidiNoteReleased(int note) {

@@ -43,12 +43,12 @@ MidiKeyboardDialog::MidiKeyboardDialog(MidiKeyboard& midi, std::function<void()>
 
     showSystem();
     fillInputs();
-    if (!m_midi.started())
+    if (!m_midi.isOpen())
         m_lookAgain.start();
 }
 
 void MidiKeyboardDialog::lookAgain() {
-    if (!m_midi.start())
+    if (!m_midi.open())
         return;
     m_lookAgain.stop();
     showSystem();
@@ -57,8 +57,8 @@ void MidiKeyboardDialog::lookAgain() {
 
 void MidiKeyboardDialog::showSystem() {
     // Without a MIDI system no key can be received.
-    m_received->setVisible(m_midi.started());
-    if (m_midi.started()) {
+    m_received->setVisible(m_midi.isOpen());
+    if (m_midi.isOpen()) {
         m_system->setText(m_midi.systemName() == QLatin1String("ALSA")
                               ? tr("MIDI inputs of the ALSA sequencer:")
                               : tr("MIDI inputs of the JACK server:"));
@@ -75,7 +75,7 @@ void MidiKeyboardDialog::fillInputs() {
     // player's.
     m_filling = true;
     FillInputList(m_inputs, m_midi.inputs(), m_midi.chosen());
-    m_inputs->setEnabled(m_midi.started() || !m_midi.chosen().isEmpty());
+    m_inputs->setEnabled(m_midi.isOpen() || !m_midi.chosen().isEmpty());
     m_filling = false;
 }
 

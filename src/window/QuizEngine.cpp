@@ -88,6 +88,14 @@ void TFormQuavelet::giveAnswer(const Answer& answer) {
         CheckAnswer(answer.code());
 }
 
+AnswerState TFormQuavelet::answerState() const {
+    // A verdict box, with or without a countdown, stops the waiting; any
+    // modal window (a device's own dialog among them) holds the window's
+    // input.
+    return AnswerState{Session.running(), AwaitingAnswer(), QApplication::activeModalWidget() != nullptr,
+                       Session.inputType(), FFullRange};
+}
+
 void TFormQuavelet::CheckAnswer(int answerCode) {
     const QuizVerdict verdict = Session.answer(answerCode);
     if (!verdict.judged)
