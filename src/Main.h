@@ -16,6 +16,7 @@
 #include "shell/Services.h"
 #include "window/MainMenu.h"
 #include "window/TranslatedTexts.h"
+#include "window/WindowZoom.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -73,9 +74,6 @@ public:
     // Brings the window forward when a second copy of the program asks this
     // one to come forward.
     void AppMessage();
-    // The topic F1 opens for a widget: its own number or the nearest
-    // enclosing one's, the window's 1 ending the chain.
-    int HelpTopicFor(const QObject* control) const;
     void ShowHint(const QString& hint);
     // The hint of the control under the pointer, none outside the window.
     void ShowHintAtPointer();
@@ -166,9 +164,9 @@ public:
     void actKeyboardRangeClick(QAction* sender);
     void mnuOptionsClick();
     // Sets every command's and menu entry's enabled and checked state from
-    // the options, the preferences and the quiz, in one step.
-    void ApplyCommandStates();
-    QAction* CommandAction(Command command) const;
+    // the options, the preferences and the quiz, in one step, and returns
+    // them.
+    MenuStates ApplyCommandStates();
 
     // --- Time per note and zoom ------------------------------------------
     // The seconds each note of the next quiz may take (NoTimeLimit for
@@ -182,18 +180,12 @@ public:
     // Whether the window at this zoom, with its tallest input type, fits the
     // screen it is on.
     bool ZoomFits(int zoom) const;
-    // The menu bar's height at zoom 1.
-    int DesignMenuHeight() const;
     // Measures again which zooms fit the screen, then sets the entries.
     void UpdateZoomFits();
-    int Zoom() const { return FZoom; }
-    static constexpr int MaxZoom = 4;
+    int Zoom() const { return m_zoom.zoom(); }
+    static constexpr int MaxZoom = WindowZoom::MaxZoom;
 
     // --- Language, note naming and names on the instruments -----------------
-    // The window's own texts and hints, in the language installed and
-    // following a change of it.
-    void WindowText(QObject* control, const char* source, const QString& arg = QString());
-    void WindowHint(QObject* control, const char* source, const QString& arg = QString());
     // Names the notes this way on the buttons, in verdicts and wherever a
     // note is named, and types them with its keys; remembered when asked.
     // Ignored during a quiz, whose keys stay those it began with.
@@ -205,11 +197,6 @@ public:
     // Shows the program's texts in this language ("de"), or in the
     // desktop's when empty, at once, and remembers it. Ignored during a quiz.
     void SetLanguage(const QString& language);
-    // The language the player chose, empty for the desktop's.
-    QString ChosenLanguage() const;
-    // The note naming the player chose; nothing while the language's
-    // naming is used.
-    std::optional<NoteNaming> ChosenNoteNaming() const;
 
     // --- MIDI keyboard -------------------------------------------------------
     // Opens the MIDI keyboard dialog, opening MIDI input on first use.
@@ -354,10 +341,10 @@ private:
     void CreateControls();
     void CreateActions();
     void ConnectHandlers();
-    void ConnectCommand(QAction* command, std::function<void(QAction*)> handler);
-    // The time limit and zoom kept in the settings, the zoom as far as the
-    // screen allows.
-    void ApplyStoredDisplayOptions();
+    // The preferences kept in the settings: time limit, the zoom as far as
+    // the screen allows, the naming (the language's while the player has
+    // chosen none) and the names on the instruments.
+    void ApplyPreferences();
     // The pictures of the commands, the menu and the letter buttons at the
     // window's zoom.
     void ZoomPictures();
@@ -368,37 +355,13 @@ private:
     void FitStatusLabels();
     // Every text of the window, and the About dialog and help file, in the
     // language just installed.
-    void RetranslateWindow();
-    // The language chosen, the naming and the names kept in the settings;
-    // the language's naming while the player has chosen none.
-    void ApplyStoredNamingOptions();
+    void FollowLanguage();
     // Brings the About dialog to the window's zoom.
     void ZoomAboutDialog();
     // The panels' and the level bar's colours for the desktop's colour
     // scheme: their own colours under a light one, legible light inks on a
     // dark one.
     void ApplyColourScheme();
-    // Typed characters reach FormKeyPress before the focused control.
-    bool PreviewKeyPress(QObject* receiver, QKeyEvent* event);
-    // Every event of the window and its controls, menus and boxes included,
-    // passes eventFilter first: key preview, hints and help keys.
-    void WatchControls(QObject* control);
-    bool OwnsObject(const QObject* object) const;
-    // What the menu entries' states follow now; the zooms that fit are
-    // those last measured.
-    MenuInputs MenuInputsNow() const;
-    // The position under a point of the instrument shown; the piano reports
-    // only its Step.
-    GuitarHit InstrumentHitTest(int x, int y) const;
-    // The position under a point that answers (a white key, a fret cell or
-    // an open string on a string's band), its fret 0 when open; nothing
-    // anywhere else. The pointer's move and release both select through it.
-    std::optional<GuitarHit> AnsweringHitAt(int x, int y) const;
-    bool IsSelected(const GuitarHit& hit) const;
-    // Makes the position the selection: its Step, and on the guitar its
-    // string and fret.
-    void Select(const GuitarHit& hit);
-    bool InThisWindow(const QObject* object) const;
     // The hint of a control or of its nearest enclosing control that has
     // one; none for no control.
     void ShowHintOf(const QObject* control);
@@ -417,10 +380,7 @@ private:
     std::unique_ptr<MidiKeyboard> m_midi;
     bool m_awaitingAnswer = false;
     bool m_shownBefore = false;
-    int FZoom = 1;
-    // The menu bar's height at zoom 1, kept while another zoom holds it.
-    int m_designMenuHeight = 0;
-    bool m_zoomFits[MaxZoom] = {true, false, false, false};
+    WindowZoom m_zoom;
     bool FShowNoteNames = false;
     bool m_statusLabelsFitted = false;
     // The names on the instrument as last fitted, and what they were fitted
@@ -436,7 +396,7 @@ private:
     NameLabelKey m_nameLabelKey;
     NameLabelSet m_nameLabels;
     // Every text and hint of the window with its English source.
-    TranslatedTexts m_texts;
+    TranslatedTexts m_texts{staticMetaObject.className()};
 };
 
 // --- Module start and end steps of the main window's module ---------------

@@ -60,11 +60,3 @@ void TFormQuavelet::ApplyColourScheme() {
         sbLevel->setPalette(QPalette());
     }
 }
-
-void TFormQuavelet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
-        ApplyColourScheme();
-    else if (event->type() == QEvent::LanguageChange)
-        RetranslateWindow();
-    QMainWindow::changeEvent(event);
-}

@@ -25,26 +25,91 @@
 #include <exception>
 #include <functional>
 
-void TFormQuavelet::ConnectCommand(QAction* command, std::function<void(QAction*)> handler) {
-    // A checkable QAction toggles itself when triggered; the commands' states
-    // are the program's to set, so the toggle is undone before the handler
-    // reads the state as it was before the click.
-    connect(command, &QAction::triggered, this, [command, handler = std::move(handler)](bool checked) {
+namespace {
+
+// A checkable QAction toggles itself when triggered; the commands' states
+// are the program's to set, so the toggle is undone before the handler reads
+// the state as it was before the click.
+void ConnectCommand(TFormQuavelet* window, QAction* command, std::function<void(QAction*)> handler) {
+    QObject::connect(command, &QAction::triggered, window, [command, handler = std::move(handler)](bool checked) {
         command->setChecked(!checked);
         handler(command);
     });
 }
 
+// The topic F1 opens for a control of the window: its own number or the
+// nearest enclosing one's, the window's ending the chain.
+int HelpTopicFor(const QObject* control, const QWidget* window) {
+    for (const QObject* object = control; object; object = object->parent()) {
+        if (const int topic = HelpTopicOf(object))
+            return topic;
+        if (object == window)
+            break;
+    }
+    return HelpTopicOf(window);
+}
+
+// Whether an object is the window or lies under it, its menus included.
+bool OwnedBy(const QObject* object, const QWidget* window) {
+    for (; object; object = object->parent())
+        if (object == window)
+            return true;
+    return false;
+}
+
+// Whether an object is a control shown in the window itself.
+bool InWindow(const QObject* object, const QWidget* window) {
+    return object && object->isWidgetType() && static_cast<const QWidget*>(object)->window() == window;
+}
+
+// Typed characters reach FormKeyPress before the focused control; F1 opens
+// the help on the focused control.
+bool PreviewKeyPress(TFormQuavelet& window, HelpEngine& help, QObject* receiver, QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        QObject* focus = QApplication::focusWidget();
+        help.call(HelpCommand::Context, HelpTopicFor(focus ? focus : receiver, &window));
+        return true;
+    }
+    if (qobject_cast<QMenuBar*>(receiver))
+        return false; // the menu bar takes its own keys
+    // Alt, Ctrl or Meta with a key is a command (Alt+G opens the Game menu),
+    // never a typed answer or level change: only plain characters, with
+    // Shift or from the keypad at most, are typed.
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    QChar key = text.front();
+    window.FormKeyPress(key);
+    // The character is consumed; keys whose action comes from the key itself
+    // rather than its character (Space and Enter press the focused button,
+    // Tab moves the focus) still reach the control.
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
 void TFormQuavelet::ConnectHandlers() {
-    ConnectCommand(actBeginQuiz, [this](QAction*) { actBeginClick(); });
-    ConnectCommand(actEndQuiz, [this](QAction*) { actEndClick(); });
+    ConnectCommand(this, actBeginQuiz, [this](QAction*) { actBeginClick(); });
+    ConnectCommand(this, actEndQuiz, [this](QAction*) { actEndClick(); });
     for (QAction* command : {actNoteButtons, actPianoKeys, actGuitar})
-        ConnectCommand(command, [this](QAction* sender) { actInputTypeClick(sender); });
+        ConnectCommand(this, command, [this](QAction* sender) { actInputTypeClick(sender); });
     for (QAction* command : {actTrebleNotes, actBassNotes, actAllNotes})
-        ConnectCommand(command, [this](QAction* sender) { actStaffClick(sender); });
+        ConnectCommand(this, command, [this](QAction* sender) { actStaffClick(sender); });
     for (QAction* command : {actSingleOctave, actFullRange})
-        ConnectCommand(command, [this](QAction* sender) { actKeyboardRangeClick(sender); });
-    ConnectCommand(actSound, [this](QAction*) { actSoundClick(); });
+        ConnectCommand(this, command, [this](QAction* sender) { actKeyboardRangeClick(sender); });
+    ConnectCommand(this, actSound, [this](QAction*) { actSoundClick(); });
     connect(actProgress, &QAction::triggered, this, [this] { actProgressClick(); });
     for (QToolButton* button : tbNote)
         connect(button, &QToolButton::clicked, this, [this, button] { tbNoteClick(button); });
@@ -144,16 +209,6 @@ void TFormQuavelet::AppMessage() {
     }
 }
 
-int TFormQuavelet::HelpTopicFor(const QObject* control) const {
-    for (const QObject* object = control; object; object = object->parent()) {
-        if (const int topic = HelpTopicOf(object))
-            return topic;
-        if (object == this)
-            break;
-    }
-    return HelpTopicOf(this);
-}
-
 void TFormQuavelet::ShowHintOf(const QObject* control) {
     if (FSummaryHold && FSummaryHold->pointer == QCursor::pos() && FSummaryHold->under && control &&
         control->isWidgetType()) {
@@ -169,7 +224,7 @@ void TFormQuavelet::ShowHintOf(const QObject* control) {
 
 void TFormQuavelet::ShowHintAtPointer() {
     QWidget* under = QApplication::widgetAt(QCursor::pos());
-    ShowHintOf(InThisWindow(under) ? under : nullptr);
+    ShowHintOf(InWindow(under, this) ? under : nullptr);
 }
 
 void TFormQuavelet::ShowHint(const QString& hint) {
@@ -178,13 +233,6 @@ void TFormQuavelet::ShowHint(const QString& hint) {
         sbHints->clearMessage();
     else
         sbHints->showMessage(hint);
-}
-
-bool TFormQuavelet::OwnsObject(const QObject* object) const {
-    for (; object; object = object->parent())
-        if (object == this)
-            return true;
-    return false;
 }
 
 void TFormQuavelet::closeEvent(QCloseEvent* event) {
@@ -203,87 +251,42 @@ bool TFormQuavelet::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-bool TFormQuavelet::PreviewKeyPress(QObject* receiver, QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        QObject* focus = QApplication::focusWidget();
-        m_help.call(HelpCommand::Context, HelpTopicFor(focus ? focus : receiver));
-        return true;
-    }
-    if (qobject_cast<QMenuBar*>(receiver))
-        return false; // the menu bar takes its own keys
-    // Alt, Ctrl or Meta with a key is a command (Alt+G opens the Game menu),
-    // never a typed answer or level change: only plain characters, with
-    // Shift or from the keypad at most, are typed.
-    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
-        return false;
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;
-    QChar key = text.front();
-    FormKeyPress(key);
-    // The character is consumed; keys whose action comes from the key itself
-    // rather than its character (Space and Enter press the focused button,
-    // Tab moves the focus) still reach the control.
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        return true;
-    }
-}
-
-bool TFormQuavelet::InThisWindow(const QObject* object) const {
-    return object && object->isWidgetType() && static_cast<const QWidget*>(object)->window() == this;
-}
-
-void TFormQuavelet::WatchControls(QObject* control) {
-    control->installEventFilter(this);
-    for (QObject* child : control->children())
-        if (child->isWidgetType())
-            WatchControls(child);
-}
-
 bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ChildAdded:
         // A control made later (a message box over the window) is watched
         // from the start like the others.
         if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
-            WatchControls(child);
+            WatchControls(child, this);
         break;
     case QEvent::ToolTip:
         // Hints go to the status bar only; no control shows pop-up tips.
-        return OwnsObject(watched);
+        return OwnedBy(watched, this);
     case QEvent::StatusTip:
         // A tool button would announce its command's hint; the window shows
         // the hint of the control under the pointer instead. Menus keep
         // theirs.
-        if (watched != this && InThisWindow(watched) && !qobject_cast<QMenuBar*>(watched))
+        if (watched != this && InWindow(watched, this) && !qobject_cast<QMenuBar*>(watched))
             return true;
         break;
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (auto* menu = qobject_cast<QMenu*>(watched); menu && OwnsObject(menu)) {
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu && OwnedBy(menu, this)) {
             if (key->key() != Qt::Key_F1)
                 break;
             // F1 on a highlighted entry: its topic, else its menu's.
             int topic = menu->activeAction() ? HelpTopicOf(menu->activeAction()) : 0;
             if (topic == 0)
-                topic = HelpTopicFor(menu->menuAction());
+                topic = HelpTopicFor(menu->menuAction(), this);
             m_help.call(HelpCommand::Context, topic);
             return true;
         }
-        if (InThisWindow(watched))
-            return PreviewKeyPress(watched, key);
+        if (InWindow(watched, this))
+            return PreviewKeyPress(*this, m_help, watched, key);
         break;
     }
     case QEvent::Enter:
-        if (InThisWindow(watched))
+        if (InWindow(watched, this))
             ShowHintOf(watched);
         break;
     case QEvent::Leave:
@@ -292,7 +295,7 @@ bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
         // parent no Enter. So each Leave shows the enclosing control's hint
         // (an Enter that follows puts the new control's), and the window's
         // own Leave, the pointer gone outside, empties the bar.
-        if (InThisWindow(watched))
+        if (InWindow(watched, this))
             ShowHintOf(watched == this ? nullptr : static_cast<QWidget*>(watched)->parentWidget());
         break;
     default:

@@ -11,6 +11,7 @@
 #include "window/ProgressService.h"
 #include "help/HelpEngine.h"
 #include "controls/WidgetZoom.h"
+#include "shell/Translations.h"
 #include "window/HelpTopics.h"
 #include "window/WindowParts.h"
 
@@ -26,15 +27,9 @@
 
 namespace {
 
-// The tallest client area of any input type (the piano's), at zoom 1: a zoom
-// is offered only when the window fits the screen with every input type.
-constexpr int TallestClientHeight = 387;
-constexpr int DesignClientWidth = 256;
-
-
 } // namespace
 
-void TFormQuavelet::ApplyStoredDisplayOptions() {
+void TFormQuavelet::ApplyPreferences() {
     SetTimeLimit(m_settings.SecondsPerNote, false);
     // A zoom remembered from a larger screen gives way to the largest that
     // fits this one.
@@ -43,11 +38,13 @@ void TFormQuavelet::ApplyStoredDisplayOptions() {
         --zoom;
     SetZoom(zoom, false);
     UpdateZoomFits();
+    // The language's naming while the player has chosen none.
+    SetNoteNaming(m_settings.ChosenNaming.value_or(NamingOfLanguage(Translations::language())), false);
+    SetShowNoteNames(m_settings.ShowNoteNames, false);
 }
 
 void TFormQuavelet::UpdateZoomFits() {
-    for (int zoom = 1; zoom <= MaxZoom; ++zoom)
-        m_zoomFits[zoom - 1] = ZoomFits(zoom);
+    m_zoom.measure(*this);
     ApplyCommandStates();
 }
 
@@ -59,33 +56,16 @@ void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {
     ApplyCommandStates();
 }
 
-int TFormQuavelet::DesignMenuHeight() const {
-    return FZoom == 1 ? menuBar()->sizeHint().height() : m_designMenuHeight;
-}
-
-bool TFormQuavelet::ZoomFits(int zoom) const {
-    if (zoom == 1)
-        return true;
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return false;
-    // The frame the desktop adds is not magnified; the menu bar and the
-    // client area are.
-    const QSize decoration = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-    const int menuHeight = DesignMenuHeight();
-    const QSize needed = QSize(DesignClientWidth, TallestClientHeight + menuHeight) * zoom + decoration;
-    const QSize room = screen->availableGeometry().size();
-    return needed.width() <= room.width() && needed.height() <= room.height();
-}
+bool TFormQuavelet::ZoomFits(int zoom) const { return m_zoom.fits(*this, zoom); }
 
 bool TFormQuavelet::SetZoom(int zoom, bool remember) {
     if (Session.running() || zoom < 1 || zoom > MaxZoom)
         return false;
-    const int from = FZoom;
+    const int from = Zoom();
     if (zoom != from) {
         // The menu bar's own height at zoom 1, before its font grows.
-        const int menuHeight = DesignMenuHeight();
-        FZoom = zoom;
+        const int menuHeight = m_zoom.designMenuHeight(*this);
+        m_zoom.set(zoom, menuHeight);
         WidgetZoom::setZoomOf(this, zoom);
         // The press in progress, if any, ends with the old sizes.
         pbxInstrumentPressLost();
@@ -104,7 +84,6 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
             menuBar()->setMinimumHeight(0);
             menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
         } else {
-            m_designMenuHeight = menuHeight;
             menuBar()->setFixedHeight(menuHeight * zoom);
         }
         client->setFixedSize(client->size() / from * zoom);
@@ -126,7 +105,7 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
 void TFormQuavelet::ZoomPictures() {
     for (QAction* command : {actNoteButtons, actPianoKeys, actTrebleNotes, actBassNotes, actAllNotes, actSingleOctave,
                              actFullRange, actBeginQuiz, actEndQuiz, actGuitar})
-        command->setIcon(ilTBEnabled.icon(command->property(ImageIndexProperty).toInt(), &ilTBDisabled, FZoom));
+        command->setIcon(ilTBEnabled.icon(command->property(ImageIndexProperty).toInt(), &ilTBDisabled, Zoom()));
     for (const MainMenu::Link& link : Menu.links)
         link.entry->setIcon(link.command->icon());
     ApplyNoteButtonPictures();
@@ -134,10 +113,10 @@ void TFormQuavelet::ZoomPictures() {
 
 void TFormQuavelet::ZoomAboutDialog() {
     const int from = WidgetZoom::zoomOf(DlgAbout);
-    if (from == FZoom)
+    if (from == Zoom())
         return;
-    WidgetZoom::setZoomOf(DlgAbout, FZoom);
-    DlgAbout->setFont(WidgetZoom::scaledFont(DlgAbout->font(), from, FZoom));
-    DlgAbout->setFixedSize(DlgAbout->size() / from * FZoom);
-    WidgetZoom::zoomChildren(DlgAbout, from, FZoom);
+    WidgetZoom::setZoomOf(DlgAbout, Zoom());
+    DlgAbout->setFont(WidgetZoom::scaledFont(DlgAbout->font(), from, Zoom()));
+    DlgAbout->setFixedSize(DlgAbout->size() / from * Zoom());
+    WidgetZoom::zoomChildren(DlgAbout, from, Zoom());
 }

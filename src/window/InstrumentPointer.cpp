@@ -11,13 +11,43 @@ Answer AnswerFor(int step, bool fullRange) {
     return fullRange ? Answer::step(step) : Answer::letter(LetterIndexOf(step));
 }
 
-} // namespace
-
-GuitarHit TFormQuavelet::InstrumentHitTest(int x, int y) const {
-    if (Session.inputType() == TInputType::itGuitar)
-        return GuitarHitTest(x, y);
-    return GuitarHit{PianoHitTest(x, y), 0, 0};
+// The position under a point of the instrument shown; the piano reports
+// only its Step.
+GuitarHit InstrumentHitTest(const TFormQuavelet& window, int x, int y) {
+    if (window.Session.inputType() == TInputType::itGuitar)
+        return window.GuitarHitTest(x, y);
+    return GuitarHit{window.PianoHitTest(x, y), 0, 0};
 }
+
+// The position under a point that answers (a white key, a fret cell or an
+// open string on a string's band), its fret 0 when open; nothing anywhere
+// else. The pointer's move and release both select through it.
+std::optional<GuitarHit> AnsweringHitAt(const TFormQuavelet& window, int x, int y) {
+    GuitarHit hit = InstrumentHitTest(window, x, y);
+    // Black keys, wires, sharps and everything outside answer nothing.
+    if (hit.step < 0)
+        return std::nullopt;
+    hit.fret = hit.fret.value_or(0);
+    return hit;
+}
+
+bool IsSelected(const TFormQuavelet& window, const GuitarHit& hit) {
+    // Two guitar positions with the same Step are different selections.
+    return hit.step == window.FSelection && (window.Session.inputType() != TInputType::itGuitar ||
+                                             (hit.string == window.FSelString && hit.fret == window.FSelFret));
+}
+
+// Makes the position the selection: its Step, and on the guitar its string
+// and fret.
+void Select(TFormQuavelet& window, const GuitarHit& hit) {
+    window.FSelection = hit.step;
+    if (window.Session.inputType() == TInputType::itGuitar) {
+        window.FSelString = hit.string;
+        window.FSelFret = hit.fret.value_or(0);
+    }
+}
+
+} // namespace
 
 void TFormQuavelet::pbxInstrumentMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     // A press while one is in progress (a second button, or a release that
@@ -32,7 +62,7 @@ void TFormQuavelet::pbxInstrumentMouseDown(Qt::MouseButton, Qt::KeyboardModifier
     // On the guitar the selected string and fret take what the search
     // reached, also on a miss (the fret only when a string was found);
     // nothing reads them while no Step is selected.
-    const GuitarHit hit = InstrumentHitTest(x, y);
+    const GuitarHit hit = InstrumentHitTest(*this, x, y);
     if (Session.inputType() == TInputType::itGuitar) {
         FSelString = hit.string;
         if (hit.fret)
@@ -45,38 +75,15 @@ void TFormQuavelet::pbxInstrumentMouseDown(Qt::MouseButton, Qt::KeyboardModifier
     ShowSelection(true);
 }
 
-std::optional<GuitarHit> TFormQuavelet::AnsweringHitAt(int x, int y) const {
-    GuitarHit hit = InstrumentHitTest(x, y);
-    // Black keys, wires, sharps and everything outside answer nothing.
-    if (hit.step < 0)
-        return std::nullopt;
-    hit.fret = hit.fret.value_or(0);
-    return hit;
-}
-
-bool TFormQuavelet::IsSelected(const GuitarHit& hit) const {
-    // Two guitar positions with the same Step are different selections.
-    return hit.step == FSelection && (Session.inputType() != TInputType::itGuitar ||
-                                      (hit.string == FSelString && hit.fret == FSelFret));
-}
-
-void TFormQuavelet::Select(const GuitarHit& hit) {
-    FSelection = hit.step;
-    if (Session.inputType() == TInputType::itGuitar) {
-        FSelString = hit.string;
-        FSelFret = hit.fret.value_or(0);
-    }
-}
-
 void TFormQuavelet::pbxInstrumentMouseMove(Qt::KeyboardModifiers, int x, int y) {
     if (!FTracking)
         return;
     // A point that answers nothing leaves the marker where it was.
-    const std::optional<GuitarHit> hit = AnsweringHitAt(x, y);
-    if (!hit || IsSelected(*hit))
+    const std::optional<GuitarHit> hit = AnsweringHitAt(*this, x, y);
+    if (!hit || IsSelected(*this, *hit))
         return;
     ShowSelection(false);
-    Select(*hit);
+    Select(*this, *hit);
     ShowSelection(true);
 }
 
@@ -85,12 +92,12 @@ void TFormQuavelet::pbxInstrumentMouseUp(Qt::MouseButton, Qt::KeyboardModifiers,
         return;
     FTracking = false;
     ShowSelection(false);
-    const std::optional<GuitarHit> hit = AnsweringHitAt(x, y);
+    const std::optional<GuitarHit> hit = AnsweringHitAt(*this, x, y);
     if (!hit) {
         FSelection = -1;
         return;
     }
-    Select(*hit);
+    Select(*this, *hit);
     giveAnswer(AnswerFor(FSelection, FFullRange));
     FSelection = -1;
 }

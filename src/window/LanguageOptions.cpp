@@ -19,16 +19,6 @@
 #include <QMenu>
 
 
-void TFormQuavelet::WindowText(QObject* control, const char* source, const QString& arg) {
-    m_texts.setText(control, staticMetaObject.className(), source, arg);
-}
-
-void TFormQuavelet::WindowHint(QObject* control, const char* source, const QString& arg) {
-    m_texts.setHint(control, staticMetaObject.className(), source, arg);
-}
-
-QString TFormQuavelet::ChosenLanguage() const { return MainMenu::knownLanguage(m_settings.Language); }
-
 void TFormQuavelet::SetLanguage(const QString& language) {
     if (Session.running())
         return;
@@ -39,7 +29,15 @@ void TFormQuavelet::SetLanguage(const QString& language) {
     ApplyCommandStates();
 }
 
-void TFormQuavelet::RetranslateWindow() {
+void TFormQuavelet::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        ApplyColourScheme();
+    else if (event->type() == QEvent::LanguageChange)
+        FollowLanguage();
+    QMainWindow::changeEvent(event);
+}
+
+void TFormQuavelet::FollowLanguage() {
     m_texts.retranslate();
     FitStatusLabels();
     // The About dialog is made afresh in the new language. A menu entry
@@ -54,6 +52,6 @@ void TFormQuavelet::RetranslateWindow() {
     if (m_progress)
         m_progress->languageChanged(this);
     // The naming follows the language while the player has chosen none.
-    if (!ChosenNoteNaming())
+    if (!m_settings.ChosenNaming)
         SetNoteNaming(NamingOfLanguage(Translations::language()), false);
 }

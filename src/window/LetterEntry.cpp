@@ -31,7 +31,7 @@ void TFormQuavelet::SetLevel(int value) {
     // Moving the scroll bar calls SetLevel again with the same value, which
     // completes first and changes nothing further.
     sbLevel->setValue(value);
-    WindowText(lblLevel, QT_TR_NOOP("Level %1"), QString::number(Session.state().Level));
+    m_texts.text(lblLevel, QT_TR_NOOP("Level %1"), QString::number(Session.state().Level));
     FitStatusLabels();
 }
 

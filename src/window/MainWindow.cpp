@@ -96,11 +96,10 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
     // Not resizable: the window always takes the size of its client area and
     // menu bar, also when a change of input type makes the client taller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    WatchControls(this);
+    WatchControls(this, this);
     ApplyColourScheme();
     FormCreate();
-    ApplyStoredDisplayOptions();
-    ApplyStoredNamingOptions();
+    ApplyPreferences();
     CentreWhenFirstShown(this);
 }
 
@@ -139,14 +138,14 @@ void TFormQuavelet::CreateActions() {
     for (const Design& design : designs) {
         // The object name stays the English caption's in every language.
         auto* action = new QAction(this);
-        WindowText(action, design.caption);
+        m_texts.text(action, design.caption);
         action->setObjectName(QString::fromLatin1(design.caption).remove(QLatin1Char('&')));
         action->setToolTip(QString());
         action->setIcon(ilTBEnabled.icon(design.image, &ilTBDisabled));
         action->setProperty(ImageIndexProperty, design.image);
         action->setCheckable(true);
         SetTag(action, design.tag);
-        WindowHint(action, design.hint);
+        m_texts.hint(action, design.hint);
         SetHelpTopic(action, design.help);
         *design.action = action;
     }
@@ -163,13 +162,13 @@ void TFormQuavelet::CreateControls() {
     pbxStaff = new PaintBox(client);
     pbxStaff->setObjectName(QStringLiteral("pbxStaff"));
     pbxStaff->setGeometry(8, 37, 201, 153);
-    WindowHint(pbxStaff, QT_TR_NOOP("The notes in the quiz are displayed in this area"));
+    m_texts.hint(pbxStaff, QT_TR_NOOP("The notes in the quiz are displayed in this area"));
 
     cmdClose = new QPushButton(client);
-    WindowText(cmdClose, QT_TR_NOOP("Close"));
+    m_texts.text(cmdClose, QT_TR_NOOP("Close"));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(200, 273, 51, 25);
-    WindowHint(cmdClose, QT_TR_NOOP("Exit Quavelet"));
+    m_texts.hint(cmdClose, QT_TR_NOOP("Exit Quavelet"));
     // Enter presses the focused button as Space does; Qt's push buttons take
     // Enter only when they are auto-default, which outside a dialog they are
     // not unless told.
@@ -179,7 +178,7 @@ void TFormQuavelet::CreateControls() {
     tbarNotes = new QWidget(client);
     tbarNotes->setObjectName(QStringLiteral("tbarNotes"));
     tbarNotes->setGeometry(11, 199, 235, 27);
-    WindowHint(tbarNotes, QT_TR_NOOP("Use these buttons or the keyboard to select notes"));
+    m_texts.hint(tbarNotes, QT_TR_NOOP("Use these buttons or the keyboard to select notes"));
     for (int n = 0; n < 7; ++n) {
         auto* button = new QToolButton(tbarNotes);
         button->setObjectName(QStringLiteral("tbNote%1").arg(n));
@@ -197,7 +196,7 @@ void TFormQuavelet::CreateControls() {
 
     pnlCount = NewPanel(client, QRect(216, 59, 34, 65));
     pnlCount->setObjectName(QStringLiteral("pnlCount"));
-    WindowHint(pnlCount, QT_TR_NOOP("Seconds remaining to identify the current note"));
+    m_texts.hint(pnlCount, QT_TR_NOOP("Seconds remaining to identify the current note"));
     SetHelpTopic(pnlCount, HelpTopic::Countdown);
     Image1 = new QLabel(pnlCount);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -219,7 +218,7 @@ void TFormQuavelet::CreateControls() {
     pbxInstrument = new PaintBox(pnlInstrument);
     pbxInstrument->setObjectName(QStringLiteral("pbxInstrument"));
     pbxInstrument->setGeometry(1, 1, 232, 87);
-    WindowHint(pbxInstrument, QT_TR_NOOP("Use these controls or the keyboard to select notes"));
+    m_texts.hint(pbxInstrument, QT_TR_NOOP("Use these controls or the keyboard to select notes"));
 
     // The options toolbar: flat check buttons in four groups.
     tbarOptions = new ToolBarFrame(client);
@@ -255,7 +254,7 @@ void TFormQuavelet::CreateControls() {
         button->setFocusPolicy(Qt::NoFocus);
         button->setGeometry(design.left, 1, 23, 22);
         if (design.ownHint)
-            WindowHint(button, design.ownHint);
+            m_texts.hint(button, design.ownHint);
         else
             m_texts.copy(button, design.action);
         *design.button = button;
@@ -272,10 +271,10 @@ void TFormQuavelet::CreateControls() {
     tbarStatus->setGeometry(0, 232, 257, 34);
     pnlLevel = NewPanel(tbarStatus, QRect(0, 2, 126, 28));
     pnlLevel->setObjectName(QStringLiteral("pnlLevel"));
-    WindowHint(pnlLevel, QT_TR_NOOP("Choose a level, then start the quiz"));
+    m_texts.hint(pnlLevel, QT_TR_NOOP("Choose a level, then start the quiz"));
     SetHelpTopic(pnlLevel, HelpTopic::Level);
     lblLevel = NewLabel(pnlLevel, QRect(76, 7, 41, 13), QString());
-    WindowText(lblLevel, QT_TR_NOOP("Level %1"), QString::number(MaxLevel));
+    m_texts.text(lblLevel, QT_TR_NOOP("Level %1"), QString::number(MaxLevel));
     lblLevel->setObjectName(QStringLiteral("lblLevel"));
     sbLevel = new HorizontalScrollBar(pnlLevel);
     sbLevel->setObjectName(QStringLiteral("sbLevel"));
@@ -296,10 +295,10 @@ void TFormQuavelet::CreateControls() {
     statusSeparator->setGeometry(126, 2, 4, 28);
     pnlScoreboard = NewPanel(tbarStatus, QRect(130, 2, 126, 28));
     pnlScoreboard->setObjectName(QStringLiteral("pnlScoreboard"));
-    WindowHint(pnlScoreboard, QT_TR_NOOP("Your score is shown here during and after a quiz"));
+    m_texts.hint(pnlScoreboard, QT_TR_NOOP("Your score is shown here during and after a quiz"));
     SetHelpTopic(pnlScoreboard, HelpTopic::Scoreboard);
     Label1 = NewLabel(pnlScoreboard, QRect(48, 7, 27, 13), QString());
-    WindowText(Label1, QT_TR_NOOP("out of"));
+    m_texts.text(Label1, QT_TR_NOOP("out of"));
     FitStatusLabels();
     Label1->setObjectName(QStringLiteral("Label1"));
     pnlScore = NewScorePanel(pnlScoreboard, QRect(12, 4, 28, 20), QStringLiteral("0"));
@@ -312,7 +311,7 @@ void TFormQuavelet::CreateControls() {
     sbHints = new HintBar(client);
     sbHints->setObjectName(QStringLiteral("sbHints"));
     sbHints->setGeometry(0, ClientHeight - HintBarHeight, ClientWidth, HintBarHeight);
-    WindowHint(sbHints, QT_TR_NOOP("Describes the control under the mouse pointer"));
+    m_texts.hint(sbHints, QT_TR_NOOP("Describes the control under the mouse pointer"));
 
     // Tab order among the windowed controls: Close first, so it has the focus
     // after start-up.

@@ -23,13 +23,6 @@ constexpr int IndexOfB = 1;
 
 } // namespace
 
-std::optional<NoteNaming> TFormQuavelet::ChosenNoteNaming() const { return m_settings.ChosenNaming; }
-
-void TFormQuavelet::ApplyStoredNamingOptions() {
-    SetNoteNaming(ChosenNoteNaming().value_or(NamingOfLanguage(Translations::language())), false);
-    SetShowNoteNames(m_settings.ShowNoteNames, false);
-}
-
 void TFormQuavelet::SetNoteNaming(NoteNaming naming, bool remember) {
     if (Session.running())
         return;
@@ -61,23 +54,23 @@ void TFormQuavelet::ApplyNoteButtonPictures() {
     if (naming != NoteNaming::FixedDo) {
         for (int n = 0; n < 7; ++n) {
             const int picture = naming == NoteNaming::German && n == IndexOfB ? GermanHPicture : n;
-            tbNote[n]->setIconSize(ToolCellSize * FZoom);
-            tbNote[n]->setIcon(ilLettersEnabled.icon(picture, &ilLettersDisabled, FZoom));
+            tbNote[n]->setIconSize(ToolCellSize * Zoom());
+            tbNote[n]->setIcon(ilLettersEnabled.icon(picture, &ilLettersDisabled, Zoom()));
         }
         return;
     }
     QStringList names;
     for (int n = 0; n < 7; ++n)
         names << LetterName(n, naming);
-    const std::vector<QImage> enabled = DrawNamePictures(names, true, FZoom);
-    const std::vector<QImage> disabled = DrawNamePictures(names, false, FZoom);
+    const std::vector<QImage> enabled = DrawNamePictures(names, true, Zoom());
+    const std::vector<QImage> disabled = DrawNamePictures(names, false, Zoom());
     for (int n = 0; n < 7; ++n) {
         QIcon icon;
         for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
             icon.addPixmap(QPixmap::fromImage(enabled[static_cast<std::size_t>(n)]), QIcon::Normal, state);
             icon.addPixmap(QPixmap::fromImage(disabled[static_cast<std::size_t>(n)]), QIcon::Disabled, state);
         }
-        tbNote[n]->setIconSize(NamePictureSize * FZoom);
+        tbNote[n]->setIconSize(NamePictureSize * Zoom());
         tbNote[n]->setIcon(icon);
     }
 }

@@ -24,6 +24,23 @@ int ShiftFor(TInputType type) { return GuitarShift[type == TInputType::itGuitar 
 
 void MoveDown(QWidget* widget, int delta) { widget->move(widget->x(), widget->y() + delta); }
 
+// The action of each of the ten commands.
+QAction* CommandAction(const TFormQuavelet& window, Command command) {
+    switch (command) {
+    case Command::NoteButtons: return window.actNoteButtons;
+    case Command::PianoKeys: return window.actPianoKeys;
+    case Command::Guitar: return window.actGuitar;
+    case Command::TrebleNotes: return window.actTrebleNotes;
+    case Command::BassNotes: return window.actBassNotes;
+    case Command::AllNotes: return window.actAllNotes;
+    case Command::SingleOctave: return window.actSingleOctave;
+    case Command::FullRange: return window.actFullRange;
+    case Command::BeginQuiz: return window.actBeginQuiz;
+    case Command::EndQuiz: return window.actEndQuiz;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void TFormQuavelet::SetInputType(TInputType newType) {
@@ -45,8 +62,8 @@ void TFormQuavelet::SetInputType(TInputType newType) {
         const int panelHeight = pnlInstrument->height();
         const int oldHeight = oldType == TInputType::itNoteButtons ? lettersHeight : panelHeight;
         const int newHeight = newType == TInputType::itNoteButtons ? lettersHeight : panelHeight;
-        const int oldShift = ShiftFor(oldType) * FZoom;
-        const int newShift = ShiftFor(newType) * FZoom;
+        const int oldShift = ShiftFor(oldType) * Zoom();
+        const int newShift = ShiftFor(newType) * Zoom();
 
         MoveDown(pnlInstrument, oldShift - newShift);
         const int delta = (newHeight - newShift) - (oldHeight - oldShift);
@@ -113,10 +130,10 @@ void TFormQuavelet::mnuOptionsClick() {
     // The window may have moved to another screen since the zooms were
     // last measured, and the progress window's tick box may have changed
     // weak-note practice: every state is set afresh.
-    UpdateZoomFits();
+    m_zoom.measure(*this);
     // The entries carry marks of their own, which may differ from their
     // commands' checked states; in each radio group a mark clears the others.
-    const MenuStates states = MenuStatesFor(MenuInputsNow());
+    const MenuStates states = ApplyCommandStates();
     Menu.miFullRange->setChecked(states.fullRangeMark);
     if (states.singleOctaveMark)
         Menu.miSingleOctave->setChecked(*states.singleOctaveMark);
@@ -125,53 +142,33 @@ void TFormQuavelet::mnuOptionsClick() {
     Menu.miAllNotes->setChecked(states.staffMarks[2]);
 }
 
-QAction* TFormQuavelet::CommandAction(Command command) const {
-    switch (command) {
-    case Command::NoteButtons: return actNoteButtons;
-    case Command::PianoKeys: return actPianoKeys;
-    case Command::Guitar: return actGuitar;
-    case Command::TrebleNotes: return actTrebleNotes;
-    case Command::BassNotes: return actBassNotes;
-    case Command::AllNotes: return actAllNotes;
-    case Command::SingleOctave: return actSingleOctave;
-    case Command::FullRange: return actFullRange;
-    case Command::BeginQuiz: return actBeginQuiz;
-    case Command::EndQuiz: return actEndQuiz;
-    }
-    return nullptr;
-}
-
-MenuInputs TFormQuavelet::MenuInputsNow() const {
+MenuStates TFormQuavelet::ApplyCommandStates() {
     MenuInputs inputs;
     inputs.commands = {Session.inputType(), Session.staffChoice(), FFullRange, Session.running()};
     inputs.timeLimit = Session.timeLimit();
-    inputs.zoom = FZoom;
-    std::copy(std::begin(m_zoomFits), std::end(m_zoomFits), inputs.zoomFits.begin());
+    inputs.zoom = Zoom();
+    inputs.zoomFits = m_zoom.measuredFits();
     inputs.naming = Session.noteNaming();
     inputs.languageCount = Menu.miLanguage.size();
-    const QString chosen = ChosenLanguage();
+    const QString chosen = MainMenu::knownLanguage(m_settings.Language);
     for (std::size_t i = 0; i < Menu.miLanguage.size(); ++i)
         if (MainMenu::languageOf(Menu.miLanguage[i]) == chosen)
             inputs.chosenLanguage = i;
     inputs.showNoteNames = FShowNoteNames;
     inputs.soundOn = m_settings.SoundOn;
     inputs.practiseWeakNotes = m_settings.PracticeWeakNotes;
-    return inputs;
-}
-
-void TFormQuavelet::ApplyCommandStates() {
-    const MenuStates states = MenuStatesFor(MenuInputsNow());
+    const MenuStates states = MenuStatesFor(inputs);
     auto apply = [](QAction* action, const CommandState& state) {
         action->setEnabled(state.enabled);
         action->setChecked(state.checked);
     };
     for (std::size_t i = 0; i < CommandCount; ++i)
-        apply(CommandAction(static_cast<Command>(i)), states.commands[i]);
+        apply(CommandAction(*this, static_cast<Command>(i)), states.commands[i]);
     if (actSound)
         apply(actSound, states.sound);
     // Weak-note practice is the menu's last entry made.
     if (!Menu.miPractiseWeakNotes)
-        return;
+        return states;
     for (std::size_t i = 0; i < TimeLimitCount; ++i)
         apply(Menu.miTimeLimit[i], states.timeLimits[i]);
     for (std::size_t i = 0; i < MenuZoomCount; ++i)
@@ -182,4 +179,5 @@ void TFormQuavelet::ApplyCommandStates() {
         apply(Menu.miLanguage[i], states.languages[i]);
     apply(Menu.miShowNoteNames, states.showNoteNames);
     apply(Menu.miPractiseWeakNotes, states.practiseWeakNotes);
+    return states;
 }

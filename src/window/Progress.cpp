@@ -13,7 +13,7 @@ void TFormQuavelet::actProgressClick() {
                                                         m_settings, clear);
         m_progress->setTimeLimitSource([this] { return Session.timeLimit(); });
         m_progress->setNoteNaming(Session.noteNaming());
-        m_progress->setZoom(FZoom);
+        m_progress->setZoom(Zoom());
         // A quiz played before the window was first asked for is the one it
         // opens on.
         if (FLastQuizUnseen)

@@ -15,6 +15,17 @@ class QObject;
 // so making the window costs no look-ups by name.
 class TranslatedTexts {
 public:
+    // The texts are translated in context: the class name of the window
+    // they belong to.
+    explicit TranslatedTexts(const char* context) : m_context(context) {}
+
+    // Sets a text or a hint in the window's own context.
+    void text(QObject* control, const char* source, const QString& arg = QString()) {
+        setText(control, m_context, source, arg);
+    }
+    void hint(QObject* control, const char* source, const QString& arg = QString()) {
+        setHint(control, m_context, source, arg);
+    }
     // Sets the text of a label, a button, an action or the title of a menu.
     void setText(QObject* control, const char* context, const char* source, const QString& arg = QString());
     // Sets the hint shown in the status bar (and an action's status tip).
@@ -35,5 +46,6 @@ private:
     void keep(QObject* control, bool hint, const char* context, const char* source, const QString& arg);
     static void apply(const Entry& entry);
 
+    const char* m_context;
     std::vector<Entry> m_entries;
 };

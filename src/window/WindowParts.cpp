@@ -18,6 +18,13 @@ constexpr char HelpTopicProperty[] = "quaveletHelpTopic";
 constexpr char TagProperty[] = "quaveletTag";
 } // namespace
 
+void WatchControls(QObject* control, QObject* filter) {
+    control->installEventFilter(filter);
+    for (QObject* child : control->children())
+        if (child->isWidgetType())
+            WatchControls(child, filter);
+}
+
 void SetHint(QObject* control, const QString& hint) { control->setProperty(HintProperty, hint); }
 QString HintOf(const QObject* control) { return control->property(HintProperty).toString(); }
 void SetHelpTopic(QObject* control, HelpTopic topic) { control->setProperty(HelpTopicProperty, int(topic)); }

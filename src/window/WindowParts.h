@@ -24,6 +24,10 @@ int HelpTopicOf(const QObject* control);
 void SetTag(QObject* control, int tag);
 int TagOf(const QObject* control);
 
+// Installs filter on a control and on every control below it, so that it
+// sees their events first.
+void WatchControls(QObject* control, QObject* filter);
+
 // The property naming an action's picture in the commands' image lists.
 inline constexpr char ImageIndexProperty[] = "quaveletImage";
 
