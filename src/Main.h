@@ -40,6 +40,7 @@ class QScrollBar;
 class QStatusBar;
 class QToolButton;
 class QWidget;
+class Devices;
 class HelpEngine;
 class MessageBoxes;
 class MicrophoneService;
@@ -110,8 +111,6 @@ public:
     ProgressService* Progress() const;
     // Options -> Sound: turns the sound on or off and remembers the choice.
     void actSoundClick();
-    // The sound, made when first needed.
-    SoundService& EnsureSound();
     // Plays the note of an answer's verdict when sound is on.
     void SoundNote(const TNoteEntry& note);
     void tmrCountTimer();
@@ -201,18 +200,9 @@ public:
     // --- MIDI keyboard -------------------------------------------------------
     // Opens the MIDI keyboard dialog, opening MIDI input on first use.
     void miMidiKeyboardClick();
-    // MIDI input, made when first needed and started as a source of answers
-    // to this window.
-    MidiKeyboard& EnsureMidi();
-    MidiKeyboard* Midi() const { return m_midi.get(); }
-    // Opens the MIDI input remembered from the last run, if any. Called once
-    // the window has painted its first frame, so that a start never waits
-    // for a MIDI system.
-    void ReconnectMidiKeyboard();
-    // A key pressed or let go on the MIDI keyboard: marked on the drawn
-    // piano, or its mark erased. Whether it answers the keyboard judges.
+    // A key pressed on the MIDI keyboard: marked on the drawn piano while it
+    // is held. Whether it answers the keyboard judges.
     void MidiNotePressed(int note);
-    void MidiNoteReleased(int note);
     // Marks the keys held on the MIDI keyboard on the drawn piano and erases
     // the marks of keys let go.
     void ShowHeldKeys();
@@ -220,13 +210,6 @@ public:
     // --- Microphone ---------------------------------------------------------
     // Opens the microphone dialog, loading the audio module on first use.
     void miMicrophoneClick();
-    // The microphone, made when first needed, with the tuning and the
-    // sensitivity remembered, and started as a source of answers to this
-    // window.
-    MicrophoneService& EnsureMicrophone();
-    // Opens the audio input remembered from the last run, if any. Called
-    // once the window has painted its first frame.
-    void ReopenMicrophone();
 
     // --- State -------------------------------------------------------------
     // The quiz with its note table, input type, staff choice and level.
@@ -236,11 +219,6 @@ public:
     // The record of quizzes, made when the first quiz begins; a test may put
     // in its own before that. It records what the session's results say.
     std::unique_ptr<QuizRecorder> Recorder;
-    // The sound, made when first turned on; a test or benchmark may put in
-    // its own before that.
-    std::unique_ptr<SoundService> Sound;
-    // The microphone, made when first turned on or its dialog first opened.
-    std::unique_ptr<MicrophoneService> Microphone;
 
     // The instrument's option fields.
     std::uint8_t FLayout = 0;
@@ -377,7 +355,8 @@ private:
     StartupState& m_startup;
     // The progress window's side in the program, made when first opened.
     std::unique_ptr<ProgressService> m_progress;
-    std::unique_ptr<MidiKeyboard> m_midi;
+    // The MIDI keyboard, the microphone and the sound, made when first used.
+    Devices& m_devices;
     bool m_awaitingAnswer = false;
     bool m_shownBefore = false;
     WindowZoom m_zoom;

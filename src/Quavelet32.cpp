@@ -7,6 +7,7 @@
 #include "modules/ModuleLoader.h"
 #include "quiz/RandomSource.h"
 #include "settings/ProgramSettings.h"
+#include "window/Devices.h"
 #include "shell/ApplicationTitle.h"
 #include "shell/SingleInstance.h"
 #include "shell/StartupTrace.h"
@@ -121,7 +122,9 @@ int main(int, char*[]) {
         ModuleLoader modules(QCoreApplication::applicationDirPath());
         ProgramSettings settings;
         StartupState startup;
-        const Services services{boxes, help, random, modules, settings, startup};
+        // Made when first used; they end after the window they served.
+        Devices devices(modules);
+        const Services services{boxes, help, random, modules, settings, startup, devices};
         MainModuleStart(services);
         // The module's end steps run at every end: after a normal close, after a
         // failed start-up, in a copy that only told the running one and after

@@ -9,6 +9,7 @@
 #include "modules/ModuleLoader.h"
 #include "quiz/RandomSource.h"
 #include "shell/Services.h"
+#include "window/Devices.h"
 #include "window/WindowParts.h"
 
 #include <QAction>
@@ -78,7 +79,7 @@ QRect ScrollBarPart(const QScrollBar* bar, QStyle::SubControl part);
 struct WindowFixture {
     WindowFixture() : form(std::make_unique<TFormQuavelet>(services())) {}
 
-    Services services() { return {boxes, help, random, modules, settings, startup}; }
+    Services services() { return {boxes, help, random, modules, settings, startup, devices}; }
 
     RecordingMessageBoxes boxes;
     RecordingHelp help;
@@ -87,6 +88,8 @@ struct WindowFixture {
     ModuleLoader modules{QCoreApplication::applicationDirPath()};
     ProgramSettings settings;
     StartupState startup;
+    // The devices the window uses, made when it first asks for one.
+    Devices devices{modules};
     std::unique_ptr<TFormQuavelet> form;
 };
 

@@ -7,6 +7,7 @@
 #include "help/HelpWindow.h"
 #include "staff/Artwork.h"
 #include "window/HelpTopics.h"
+#include "window/Devices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -466,7 +467,8 @@ void TestHelp::windowCarriesProgramIcon() {
         ModuleLoader modules{QString()};
         ProgramSettings settings;
         StartupState startup;
-        MainModuleStart({boxes, help, random, modules, settings, startup});
+        Devices devices(modules);
+        MainModuleStart({boxes, help, random, modules, settings, startup, devices});
         MainModuleEnd(settings);
     }
     QtHelpEngine engine;

@@ -139,7 +139,7 @@ void TestMicrophone::initTestCase() {
     // Answers go into no record: the microphone is under test here.
     form->Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, QString(),
                                                     [](const RecordOptions&) { return RecordOpening{}; });
-    form->Sound = std::make_unique<SoundService>(fixture->modules);
+    fixture->devices.useSound(std::make_unique<SoundService>(fixture->modules));
 }
 
 void TestMicrophone::cleanupTestCase() {
@@ -204,7 +204,7 @@ void TestMicrophone::offByDefaultLoadsNothing() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCoreApplication::processEvents();
-    QVERIFY(!form->Microphone);
+    QVERIFY(!fixture->devices.madeMicrophone());
     QVERIFY(!loaded("libquavelet_audio"));
     QVERIFY(!loaded("libQt6Multimedia"));
     QVERIFY(remembered(SettingsValue::Microphone).isEmpty());
@@ -229,7 +229,7 @@ void TestMicrophone::dialogChoosesTheInputAndNamesTheNoteHeard() {
         QCOMPARE(remembered(SettingsValue::Microphone), MicrophoneName);
         int loudest = 0;
         int levels = 0;
-        connect(form->Microphone.get(), &MicrophoneService::level, dialog, [&loudest, &levels, dialog] {
+        connect(fixture->devices.madeMicrophone(), &MicrophoneService::level, dialog, [&loudest, &levels, dialog] {
             loudest = std::max(loudest, dialog->levelMeter()->value());
             ++levels;
         });
@@ -254,7 +254,7 @@ void TestMicrophone::dialogChoosesTheInputAndNamesTheNoteHeard() {
     });
     form->miMicrophoneClick();
     QVERIFY(checked);
-    QVERIFY(form->Microphone && form->Microphone->isOpen());
+    QVERIFY(fixture->devices.madeMicrophone() && fixture->devices.madeMicrophone()->isOpen());
     QVERIFY(microphoneLines().isEmpty());
     // Heard in the dialog, the notes answered nothing: no quiz was running.
     QVERIFY(fixture->boxes.informations.isEmpty());
@@ -323,7 +323,7 @@ void TestMicrophone::heldNoteAnswersOnce() {
     form->actNoteButtons->trigger();
     beginQuizOn(0);
     const int left = form->Session.state().NotesLeft;
-    QSignalSpy heard(form->Microphone.get(), &MicrophoneService::heard);
+    QSignalSpy heard(fixture->devices.madeMicrophone(), &MicrophoneService::heard);
     play(QStringLiteral("C4 held"));
     QTRY_COMPARE(heard.count(), 1);
     // What the capture still held when the player ended has arrived.
@@ -341,7 +341,7 @@ void TestMicrophone::ownToneDoesNotAnswer() {
     form->actSoundClick();
     QVERIFY(form->actSound->isChecked());
     double loudest = -120;
-    const auto levels = connect(form->Microphone.get(), &MicrophoneService::level, this,
+    const auto levels = connect(fixture->devices.madeMicrophone(), &MicrophoneService::level, this,
                                 [&loudest](double decibels) { loudest = std::max(loudest, decibels); });
     beginQuizOn(0);
     form->CheckAnswer(AnswerCode::ForLetter('C' - 'A'));
@@ -351,7 +351,7 @@ void TestMicrophone::ownToneDoesNotAnswer() {
     // The tone reaches the microphone, and the time it may take to ring
     // out passes.
     QTRY_VERIFY_WITH_TIMEOUT(loudest > -30, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(SteadyNowNs() > form->Microphone->ownToneUntilNs(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(SteadyNowNs() > fixture->devices.madeMicrophone()->ownToneUntilNs(), 5000);
     disconnect(levels);
     QCOMPARE(form->Session.state().NotesLeft, left);
     QCOMPARE(form->Session.state().Score, 10);
@@ -370,7 +370,7 @@ void TestMicrophone::ownToneDoesNotAnswer() {
 // remembered on show as not connected; plugged in again, it opens by itself
 // and answers.
 void TestMicrophone::inputGoingAwayIsToldOnce() {
-    connect(form->Microphone.get(), &MicrophoneService::status, this, [this](const QString& line) { told << line; });
+    connect(fixture->devices.madeMicrophone(), &MicrophoneService::status, this, [this](const QString& line) { told << line; });
     form->actNoteButtons->trigger();
     beginQuizOn(0);
     int exitCode = -1;
@@ -413,8 +413,8 @@ void TestMicrophone::inputGoingAwayIsToldOnce() {
     const int left = form->Session.state().NotesLeft;
     // Opened again as soon as it is noticed, and listening once its sound
     // comes.
-    QSignalSpy levels(form->Microphone.get(), &MicrophoneService::level);
-    QTRY_VERIFY(form->Microphone->inputs().contains(MicrophoneName));
+    QSignalSpy levels(fixture->devices.madeMicrophone(), &MicrophoneService::level);
+    QTRY_VERIFY(fixture->devices.madeMicrophone()->inputs().contains(MicrophoneName));
     levels.clear();
     QTRY_VERIFY(!levels.isEmpty());
     play(QStringLiteral("C4"));

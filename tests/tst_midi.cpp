@@ -142,7 +142,7 @@ void TestMidi::connectWindow() {
     newWindow();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    MidiKeyboard& midi = form->EnsureMidi();
+    MidiKeyboard& midi = fixture->devices.midi();
     connect(&midi, &MidiKeyboard::noteReleased, this, [this](int note) {
         if (note == SyncNote)
             ++m_syncs;
@@ -452,7 +452,7 @@ void TestMidi::heldKeysAreMarked() {
 // key received, and shows an input that appears while it is open.
 void TestMidi::dialogListsInputsAndNamesKeys() {
     connectWindow();
-    MidiKeyboard& midi = *form->Midi();
+    MidiKeyboard& midi = *fixture->devices.madeMidi();
     MidiKeyboardDialog dialog(midi, {}, form);
     QSignalSpy chosen(&dialog, &MidiKeyboardDialog::inputChosen);
     QCOMPARE(dialog.systemLine()->text(), QStringLiteral("MIDI inputs of the JACK server:"));
@@ -482,7 +482,7 @@ void TestMidi::dialogListsInputsAndNamesKeys() {
 // width, font, margins, spacing and the buttons' pictures.
 void TestMidi::dialogZoomsWithTheWindow() {
     connectWindow();
-    MidiKeyboard& midi = *form->Midi();
+    MidiKeyboard& midi = *fixture->devices.madeMidi();
     struct Look {
         int width;
         int fontSize;
@@ -526,10 +526,10 @@ void TestMidi::chosenInputOpensAgainAfterTheFirstPaint() {
 
     newWindow();
     form->show();
-    QVERIFY(!form->Midi());
-    QTRY_VERIFY(form->Midi() && form->Midi()->connected());
-    QCOMPARE(form->Midi()->chosen(), input);
-    connect(form->Midi(), &MidiKeyboard::noteReleased, this, [this](int note) {
+    QVERIFY(!fixture->devices.madeMidi());
+    QTRY_VERIFY(fixture->devices.madeMidi() && fixture->devices.madeMidi()->connected());
+    QCOMPARE(fixture->devices.madeMidi()->chosen(), input);
+    connect(fixture->devices.madeMidi(), &MidiKeyboard::noteReleased, this, [this](int note) {
         if (note == SyncNote)
             ++m_syncs;
     });
@@ -550,13 +550,13 @@ void TestMidi::keyboardUnpluggedAndBack() {
     const QString input = m_sender->portName();
     m_sender->close();
     QTRY_COMPARE(form->sbHints->currentMessage(), QStringLiteral("MIDI keyboard lost: ") + input);
-    QVERIFY(!form->Midi()->connected());
+    QVERIFY(!fixture->devices.madeMidi()->connected());
     QVERIFY(form->Session.running());
     QString whyNot;
     QVERIFY2(m_sender->open(&whyNot), qPrintable(whyNot));
     QCOMPARE(m_sender->portName(), input);
     QTRY_COMPARE(form->sbHints->currentMessage(), QStringLiteral("MIDI keyboard connected: ") + input);
-    QVERIFY(form->Midi()->connected());
+    QVERIFY(fixture->devices.madeMidi()->connected());
     waitForConnection();
     play({Hex("903c64")});
     sync();
@@ -568,11 +568,11 @@ void TestMidi::keyboardUnpluggedAndBack() {
 // on with the letter buttons.
 void TestMidi::serverKilledDuringAQuiz() {
     connectWindow();
-    QSignalSpy told(form->Midi(), &MidiKeyboard::status);
+    QSignalSpy told(fixture->devices.madeMidi(), &MidiKeyboard::status);
     beginQuizOn(0);
     const QString input = m_sender->portName();
     m_server.kill();
-    QTRY_VERIFY(!form->Midi()->connected());
+    QTRY_VERIFY(!fixture->devices.madeMidi()->connected());
     QCOMPARE(form->sbHints->currentMessage(), QStringLiteral("MIDI keyboard lost: ") + input);
     QVERIFY(form->Session.running());
     form->tbNoteClick(form->tbNote[2]); // C
@@ -592,7 +592,7 @@ void TestMidi::noMidiSystem() {
     newWindow();
     form->show();
     QTRY_COMPARE(form->sbHints->currentMessage(), QStringLiteral("No MIDI system: see Options, MIDI Keyboard"));
-    MidiKeyboard& midi = *form->Midi();
+    MidiKeyboard& midi = *fixture->devices.madeMidi();
     QVERIFY(!midi.isOpen());
     MidiKeyboardDialog dialog(midi, {}, form);
     QVERIFY2(dialog.systemLine()->text().startsWith(

@@ -24,6 +24,7 @@
 #include "quiz/RandomSource.h"
 #include "staff/Artwork.h"
 #include "staff/StaffRenderer.h"
+#include "window/Devices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -465,6 +466,7 @@ private:
     // the windows of one program would.
     ProgramSettings m_settings;
     StartupState m_startup;
+    Devices m_devices{m_modules};
     TFormQuavelet* m_form = nullptr;
     Model m_model;
     int m_event = 0;
@@ -496,7 +498,7 @@ QString ModelRun::report() const {
 
 void ModelRun::openNewWindow() {
     delete m_form; // and DlgAbout, its child
-    m_form = new TFormQuavelet({m_boxes, m_help, m_random, m_modules, m_settings, m_startup});
+    m_form = new TFormQuavelet({m_boxes, m_help, m_random, m_modules, m_settings, m_startup, m_devices});
     m_form->CreateAboutDialog();
     m_form->DlgAbout->installEventFilter(&m_aboutWatcher);
     // Each window's quizzes draw their notes from a source seeded for it, so

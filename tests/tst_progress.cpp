@@ -14,6 +14,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/Translations.h"
 #include "staff/Artwork.h"
+#include "window/Devices.h"
 #include "window/ProgressService.h"
 #include "window/WindowParts.h"
 
@@ -139,6 +140,7 @@ private:
     ModuleLoader m_modules{QCoreApplication::applicationDirPath()};
     ProgramSettings m_settings;
     StartupState m_startup;
+    Devices m_devices{m_modules};
 };
 
 namespace {
@@ -678,7 +680,7 @@ void TestProgress::clearTakesOnlyAnExplicitYes() {
 // id never used before.
 void TestProgress::clearingInMidQuizEndsItsRecord() {
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup, m_devices});
     QStringList told;
     form.Recorder = std::make_unique<QuizRecorder>([&told](const QString& line) { told << line; }, m_folder->path(),
                                                    SqliteRecord::open);
@@ -1342,7 +1344,7 @@ void TestProgress::lastQuizNoteByNote() {
 // when a quiz ends while it is open.
 void TestProgress::lastQuizFollowsTheQuizzes() {
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup, m_devices});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     auto playQuiz = [&form](int notes) {
         form.actBeginClick();
@@ -1455,7 +1457,7 @@ void TestProgress::weakChoiceOffKeepsTheOldSequence() {
     openRecord();
     Fill(*m_record, KnownHistory);
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup, m_devices});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.SetLevel(6);
     form.SetStaffChoice(TStaffChoice::scAll);
@@ -1476,7 +1478,7 @@ void TestProgress::weakChoiceOnDrawsFromTheRecord() {
     Fill(*m_record, KnownHistory);
     m_settings.PracticeWeakNotes = true;
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup, m_devices});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.SetLevel(3);
     random.seed(5);
@@ -1588,7 +1590,7 @@ void TestProgress::windowWithLargeHistory() {
 
 void TestProgress::menuOpensOneWindow() {
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup, m_devices});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     const QList<QAction*> entries = form.Menu.mnuGame->actions();
     QCOMPARE(entries.last(), form.Menu.miProgress);
@@ -1610,7 +1612,7 @@ void TestProgress::menuOpensOneWindow() {
 // A change of language makes the open window afresh in the new language.
 void TestProgress::windowFollowsTheLanguage() {
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup, m_devices});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.Menu.miProgress->trigger();
     QCOMPARE(form.Progress()->window()->windowTitle(), QStringLiteral("Quavelet Progress"));
@@ -1671,7 +1673,7 @@ void TestProgress::timeFilterOpensOnTheTimeInUse() {
 
     // From the program's menu: the time chosen in the Options menu.
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup, m_devices});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     form.Menu.miTimeLimit[1]->trigger();
     form.Menu.miProgress->trigger();
@@ -1687,7 +1689,7 @@ void TestProgress::weakNotesInTheOptionsMenu() {
     openRecord();
     Fill(*m_record, KnownHistory);
     RandomSource random;
-    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup});
+    TFormQuavelet form(Services{*m_boxes, *m_help, random, m_modules, m_settings, m_startup, m_devices});
     form.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, m_folder->path(), SqliteRecord::open);
     const QList<QAction*> entries = form.Menu.mnuOptions->actions();
     // In a group of its own between the instruments (the MIDI keyboard and

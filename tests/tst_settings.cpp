@@ -3,6 +3,7 @@
 #include "StartupError.h"
 #include "TestSupport.h"
 #include "help/HelpEngine.h"
+#include "window/Devices.h"
 #include "settings/SettingsStore.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QTemporaryDir> m_scratch;
-    Services services() { return {*m_boxes, m_help, m_random, m_modules, m_settings, m_startup}; }
+    Services services() { return {*m_boxes, m_help, m_random, m_modules, m_settings, m_startup, m_devices}; }
 
     std::unique_ptr<RecordingMessageBoxes> m_boxes;
     RecordingHelp m_help;
@@ -61,6 +62,7 @@ private:
     ModuleLoader m_modules{QString()};
     ProgramSettings m_settings;
     StartupState m_startup;
+    Devices m_devices{m_modules};
 };
 
 namespace {

@@ -81,8 +81,8 @@ void TestSound::initTestCase() {
     // Answers go into no record: the sound is under test here.
     form->Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, QString(),
                                                     [](const RecordOptions&) { return RecordOpening{}; });
-    form->Sound = std::make_unique<SoundService>(fixture->modules);
-    connect(form->Sound.get(), &SoundService::status, this, [this](const QString& line) {
+    fixture->devices.useSound(std::make_unique<SoundService>(fixture->modules));
+    connect(fixture->devices.madeSound(), &SoundService::status, this, [this](const QString& line) {
         told << line;
         form->ShowHint(line);
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+class Devices;
 class HelpEngine;
 class MessageBoxes;
 class ModuleLoader;
@@ -10,7 +11,7 @@ struct StartupState;
 // What the program's start-up steps and windows work with, made once by
 // main and handed to each when it is made, so that nothing reaches for a
 // process-wide instance: a test gives its own recorders, a seeded random
-// source and settings of its own, and two tests never share them.
+// source, settings and devices of its own, and two tests never share them.
 struct Services {
     MessageBoxes& boxes;
     HelpEngine& help;
@@ -18,4 +19,5 @@ struct Services {
     ModuleLoader& modules;
     ProgramSettings& settings;
     StartupState& startup;
+    Devices& devices;
 };

@@ -5,6 +5,10 @@
 #include "controls/MessageBoxes.h"
 #include "help/HelpEngine.h"
 #include "shell/ApplicationTitle.h"
+#include "midi/MidiKeyboard.h"
+#include "sound/MicrophoneService.h"
+#include "sound/SoundService.h"
+#include "window/Devices.h"
 #include "window/WindowParts.h"
 
 #include <QAction>
@@ -129,6 +133,39 @@ void TFormQuavelet::ConnectHandlers() {
     });
     pbxInstrument->setPressLostHandler([this] { pbxInstrumentPressLost(); });
     pbxInstrument->setOverlayHandler([this](QPainter& painter, int zoom) { pbxInstrumentOverlay(painter, zoom); });
+
+    // The devices answer to this window and tell it their news. The MIDI
+    // keyboard's keys are marked on the drawn piano while held.
+    Devices::User user;
+    user.midi = [this](MidiKeyboard& midi) {
+        midi.start(*this, nullptr);
+        connect(&midi, &MidiKeyboard::notePressed, this, &TFormQuavelet::MidiNotePressed);
+        connect(&midi, &MidiKeyboard::noteReleased, this, [this](int note) {
+            if (FHeldPitches.erase(note) > 0)
+                ShowHeldKeys();
+        });
+        connect(&midi, &MidiKeyboard::status, this, &TFormQuavelet::ShowHint);
+        // Keys held on an input that went away are never let go: their marks
+        // go with it.
+        connect(&midi, &MidiKeyboard::connectionChanged, this, [this, &midi] {
+            if (!midi.connected() && !FHeldPitches.empty()) {
+                FHeldPitches.clear();
+                ShowHeldKeys();
+            }
+        });
+    };
+    // Lines queued, as the record's notices are: a line told while a menu
+    // closes would be replaced at once by the hint it leaves behind.
+    user.microphone = [this](MicrophoneService& microphone) {
+        microphone.setReference(m_settings.MicrophoneTuning);
+        microphone.setSensitivity(m_settings.MicrophoneSensitivity);
+        microphone.start(*this, nullptr);
+        connect(&microphone, &MicrophoneService::status, this, &TFormQuavelet::ShowHint, Qt::QueuedConnection);
+    };
+    user.sound = [this](SoundService& sound) {
+        connect(&sound, &SoundService::status, this, &TFormQuavelet::ShowHint, Qt::QueuedConnection);
+    };
+    m_devices.serve(std::move(user));
 }
 
 void TFormQuavelet::FormCreate() {

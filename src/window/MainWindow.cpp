@@ -9,6 +9,7 @@
 #include "sound/MicrophoneService.h"
 #include "sound/SoundService.h"
 #include "staff/Artwork.h"
+#include "window/Devices.h"
 #include "window/HintBar.h"
 #include "window/MenuStyle.h"
 #include "window/ProgressService.h"
@@ -78,7 +79,8 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
       Session(services.random), ilClefs(LoadClefs()), ilNotes(LoadNotes()), ilLettersEnabled(LoadLettersEnabled()),
       ilLettersDisabled(LoadLettersDisabled()), ilTBEnabled(LoadCommandsEnabled()),
       ilTBDisabled(LoadCommandsDisabled()), m_boxes(services.boxes), m_help(services.help),
-      m_modules(services.modules), m_settings(services.settings), m_startup(services.startup) {
+      m_modules(services.modules), m_settings(services.settings), m_startup(services.startup),
+      m_devices(services.devices) {
     setObjectName(QStringLiteral("FormQuavelet"));
     setWindowTitle(ApplicationTitle);
     // The module start gives the application the program's icon, which a
@@ -103,7 +105,14 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
     CentreWhenFirstShown(this);
 }
 
-TFormQuavelet::~TFormQuavelet() = default;
+TFormQuavelet::~TFormQuavelet() {
+    // The devices outlive the window: from now on they answer nobody.
+    m_devices.serve({});
+    if (MidiKeyboard* midi = m_devices.madeMidi())
+        midi->stop();
+    if (MicrophoneService* microphone = m_devices.madeMicrophone())
+        microphone->stop();
+}
 
 void TFormQuavelet::CreateActions() {
     struct Design {

@@ -8,6 +8,7 @@
 #include "settings/SettingsStore.h"
 #include "sound/MicrophoneService.h"
 #include "window/HelpTopics.h"
+#include "window/Devices.h"
 #include "window/MicrophoneDialog.h"
 
 namespace {
@@ -22,27 +23,8 @@ static_assert(ProgramSettings::LeastSensitivity == MicrophoneService::LeastSensi
 
 } // namespace
 
-MicrophoneService& TFormQuavelet::EnsureMicrophone() {
-    if (!Microphone) {
-        Microphone = std::make_unique<MicrophoneService>(m_modules);
-        Microphone->setReference(m_settings.MicrophoneTuning);
-        Microphone->setSensitivity(m_settings.MicrophoneSensitivity);
-        Microphone->start(*this, nullptr);
-        // Queued, as the sound's lines are: a line told while a menu closes
-        // would be replaced at once by the hint it leaves behind.
-        connect(Microphone.get(), &MicrophoneService::status, this, &TFormQuavelet::ShowHint, Qt::QueuedConnection);
-    }
-    return *Microphone;
-}
-
-void TFormQuavelet::ReopenMicrophone() {
-    const QString input = m_settings.Microphone;
-    if (!input.isEmpty())
-        EnsureMicrophone().open(input);
-}
-
 void TFormQuavelet::miMicrophoneClick() {
-    MicrophoneService& microphone = EnsureMicrophone();
+    MicrophoneService& microphone = m_devices.microphone();
     MicrophoneDialog::Choices choices;
     choices.input = m_settings.Microphone;
     choices.reference = m_settings.MicrophoneTuning;

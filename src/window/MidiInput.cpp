@@ -11,36 +11,13 @@
 #include "settings/ProgramSettings.h"
 #include "settings/SettingsStore.h"
 #include "window/HelpTopics.h"
+#include "window/Devices.h"
 #include "window/MidiKeyboardDialog.h"
 
 #include <algorithm>
 
-MidiKeyboard& TFormQuavelet::EnsureMidi() {
-    if (!m_midi) {
-        m_midi = std::make_unique<MidiKeyboard>(m_modules);
-        m_midi->start(*this, nullptr);
-        connect(m_midi.get(), &MidiKeyboard::notePressed, this, &TFormQuavelet::MidiNotePressed);
-        connect(m_midi.get(), &MidiKeyboard::noteReleased, this, &TFormQuavelet::MidiNoteReleased);
-        connect(m_midi.get(), &MidiKeyboard::status, this, &TFormQuavelet::ShowHint);
-        // Keys held on an input that went away are never let go: their marks
-        // go with it.
-        connect(m_midi.get(), &MidiKeyboard::connectionChanged, this, [this] {
-            if (!m_midi->connected() && !FHeldPitches.empty()) {
-                FHeldPitches.clear();
-                ShowHeldKeys();
-            }
-        });
-    }
-    return *m_midi;
-}
-
-void TFormQuavelet::ReconnectMidiKeyboard() {
-    if (!m_settings.MidiInput.isEmpty())
-        EnsureMidi().reopen(m_settings.MidiInput);
-}
-
 void TFormQuavelet::miMidiKeyboardClick() {
-    MidiKeyboard& midi = EnsureMidi();
+    MidiKeyboard& midi = m_devices.midi();
     midi.open();
     MidiKeyboardDialog dialog(midi, [this] { m_help.call(HelpCommand::Context, int(HelpTopic::MidiKeyboard)); }, this,
                               Session.noteNaming());
@@ -52,11 +29,6 @@ void TFormQuavelet::miMidiKeyboardClick() {
 void TFormQuavelet::MidiNotePressed(int note) {
     FHeldPitches.insert(note);
     ShowHeldKeys();
-}
-
-void TFormQuavelet::MidiNoteReleased(int note) {
-    if (FHeldPitches.erase(note) > 0)
-        ShowHeldKeys();
 }
 
 void TFormQuavelet::ShowHeldKeys() {

@@ -5,7 +5,9 @@
 #include "devices/AfterFirstPaint.h"
 #include "sound/MicrophoneService.h"
 #include "sound/NotePitch.h"
+#include "midi/MidiKeyboard.h"
 #include "sound/SoundService.h"
+#include "window/Devices.h"
 
 #include <QAction>
 
@@ -14,27 +16,18 @@ void TFormQuavelet::actSoundClick() {
     actSound->setChecked(on);
     m_settings.setSoundOn(on);
     if (on)
-        EnsureSound().open();
-    else if (Sound)
-        Sound->close();
-}
-
-SoundService& TFormQuavelet::EnsureSound() {
-    if (!Sound) {
-        Sound = std::make_unique<SoundService>(m_modules);
-        // Queued, as the record's notices are: a line told while a menu
-        // closes would be replaced at once by the hint it leaves behind.
-        connect(Sound.get(), &SoundService::status, this, &TFormQuavelet::ShowHint, Qt::QueuedConnection);
-    }
-    return *Sound;
+        m_devices.sound().open();
+    else if (SoundService* sound = m_devices.madeSound())
+        sound->close();
 }
 
 void TFormQuavelet::SoundNote(const TNoteEntry& note) {
-    if (m_settings.SoundOn && Sound) {
-        Sound->playStep(note.Step);
+    SoundService* sound = m_devices.madeSound();
+    if (m_settings.SoundOn && sound) {
+        sound->playStep(note.Step);
         // The microphone hears the tone too; it must not answer.
-        if (Microphone)
-            Microphone->ownToneStarted(PitchOfStep(note.Step));
+        if (MicrophoneService* microphone = m_devices.madeMicrophone())
+            microphone->ownToneStarted(PitchOfStep(note.Step));
     }
 }
 
@@ -45,8 +38,10 @@ void TFormQuavelet::DevicesAfterFirstPaint() {
     // server to come up.
     RunAfterFirstPaint(this, [this] {
         if (m_settings.SoundOn)
-            EnsureSound().open();
-        ReconnectMidiKeyboard();
-        ReopenMicrophone();
+            m_devices.sound().open();
+        if (!m_settings.MidiInput.isEmpty())
+            m_devices.midi().reopen(m_settings.MidiInput);
+        if (!m_settings.Microphone.isEmpty())
+            m_devices.microphone().open(m_settings.Microphone);
     });
 }
