@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -114,10 +115,6 @@ public:
     // Plays the note of an answer's verdict when sound is on.
     void SoundNote(const TNoteEntry& note);
     void tmrCountTimer();
-    // Whether a quiz shows a note and waits for its answer: false while a
-    // verdict box or the close question is open, whether or not a countdown
-    // runs.
-    bool AwaitingAnswer() const { return m_awaitingAnswer; }
     // Returns false when the window must stay open.
     bool FormClose();
 
@@ -179,8 +176,6 @@ public:
     // Whether the window at this zoom, with its tallest input type, fits the
     // screen it is on.
     bool ZoomFits(int zoom) const;
-    // Measures again which zooms fit the screen, then sets the entries.
-    void UpdateZoomFits();
     int Zoom() const { return m_zoom.zoom(); }
     static constexpr int MaxZoom = WindowZoom::MaxZoom;
 
@@ -252,7 +247,7 @@ public:
     PaintBox* pbxStaff = nullptr;
     QPushButton* cmdClose = nullptr;
     QWidget* tbarNotes = nullptr;
-    QToolButton* tbNote[7] = {};
+    std::array<QToolButton*, 7> tbNote{};
     QFrame* pnlCount = nullptr;
     QLabel* lblCount = nullptr;
     QLabel* Image1 = nullptr;
@@ -301,12 +296,16 @@ public:
 
     CountdownTimer* tmrCount = nullptr;
 
-    ImageList ilClefs;
-    ImageList ilNotes;
-    ImageList ilLettersEnabled;
-    ImageList ilLettersDisabled;
-    ImageList ilTBEnabled;
-    ImageList ilTBDisabled;
+    // The pictures the window draws with, cut from their strips at zoom 1.
+    struct PictureLists {
+        ImageList ilClefs;
+        ImageList ilNotes;
+        ImageList ilLettersEnabled;
+        ImageList ilLettersDisabled;
+        ImageList ilTBEnabled;
+        ImageList ilTBDisabled;
+    };
+    PictureLists Pictures;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -324,25 +323,11 @@ private:
     // chosen none) and the names on the instruments.
     void ApplyPreferences();
     // The pictures of the commands, the menu and the letter buttons at the
-    // window's zoom.
+    // window's zoom, the letters in the naming in use.
     void ZoomPictures();
-    // The letter buttons' pictures in the naming in use at the window's zoom.
-    void ApplyNoteButtonPictures();
     // The level and "out of" texts within their places on the status
     // toolbar, however long the language makes them.
     void FitStatusLabels();
-    // Every text of the window, and the About dialog and help file, in the
-    // language just installed.
-    void FollowLanguage();
-    // Brings the About dialog to the window's zoom.
-    void ZoomAboutDialog();
-    // The panels' and the level bar's colours for the desktop's colour
-    // scheme: their own colours under a light one, legible light inks on a
-    // dark one.
-    void ApplyColourScheme();
-    // The hint of a control or of its nearest enclosing control that has
-    // one; none for no control.
-    void ShowHintOf(const QObject* control);
     // Ticks Sound when it was left on; once the window has painted its first
     // frame, opens the sound when it was left on, and the MIDI input and the
     // microphone remembered.

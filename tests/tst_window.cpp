@@ -298,12 +298,12 @@ void TestWindow::menuMarksAndPictures() {
 
     QCOMPARE(int(MarkIn(shot, MenuStyle::markRect(bounds))), mark);
 
-    const QImage normal = form->ilTBEnabled.picture(picture);
+    const QImage normal = form->Pictures.ilTBEnabled.picture(picture);
     QStyleOption option;
     option.initFrom(menu);
     const QImage greyed =
         menu->style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(normal), &option).toImage();
-    const QImage toolbarDisabled = form->ilTBDisabled.picture(picture);
+    const QImage toolbarDisabled = form->Pictures.ilTBDisabled.picture(picture);
     QVERIFY(greyed != toolbarDisabled);
     const QPoint at = FindPicture(shot, bounds, enabled ? normal : greyed);
     QVERIFY2(!at.isNull(), "the entry's picture is not on show");

@@ -31,6 +31,16 @@ int WidgetZoom::zoomOf(const QWidget* widget) {
 
 void WidgetZoom::setZoomOf(QWidget* window, int zoom) { window->setProperty(WidgetZoom::ZoomProperty, zoom); }
 
+void WidgetZoom::zoomWindow(QWidget* window, int zoom) {
+    const int from = zoomOf(window);
+    if (from == zoom)
+        return;
+    setZoomOf(window, zoom);
+    window->setFont(scaledFont(window->font(), from, zoom));
+    window->setFixedSize(window->size() / from * zoom);
+    zoomChildren(window, from, zoom);
+}
+
 QRect WidgetZoom::scaled(const QRect& rect, int from, int to) {
     return {scaledValue(rect.x(), from, to), scaledValue(rect.y(), from, to), scaledValue(rect.width(), from, to),
             scaledValue(rect.height(), from, to)};

@@ -41,6 +41,9 @@ void zoomLook(QWidget* widget, int from, int to);
 // Every child widget below parent that is not a window of its own: place,
 // size and look.
 void zoomChildren(QWidget* parent, int from, int to);
+// Brings a window of fixed size (a dialog) from its zoom to another: its
+// font, size and every child, and records the zoom on it.
+void zoomWindow(QWidget* window, int zoom);
 
 // A window laid out by layouts, made at zoom 1 and shown at zoom: the
 // margins and spacing of every layout in it (those the style gives as well

@@ -4,6 +4,8 @@
 // bevel, the score panels, the level bar) takes light inks that stay legible
 // on the dark window colour. The staff follows the scheme by itself: it
 // reads the window colour whenever it draws.
+#include "window/ColourScheme.h"
+
 #include "Main.h"
 
 #include "canvas/Contrast.h"
@@ -23,7 +25,7 @@ const QColor ScorePanelColour(128, 128, 128);
 const QColor DarkScorePanelColour(88, 88, 88);
 } // namespace
 
-void TFormQuavelet::ApplyColourScheme() {
+void ApplyColourScheme(TFormQuavelet& window) {
     const QColor face = ButtonFace();
     const bool dark = Contrast::isDark(face);
     // A line that stands out from the window as clearly as text does.
@@ -35,9 +37,9 @@ void TFormQuavelet::ApplyColourScheme() {
         for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark,
                                          QPalette::Shadow})
             instrument.setColor(role, outline);
-    pnlInstrument->setPalette(instrument);
+    window.pnlInstrument->setPalette(instrument);
 
-    for (QLabel* panel : {pnlScore, pnlMaxScore}) {
+    for (QLabel* panel : {window.pnlScore, window.pnlMaxScore}) {
         QPalette colours = QGuiApplication::palette();
         colours.setColor(QPalette::Window, dark ? DarkScorePanelColour : ScorePanelColour);
         colours.setColor(QPalette::WindowText, Qt::white);
@@ -55,8 +57,8 @@ void TFormQuavelet::ApplyColourScheme() {
         for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Light,
                                          QPalette::Dark, QPalette::Shadow})
             level.setColor(role, outline);
-        sbLevel->setPalette(level);
+        window.sbLevel->setPalette(level);
     } else {
-        sbLevel->setPalette(QPalette());
+        window.sbLevel->setPalette(QPalette());
     }
 }

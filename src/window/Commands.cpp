@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Header.h"
 #include "controls/MessageBoxes.h"
+#include "controls/WidgetZoom.h"
 #include "help/HelpEngine.h"
 #include "shell/ApplicationTitle.h"
 #include "midi/MidiKeyboard.h"
@@ -100,6 +101,22 @@ bool PreviewKeyPress(TFormQuavelet& window, HelpEngine& help, QObject* receiver,
     default:
         return true;
     }
+}
+
+// The hint of a control or of its nearest enclosing control that has one;
+// none for no control. The summary of a quiz stays while the pointer rests
+// where it was shown, over the control it was shown over.
+void ShowHintOf(TFormQuavelet& window, const QObject* control) {
+    const auto& hold = window.FSummaryHold;
+    if (hold && hold->pointer == QCursor::pos() && hold->under && control && control->isWidgetType()) {
+        const auto* widget = static_cast<const QWidget*>(control);
+        if (widget == hold->under || widget->isAncestorOf(hold->under))
+            return;
+    }
+    QString hint;
+    for (const QObject* object = control; object && object != &window && hint.isEmpty(); object = object->parent())
+        hint = HintOf(object);
+    window.ShowHint(hint);
 }
 
 } // namespace
@@ -203,7 +220,7 @@ void TFormQuavelet::showEvent(QShowEvent* event) {
 
 void TFormQuavelet::FormShow() {
     if (m_settings.ShowSplash && DlgAbout) {
-        ZoomAboutDialog();
+        WidgetZoom::zoomWindow(DlgAbout, Zoom());
         DlgAbout->exec();
     }
 }
@@ -217,7 +234,7 @@ void TFormQuavelet::cmdCloseClick() { close(); }
 
 void TFormQuavelet::miAboutClick() {
     if (DlgAbout) {
-        ZoomAboutDialog();
+        WidgetZoom::zoomWindow(DlgAbout, Zoom());
         DlgAbout->exec();
     }
 }
@@ -246,22 +263,9 @@ void TFormQuavelet::AppMessage() {
     }
 }
 
-void TFormQuavelet::ShowHintOf(const QObject* control) {
-    if (FSummaryHold && FSummaryHold->pointer == QCursor::pos() && FSummaryHold->under && control &&
-        control->isWidgetType()) {
-        const auto* widget = static_cast<const QWidget*>(control);
-        if (widget == FSummaryHold->under || widget->isAncestorOf(FSummaryHold->under))
-            return;
-    }
-    QString hint;
-    for (const QObject* object = control; object && object != this && hint.isEmpty(); object = object->parent())
-        hint = HintOf(object);
-    ShowHint(hint);
-}
-
 void TFormQuavelet::ShowHintAtPointer() {
     QWidget* under = QApplication::widgetAt(QCursor::pos());
-    ShowHintOf(InWindow(under, this) ? under : nullptr);
+    ShowHintOf(*this, InWindow(under, this) ? under : nullptr);
 }
 
 void TFormQuavelet::ShowHint(const QString& hint) {
@@ -324,7 +328,7 @@ bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Enter:
         if (InWindow(watched, this))
-            ShowHintOf(watched);
+            ShowHintOf(*this, watched);
         break;
     case QEvent::Leave:
         // Qt sends Leave, innermost first, to every control the pointer
@@ -333,7 +337,7 @@ bool TFormQuavelet::eventFilter(QObject* watched, QEvent* event) {
         // (an Enter that follows puts the new control's), and the window's
         // own Leave, the pointer gone outside, empties the bar.
         if (InWindow(watched, this))
-            ShowHintOf(watched == this ? nullptr : static_cast<QWidget*>(watched)->parentWidget());
+            ShowHintOf(*this, watched == this ? nullptr : static_cast<QWidget*>(watched)->parentWidget());
         break;
     default:
         break;

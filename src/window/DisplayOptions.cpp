@@ -13,6 +13,7 @@
 #include "controls/WidgetZoom.h"
 #include "shell/Translations.h"
 #include "window/HelpTopics.h"
+#include "window/LetterPictures.h"
 #include "window/WindowParts.h"
 
 #include <QAction>
@@ -37,15 +38,11 @@ void TFormQuavelet::ApplyPreferences() {
     while (zoom > 1 && !ZoomFits(zoom))
         --zoom;
     SetZoom(zoom, false);
-    UpdateZoomFits();
+    m_zoom.measure(*this);
+    ApplyCommandStates();
     // The language's naming while the player has chosen none.
     SetNoteNaming(m_settings.ChosenNaming.value_or(NamingOfLanguage(Translations::language())), false);
     SetShowNoteNames(m_settings.ShowNoteNames, false);
-}
-
-void TFormQuavelet::UpdateZoomFits() {
-    m_zoom.measure(*this);
-    ApplyCommandStates();
 }
 
 void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {
@@ -91,32 +88,24 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
         ZoomPictures();
         setFixedSize(sizeHint());
         if (DlgAbout)
-            ZoomAboutDialog();
+            WidgetZoom::zoomWindow(DlgAbout, zoom);
         m_help.setZoom(zoom);
         if (m_progress)
             m_progress->setZoom(zoom);
     }
     if (remember)
         m_settings.setZoom(zoom);
-    UpdateZoomFits();
+    m_zoom.measure(*this);
+    ApplyCommandStates();
     return true;
 }
 
 void TFormQuavelet::ZoomPictures() {
     for (QAction* command : {actNoteButtons, actPianoKeys, actTrebleNotes, actBassNotes, actAllNotes, actSingleOctave,
                              actFullRange, actBeginQuiz, actEndQuiz, actGuitar})
-        command->setIcon(ilTBEnabled.icon(command->property(ImageIndexProperty).toInt(), &ilTBDisabled, Zoom()));
+        command->setIcon(Pictures.ilTBEnabled.icon(command->property(ImageIndexProperty).toInt(), &Pictures.ilTBDisabled, Zoom()));
     for (const MainMenu::Link& link : Menu.links)
         link.entry->setIcon(link.command->icon());
-    ApplyNoteButtonPictures();
+    ApplyLetterPictures(tbNote, Pictures.ilLettersEnabled, Pictures.ilLettersDisabled, Session.noteNaming(), Zoom());
 }
 
-void TFormQuavelet::ZoomAboutDialog() {
-    const int from = WidgetZoom::zoomOf(DlgAbout);
-    if (from == Zoom())
-        return;
-    WidgetZoom::setZoomOf(DlgAbout, Zoom());
-    DlgAbout->setFont(WidgetZoom::scaledFont(DlgAbout->font(), from, Zoom()));
-    DlgAbout->setFixedSize(DlgAbout->size() / from * Zoom());
-    WidgetZoom::zoomChildren(DlgAbout, from, Zoom());
-}

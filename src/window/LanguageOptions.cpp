@@ -7,6 +7,7 @@
 #include "help/HelpEngine.h"
 #include "settings/SettingsStore.h"
 #include "shell/Translations.h"
+#include "window/ColourScheme.h"
 #include "window/HelpTopics.h"
 #include "window/HintBar.h"
 #include "window/ProgressService.h"
@@ -30,28 +31,28 @@ void TFormQuavelet::SetLanguage(const QString& language) {
 }
 
 void TFormQuavelet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
-        ApplyColourScheme();
-    else if (event->type() == QEvent::LanguageChange)
-        FollowLanguage();
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
+        ::ApplyColourScheme(*this);
+    } else if (event->type() == QEvent::LanguageChange) {
+        // Every text of the window, and the About dialog and help file, in
+        // the language just installed.
+        m_texts.retranslate();
+        FitStatusLabels();
+        // The About dialog is made afresh in the new language. A menu entry
+        // cannot be chosen while it is open; should the language change then all
+        // the same, it keeps its texts rather than go from under its own loop.
+        if (DlgAbout && !DlgAbout->isVisible()) {
+            delete DlgAbout;
+            DlgAbout = nullptr;
+            CreateAboutDialog();
+        }
+        m_help.setHelpFile(HelpFileFor(m_startup.InstallDir, Translations::language()));
+        if (m_progress)
+            m_progress->languageChanged(this);
+        // The naming follows the language while the player has chosen none.
+        if (!m_settings.ChosenNaming)
+            SetNoteNaming(NamingOfLanguage(Translations::language()), false);
+    }
     QMainWindow::changeEvent(event);
 }
 
-void TFormQuavelet::FollowLanguage() {
-    m_texts.retranslate();
-    FitStatusLabels();
-    // The About dialog is made afresh in the new language. A menu entry
-    // cannot be chosen while it is open; should the language change then all
-    // the same, it keeps its texts rather than go from under its own loop.
-    if (DlgAbout && !DlgAbout->isVisible()) {
-        delete DlgAbout;
-        DlgAbout = nullptr;
-        CreateAboutDialog();
-    }
-    m_help.setHelpFile(HelpFileFor(m_startup.InstallDir, Translations::language()));
-    if (m_progress)
-        m_progress->languageChanged(this);
-    // The naming follows the language while the player has chosen none.
-    if (!m_settings.ChosenNaming)
-        SetNoteNaming(NamingOfLanguage(Translations::language()), false);
-}

@@ -9,6 +9,7 @@
 #include "sound/MicrophoneService.h"
 #include "sound/SoundService.h"
 #include "staff/Artwork.h"
+#include "window/ColourScheme.h"
 #include "window/Devices.h"
 #include "window/HintBar.h"
 #include "window/MenuStyle.h"
@@ -76,9 +77,10 @@ QLabel* NewScorePanel(QWidget* parent, const QRect& bounds, const QString& capti
 TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Session(services.random), ilClefs(LoadClefs()), ilNotes(LoadNotes()), ilLettersEnabled(LoadLettersEnabled()),
-      ilLettersDisabled(LoadLettersDisabled()), ilTBEnabled(LoadCommandsEnabled()),
-      ilTBDisabled(LoadCommandsDisabled()), m_boxes(services.boxes), m_help(services.help),
+      Session(services.random),
+      Pictures{LoadClefs(), LoadNotes(), LoadLettersEnabled(), LoadLettersDisabled(), LoadCommandsEnabled(),
+               LoadCommandsDisabled()},
+      m_boxes(services.boxes), m_help(services.help),
       m_modules(services.modules), m_settings(services.settings), m_startup(services.startup),
       m_devices(services.devices) {
     setObjectName(QStringLiteral("FormQuavelet"));
@@ -99,7 +101,7 @@ TFormQuavelet::TFormQuavelet(const Services& services, QWidget* parent)
     // menu bar, also when a change of input type makes the client taller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     WatchControls(this, this);
-    ApplyColourScheme();
+    ::ApplyColourScheme(*this);
     FormCreate();
     ApplyPreferences();
     CentreWhenFirstShown(this);
@@ -150,7 +152,7 @@ void TFormQuavelet::CreateActions() {
         m_texts.text(action, design.caption);
         action->setObjectName(QString::fromLatin1(design.caption).remove(QLatin1Char('&')));
         action->setToolTip(QString());
-        action->setIcon(ilTBEnabled.icon(design.image, &ilTBDisabled));
+        action->setIcon(Pictures.ilTBEnabled.icon(design.image, &Pictures.ilTBDisabled));
         action->setProperty(ImageIndexProperty, design.image);
         action->setCheckable(true);
         SetTag(action, design.tag);

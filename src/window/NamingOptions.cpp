@@ -13,15 +13,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-namespace {
-
-
-// The letter buttons' pictures under German names: the letters, with the
-// H in the B's place.
-constexpr int GermanHPicture = 7;
-constexpr int IndexOfB = 1;
-
-} // namespace
 
 void TFormQuavelet::SetNoteNaming(NoteNaming naming, bool remember) {
     if (Session.running())
@@ -31,7 +22,7 @@ void TFormQuavelet::SetNoteNaming(NoteNaming naming, bool remember) {
         m_progress->setNoteNaming(naming);
     if (remember)
         m_settings.setChosenNaming(naming);
-    ApplyNoteButtonPictures();
+    ZoomPictures();
     pbxInstrument->update();
     ApplyCommandStates();
 }
@@ -47,30 +38,4 @@ void TFormQuavelet::SetShowNoteNames(bool on, bool remember) {
     // Middle C's tint is part of the drawing; the names lie over it.
     pbxInstrument->repaintNow();
     pbxInstrument->update();
-}
-
-void TFormQuavelet::ApplyNoteButtonPictures() {
-    const NoteNaming naming = Session.noteNaming();
-    if (naming != NoteNaming::FixedDo) {
-        for (int n = 0; n < 7; ++n) {
-            const int picture = naming == NoteNaming::German && n == IndexOfB ? GermanHPicture : n;
-            tbNote[n]->setIconSize(ToolCellSize * Zoom());
-            tbNote[n]->setIcon(ilLettersEnabled.icon(picture, &ilLettersDisabled, Zoom()));
-        }
-        return;
-    }
-    QStringList names;
-    for (int n = 0; n < 7; ++n)
-        names << LetterName(n, naming);
-    const std::vector<QImage> enabled = DrawNamePictures(names, true, Zoom());
-    const std::vector<QImage> disabled = DrawNamePictures(names, false, Zoom());
-    for (int n = 0; n < 7; ++n) {
-        QIcon icon;
-        for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
-            icon.addPixmap(QPixmap::fromImage(enabled[static_cast<std::size_t>(n)]), QIcon::Normal, state);
-            icon.addPixmap(QPixmap::fromImage(disabled[static_cast<std::size_t>(n)]), QIcon::Disabled, state);
-        }
-        tbNote[n]->setIconSize(NamePictureSize * Zoom());
-        tbNote[n]->setIcon(icon);
-    }
 }

@@ -9,7 +9,7 @@ void TFormQuavelet::actProgressClick() {
         // it opens it here.
         auto record = [this](QString* whyNot) { return EnsureRecorder().openRecord(whyNot); };
         auto clear = [this] { return EnsureRecorder().clearHistory(); };
-        m_progress = std::make_unique<ProgressService>(record, ilClefs, ilNotes, m_boxes, m_help, m_modules,
+        m_progress = std::make_unique<ProgressService>(record, Pictures.ilClefs, Pictures.ilNotes, m_boxes, m_help, m_modules,
                                                         m_settings, clear);
         m_progress->setTimeLimitSource([this] { return Session.timeLimit(); });
         m_progress->setNoteNaming(Session.noteNaming());

@@ -92,7 +92,7 @@ AnswerState TFormQuavelet::answerState() const {
     // A verdict box, with or without a countdown, stops the waiting; any
     // modal window (a device's own dialog among them) holds the window's
     // input.
-    return AnswerState{Session.running(), AwaitingAnswer(), QApplication::activeModalWidget() != nullptr,
+    return AnswerState{Session.running(), m_awaitingAnswer, QApplication::activeModalWidget() != nullptr,
                        Session.inputType(), FFullRange};
 }
 

@@ -11,7 +11,7 @@ void TFormQuavelet::pbxStaffPaint() {
     Canvas canvas = pbxStaff->canvas();
     const QColor background = ButtonFace();
     DrawStaffOn(canvas, ShowsGuitar(Session.inputType()), background);
-    DrawClefsOn(canvas, ilClefs, Session.staffChoice(), ShowsGuitar(Session.inputType()), background);
+    DrawClefsOn(canvas, Pictures.ilClefs, Session.staffChoice(), ShowsGuitar(Session.inputType()), background);
     DrawNote();
 }
 
@@ -33,7 +33,7 @@ void TFormQuavelet::DrawNote() {
     const TNoteEntry& entry = Session.currentNote();
     Canvas canvas = pbxStaff->canvas();
     const QColor background = ButtonFace();
-    DrawNoteGlyphOn(canvas, ilNotes, entry.Glyph, NoteLeft(), entry.Top, background, StaffInksFor(background).active);
+    DrawNoteGlyphOn(canvas, Pictures.ilNotes, entry.Glyph, NoteLeft(), entry.Top, background, StaffInksFor(background).active);
 }
 
 void TFormQuavelet::EraseNote() {
