@@ -10,7 +10,7 @@
 #include "SilentMessageBoxes.h"
 
 #include "Header.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "help/HelpEngine.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/PianoKeyboard.h"

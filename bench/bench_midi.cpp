@@ -9,7 +9,7 @@
 #include "SilentMessageBoxes.h"
 
 #include "Header.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "help/HelpEngine.h"
 #include "midi/MidiKeyboard.h"
 #include "modules/ModuleLoader.h"

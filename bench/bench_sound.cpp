@@ -14,7 +14,7 @@
 #include "SilentMessageBoxes.h"
 
 #include "Header.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"
 #include "quiz/RandomSource.h"

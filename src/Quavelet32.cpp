@@ -1,7 +1,7 @@
 // The program: the start-up sequence from the first line of main() to the
 // end of the message loop.
 #include "Header.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "controls/MessageBoxes.h"
 #include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"

@@ -3,7 +3,7 @@
 #include "Colours.h"
 
 #include "Header.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "controls/MessageBoxes.h"
 #include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"

@@ -1,5 +1,5 @@
 #include "Header.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "TestSupport.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpEngine.h"

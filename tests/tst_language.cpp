@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "window/Main.h"
 #include "TestSupport.h"
 #include "settings/SettingsStore.h"
 #include "shell/Translations.h"
@@ -30,8 +30,8 @@ class TestLanguage : public QObject {
 private Q_SLOTS:
     void cleanup();
 
-    void untranslatedLocalesLoadNothing_data();
-    void untranslatedLocalesLoadNothing();
+    void untranslatedLocalesLoadEnglishPlurals_data();
+    void untranslatedLocalesLoadEnglishPlurals();
     void germanLocalesLoadGerman_data();
     void germanLocalesLoadGerman();
     void translatedWindow_data();
@@ -50,7 +50,7 @@ private:
 // A translator removes itself from the application when it goes.
 void TestLanguage::cleanup() { qDeleteAll(installedTranslators()); }
 
-void TestLanguage::untranslatedLocalesLoadNothing_data() {
+void TestLanguage::untranslatedLocalesLoadEnglishPlurals_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::newRow("C") << QLocale::c();
     QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
@@ -60,11 +60,18 @@ void TestLanguage::untranslatedLocalesLoadNothing_data() {
     QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan);
 }
 
-void TestLanguage::untranslatedLocalesLoadNothing() {
+// Only the English texts' plural forms are loaded, a few lines built into the
+// program: the texts stay their English sources, counts read "1 quiz" and
+// "2 quizzes", and nothing of Qt's own is looked up.
+void TestLanguage::untranslatedLocalesLoadEnglishPlurals() {
     QFETCH(QLocale, locale);
     QVERIFY(!Translations::install(locale));
-    QVERIFY(installedTranslators().isEmpty());
+    QCOMPARE(installedTranslators().size(), 1);
+    QCOMPARE(installedTranslators().front()->language(), QStringLiteral("en"));
     QCOMPARE(QCoreApplication::translate("TFormQuavelet", "&Game"), QStringLiteral("&Game"));
+    QCOMPARE(QCoreApplication::translate("ScoreChart", "%n quizzes", nullptr, 1), QStringLiteral("1 quiz"));
+    QCOMPARE(QCoreApplication::translate("ScoreChart", "%n quizzes", nullptr, 2), QStringLiteral("2 quizzes"));
+    QCOMPARE(Translations::language(), QStringLiteral("en"));
 }
 
 void TestLanguage::germanLocalesLoadGerman_data() {

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "window/Main.h"
 #include "PulseServer.h"
 #include "SoxRender.h"
 #include "TestSupport.h"
@@ -6,6 +6,7 @@
 #include "record/QuizRecorder.h"
 #include "settings/SettingsStore.h"
 #include "modules/ModuleLoader.h"
+#include "shell/Translations.h"
 #include "sound/MicrophoneService.h"
 #include "sound/SoundService.h"
 #include "window/HelpTopics.h"
@@ -93,6 +94,8 @@ qint64 SteadyNowNs() {
 } // namespace
 
 void TestMicrophone::initTestCase() {
+    // The English texts' plural forms, as the program installs them at start.
+    Translations::install(QLocale::c());
     const QString unavailable = PulseServer::unavailable();
     QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable));
     const QString noSox = Sox::unavailable();

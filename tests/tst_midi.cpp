@@ -1,5 +1,5 @@
 #include "JackSupport.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "TestSupport.h"
 #include "instruments/PianoKeyboard.h"
 #include "midi/MidiKeyboard.h"

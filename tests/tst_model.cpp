@@ -14,7 +14,7 @@
 //   QUAVELET_MODEL_EVENTS=n  events per seed (default: the long round's)
 //   QUAVELET_MODEL_LOG=n     how many of the last events a failure lists
 #include "About.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "TestSupport.h"
 #include "canvas/Canvas.h"
 #include "canvas/SystemColors.h"

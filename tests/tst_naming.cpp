@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "window/Main.h"
 #include "TestSupport.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/NameLabels.h"

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "window/Main.h"
 #include "TestSupport.h"
 #include "canvas/Canvas.h"
 #include "instruments/GuitarFingerboard.h"

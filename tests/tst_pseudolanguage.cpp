@@ -1,5 +1,5 @@
 #include "About.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "TestSupport.h"
 #include "midi/MidiKeyboard.h"
 #include "sound/MicrophoneService.h"

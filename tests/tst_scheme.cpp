@@ -1,5 +1,5 @@
 #include "About.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "TestSupport.h"
 #include "canvas/Contrast.h"
 #include "help/HelpEngine.h"

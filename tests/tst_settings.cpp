@@ -1,5 +1,5 @@
 #include "Header.h"
-#include "Main.h"
+#include "window/Main.h"
 #include "StartupError.h"
 #include "TestSupport.h"
 #include "help/HelpEngine.h"

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "window/Main.h"
 #include "PitchMeasure.h"
 #include "PulseServer.h"
 #include "TestSupport.h"

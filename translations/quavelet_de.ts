@@ -174,26 +174,6 @@
         <translation>genau getroffen</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>cent</source>
-        <translation>Cent</translation>
-    </message>
-    <message>
-        <source>cents</source>
-        <translation>Cent</translation>
-    </message>
-    <message>
-        <source>sharp</source>
-        <translation>zu hoch</translation>
-    </message>
-    <message>
-        <source>flat</source>
-        <translation>zu tief</translation>
-    </message>
-    <message>
         <source>%1 heard, %2</source>
         <translation>%1 gehört, %2</translation>
     </message>
@@ -232,6 +212,20 @@
     <message>
         <source>Audio inputs:</source>
         <translation>Audioeingänge:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents sharp</source>
+        <translation>
+            <numerusform>%n Cent zu hoch</numerusform>
+            <numerusform>%n Cent zu hoch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents flat</source>
+        <translation>
+            <numerusform>%n Cent zu tief</numerusform>
+            <numerusform>%n Cent zu tief</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -593,22 +587,6 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
         <translation>, %1 Sekunden je Note</translation>
     </message>
     <message>
-        <source>point</source>
-        <translation>Punkt</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>Punkte</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right: %3 %4</source>
-        <translation>%1 von %2 richtig: %3 %4</translation>
-    </message>
-    <message>
-        <source>Ended early after %1 of %2 notes: %3 right, %4 %5</source>
-        <translation>Vorzeitig beendet nach %1 von %2 Noten: %3 richtig, %4 %5</translation>
-    </message>
-    <message>
         <source>Exporting the answers...</source>
         <translation>Die Antworten werden exportiert...</translation>
     </message>
@@ -639,6 +617,21 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Der Verlauf ließ sich nicht löschen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 right: %3</source>
+        <translation>%1 von %2 richtig: %3</translation>
+    </message>
+    <message>
+        <source>Ended early after %1 of %2 notes: %3 right, %4</source>
+        <translation>Vorzeitig beendet nach %1 von %2 Noten: %3 richtig, %4</translation>
     </message>
 </context>
 <context>
@@ -711,14 +704,6 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
         <translation>%1 von %2 richtig</translation>
     </message>
     <message>
-        <source>%1 point</source>
-        <translation>%1 Punkt</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 Punkte</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -737,6 +722,13 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>wrong database module</source>
         <translation>falsches Datenbankmodul</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -789,14 +781,6 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
         <translation>Keine Quiz-Runden passen zu dieser Auswahl</translation>
     </message>
     <message>
-        <source>1 quiz</source>
-        <translation>1 Quiz-Runde</translation>
-    </message>
-    <message>
-        <source>%1 quizzes</source>
-        <translation>%1 Quiz-Runden</translation>
-    </message>
-    <message>
         <source> (%1 ended early)</source>
         <translation> (%1 vorzeitig beendet)</translation>
     </message>
@@ -807,14 +791,6 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>Quiz %1, %2: %3, level %4: </source>
         <translation>Quiz %1, %2: %3, Stufe %4: </translation>
-    </message>
-    <message>
-        <source>1 point</source>
-        <translation>1 Punkt</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 Punkte</translation>
     </message>
     <message>
         <source>%1 of %2 right, %3</source>
@@ -831,6 +807,20 @@ Um auf einem MIDI-Keyboard zu antworten, schließen Sie es an und laden Sie den 
     <message>
         <source>Quizzes %1 to %2 of %3: %4 points on average</source>
         <translation>Quiz-Runden %1 bis %2 (%3): im Mittel %4 Punkte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quizzes</source>
+        <translation>
+            <numerusform>%n Quiz-Runde</numerusform>
+            <numerusform>%n Quiz-Runden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

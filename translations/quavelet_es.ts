@@ -174,26 +174,6 @@
         <translation>afinado</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>cent</source>
-        <translation>cent</translation>
-    </message>
-    <message>
-        <source>cents</source>
-        <translation>cents</translation>
-    </message>
-    <message>
-        <source>sharp</source>
-        <translation>alto</translation>
-    </message>
-    <message>
-        <source>flat</source>
-        <translation>bajo</translation>
-    </message>
-    <message>
         <source>%1 heard, %2</source>
         <translation>%1 oído, %2</translation>
     </message>
@@ -232,6 +212,20 @@
     <message>
         <source>Audio inputs:</source>
         <translation>Entradas de audio:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents sharp</source>
+        <translation>
+            <numerusform>%n cent alto</numerusform>
+            <numerusform>%n cents alto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents flat</source>
+        <translation>
+            <numerusform>%n cent bajo</numerusform>
+            <numerusform>%n cents bajo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -593,22 +587,6 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
         <translation>, %1 segundos por nota</translation>
     </message>
     <message>
-        <source>point</source>
-        <translation>punto</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>puntos</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right: %3 %4</source>
-        <translation>%1 de %2 correctas: %3 %4</translation>
-    </message>
-    <message>
-        <source>Ended early after %1 of %2 notes: %3 right, %4 %5</source>
-        <translation>Terminado tras %1 de %2 notas: %3 correctas, %4 %5</translation>
-    </message>
-    <message>
         <source>Exporting the answers...</source>
         <translation>Exportando las respuestas...</translation>
     </message>
@@ -639,6 +617,21 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>No se pudo borrar el historial: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 right: %3</source>
+        <translation>%1 de %2 correctas: %3</translation>
+    </message>
+    <message>
+        <source>Ended early after %1 of %2 notes: %3 right, %4</source>
+        <translation>Terminado tras %1 de %2 notas: %3 correctas, %4</translation>
     </message>
 </context>
 <context>
@@ -711,14 +704,6 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
         <translation>%1 de %2 correctas</translation>
     </message>
     <message>
-        <source>%1 point</source>
-        <translation>%1 punto</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 puntos</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -737,6 +722,13 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>wrong database module</source>
         <translation>módulo de base de datos incorrecto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -789,14 +781,6 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
         <translation>Ningún quiz coincide con esta selección</translation>
     </message>
     <message>
-        <source>1 quiz</source>
-        <translation>1 quiz</translation>
-    </message>
-    <message>
-        <source>%1 quizzes</source>
-        <translation>%1 quizzes</translation>
-    </message>
-    <message>
         <source> (%1 ended early)</source>
         <translation> (%1 sin terminar)</translation>
     </message>
@@ -807,14 +791,6 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>Quiz %1, %2: %3, level %4: </source>
         <translation>Quiz %1, %2: %3, nivel %4: </translation>
-    </message>
-    <message>
-        <source>1 point</source>
-        <translation>1 punto</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 puntos</translation>
     </message>
     <message>
         <source>%1 of %2 right, %3</source>
@@ -831,6 +807,20 @@ Para responder con un teclado MIDI, conéctelo y cargue el secuenciador ALSA (el
     <message>
         <source>Quizzes %1 to %2 of %3: %4 points on average</source>
         <translation>Quizzes %1 a %2 (%3): %4 puntos de media</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quizzes</source>
+        <translation>
+            <numerusform>%n quiz</numerusform>
+            <numerusform>%n quizzes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -174,26 +174,6 @@
         <translation>juste</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>cent</source>
-        <translation>cent</translation>
-    </message>
-    <message>
-        <source>cents</source>
-        <translation>cents</translation>
-    </message>
-    <message>
-        <source>sharp</source>
-        <translation>trop haut</translation>
-    </message>
-    <message>
-        <source>flat</source>
-        <translation>trop bas</translation>
-    </message>
-    <message>
         <source>%1 heard, %2</source>
         <translation>%1 entendu, %2</translation>
     </message>
@@ -232,6 +212,20 @@
     <message>
         <source>Audio inputs:</source>
         <translation>Entrées audio :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents sharp</source>
+        <translation>
+            <numerusform>%n cent trop haut</numerusform>
+            <numerusform>%n cents trop haut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents flat</source>
+        <translation>
+            <numerusform>%n cent trop bas</numerusform>
+            <numerusform>%n cents trop bas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -593,22 +587,6 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
         <translation>, %1 secondes par note</translation>
     </message>
     <message>
-        <source>point</source>
-        <translation>point</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>points</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right: %3 %4</source>
-        <translation>%1 sur %2 justes : %3 %4</translation>
-    </message>
-    <message>
-        <source>Ended early after %1 of %2 notes: %3 right, %4 %5</source>
-        <translation>Arrêté après %1 notes sur %2 : %3 justes, %4 %5</translation>
-    </message>
-    <message>
         <source>Exporting the answers...</source>
         <translation>Exportation des réponses...</translation>
     </message>
@@ -639,6 +617,21 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>L’historique n’a pas pu être effacé : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 right: %3</source>
+        <translation>%1 sur %2 justes : %3</translation>
+    </message>
+    <message>
+        <source>Ended early after %1 of %2 notes: %3 right, %4</source>
+        <translation>Arrêté après %1 notes sur %2 : %3 justes, %4</translation>
     </message>
 </context>
 <context>
@@ -711,14 +704,6 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
         <translation>%1 sur %2 justes</translation>
     </message>
     <message>
-        <source>%1 point</source>
-        <translation>%1 point</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
@@ -737,6 +722,13 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>wrong database module</source>
         <translation>mauvais module de base de données</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -789,14 +781,6 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
         <translation>Aucun quiz ne correspond à ces choix</translation>
     </message>
     <message>
-        <source>1 quiz</source>
-        <translation>1 quiz</translation>
-    </message>
-    <message>
-        <source>%1 quizzes</source>
-        <translation>%1 quiz</translation>
-    </message>
-    <message>
         <source> (%1 ended early)</source>
         <translation> (%1 arrêtés avant la fin)</translation>
     </message>
@@ -807,14 +791,6 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>Quiz %1, %2: %3, level %4: </source>
         <translation>Quiz %1, %2 : %3, niveau %4 : </translation>
-    </message>
-    <message>
-        <source>1 point</source>
-        <translation>1 point</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
     </message>
     <message>
         <source>%1 of %2 right, %3</source>
@@ -831,6 +807,20 @@ Pour répondre sur un clavier MIDI, branchez-le et chargez le séquenceur ALSA (
     <message>
         <source>Quizzes %1 to %2 of %3: %4 points on average</source>
         <translation>Quiz %1 à %2 (%3) : %4 points en moyenne</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quizzes</source>
+        <translation>
+            <numerusform>%n quiz</numerusform>
+            <numerusform>%n quiz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
 </context>
 <context>

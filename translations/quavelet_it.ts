@@ -174,26 +174,6 @@
         <translation>intonato</translation>
     </message>
     <message>
-        <source>%1 %2 %3</source>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>cent</source>
-        <translation>cent</translation>
-    </message>
-    <message>
-        <source>cents</source>
-        <translation>cent</translation>
-    </message>
-    <message>
-        <source>sharp</source>
-        <translation>crescente</translation>
-    </message>
-    <message>
-        <source>flat</source>
-        <translation>calante</translation>
-    </message>
-    <message>
         <source>%1 heard, %2</source>
         <translation>%1 sentito, %2</translation>
     </message>
@@ -232,6 +212,20 @@
     <message>
         <source>Audio inputs:</source>
         <translation>Ingressi audio:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents sharp</source>
+        <translation>
+            <numerusform>%n cent crescente</numerusform>
+            <numerusform>%n cent crescente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cents flat</source>
+        <translation>
+            <numerusform>%n cent calante</numerusform>
+            <numerusform>%n cent calante</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -593,22 +587,6 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
         <translation>, %1 secondi per nota</translation>
     </message>
     <message>
-        <source>point</source>
-        <translation>punto</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>punti</translation>
-    </message>
-    <message>
-        <source>%1 of %2 right: %3 %4</source>
-        <translation>%1 giuste su %2: %3 %4</translation>
-    </message>
-    <message>
-        <source>Ended early after %1 of %2 notes: %3 right, %4 %5</source>
-        <translation>Interrotto dopo %1 note su %2: %3 giuste, %4 %5</translation>
-    </message>
-    <message>
         <source>Exporting the answers...</source>
         <translation>Esportazione delle risposte...</translation>
     </message>
@@ -639,6 +617,21 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>The history could not be cleared: %1</source>
         <translation>Impossibile cancellare la cronologia: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of %2 right: %3</source>
+        <translation>%1 giuste su %2: %3</translation>
+    </message>
+    <message>
+        <source>Ended early after %1 of %2 notes: %3 right, %4</source>
+        <translation>Interrotto dopo %1 note su %2: %3 giuste, %4</translation>
     </message>
 </context>
 <context>
@@ -711,14 +704,6 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
         <translation>%1 giuste su %2</translation>
     </message>
     <message>
-        <source>%1 point</source>
-        <translation>%1 punto</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 punti</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -737,6 +722,13 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>wrong database module</source>
         <translation>modulo del database errato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -789,14 +781,6 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
         <translation>Nessun quiz corrisponde a queste scelte</translation>
     </message>
     <message>
-        <source>1 quiz</source>
-        <translation>1 quiz</translation>
-    </message>
-    <message>
-        <source>%1 quizzes</source>
-        <translation>%1 quiz</translation>
-    </message>
-    <message>
         <source> (%1 ended early)</source>
         <translation> (%1 interrotti)</translation>
     </message>
@@ -807,14 +791,6 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>Quiz %1, %2: %3, level %4: </source>
         <translation>Quiz %1, %2: %3, livello %4: </translation>
-    </message>
-    <message>
-        <source>1 point</source>
-        <translation>1 punto</translation>
-    </message>
-    <message>
-        <source>%1 points</source>
-        <translation>%1 punti</translation>
     </message>
     <message>
         <source>%1 of %2 right, %3</source>
@@ -831,6 +807,20 @@ Per rispondere con una tastiera MIDI, collegala e carica il sequencer ALSA (il m
     <message>
         <source>Quizzes %1 to %2 of %3: %4 points on average</source>
         <translation>Quiz da %1 a %2 (%3): %4 punti in media</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quizzes</source>
+        <translation>
+            <numerusform>%n quiz</numerusform>
+            <numerusform>%n quiz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,7 @@ QString QuizSummary(int right, int asked, int score, std::optional<int> best, bo
     // Not recorded: the score board beside the bar shows the points, and
     // the progress window has nothing of this quiz to show.
     if (!best) {
-        const QString points = (score == 1 ? QuizRecorder::tr("%1 point") : QuizRecorder::tr("%1 points")).arg(score);
+        const QString points = QuizRecorder::tr("%n points", nullptr, score);
         const QString line = QuizRecorder::tr("%1: %2").arg(counts, points);
         return weakNotes ? QuizRecorder::tr("Weak notes: %1").arg(line) : line;
     }

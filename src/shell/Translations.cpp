@@ -36,15 +36,18 @@ bool installTranslator(const QLocale& locale, const QString& name, const QString
 } // namespace
 
 bool Translations::install(const QLocale& locale) {
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-        return false;
+    const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
     // Qt's standard buttons follow the program's language: in a language the
     // program does not speak, a box asking in English answers in English.
-    if (!installTranslator(locale, QStringLiteral("quavelet"), ProgramTranslations))
-        return false;
-    g_language = QLocale(locale.language()).name().section(QLatin1Char('_'), 0, 0);
-    installTranslator(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return true;
+    if (!english && installTranslator(locale, QStringLiteral("quavelet"), ProgramTranslations)) {
+        g_language = QLocale(locale.language()).name().section(QLatin1Char('_'), 0, 0);
+        installTranslator(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        return true;
+    }
+    // English texts are the sources themselves: only the plural forms of
+    // those with a count ("1 quiz", "2 quizzes") are looked up.
+    installTranslator(QLocale(QLocale::English), QStringLiteral("quavelet"), ProgramTranslations);
+    return false;
 }
 
 QString Translations::language() {

@@ -9,9 +9,10 @@ namespace Translations {
 
 // Installs the translations for the language of `locale` into the running
 // application, for the rest of its run: the program's own, and Qt's with it
-// when the program's was found. An English or C locale needs none: then
-// nothing is looked up or loaded, and the start costs nothing more.
-// Returns whether the program's own translation was found.
+// when the program's was found. An English or C locale needs only the
+// plural forms of the English texts, a few lines built into the program.
+// Returns whether a translation of the program's texts was found (never for
+// English).
 bool install(const QLocale& locale);
 
 // Installs the translations for `language` ("de", "en") in place of those

@@ -6,7 +6,7 @@
 // reads the window colour whenever it draws.
 #include "window/ColourScheme.h"
 
-#include "Main.h"
+#include "window/Main.h"
 
 #include "canvas/Contrast.h"
 #include "canvas/SystemColors.h"

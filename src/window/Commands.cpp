@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "window/Main.h"
 
 #include "About.h"
 #include "Header.h"

@@ -5,7 +5,7 @@
 // pictures pixel by pixel. The staff and the instrument keep drawing at
 // zoom 1 and are shown magnified, so their pictures and hit tests are those
 // of zoom 1 at every zoom.
-#include "Main.h"
+#include "window/Main.h"
 
 #include "About.h"
 #include "window/ProgressService.h"

@@ -1,6 +1,6 @@
 // The window's instrument operations: each picks the current layout and the
 // box's size and hands them to the plain keyboard and fingerboard functions.
-#include "Main.h"
+#include "window/Main.h"
 
 #include "canvas/Canvas.h"
 #include "instruments/GuitarFingerboard.h"

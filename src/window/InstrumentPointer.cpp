@@ -1,7 +1,7 @@
 // Pressing, dragging and releasing the pointer on the instrument: the marker
 // follows the answering key or position under the pointer, and the release
 // point is the answer.
-#include "Main.h"
+#include "window/Main.h"
 
 namespace {
 

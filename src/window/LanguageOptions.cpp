@@ -1,6 +1,6 @@
 // The Options menu's language: the desktop's, or one the player chooses,
 // applied to the open window at once and remembered.
-#include "Main.h"
+#include "window/Main.h"
 
 #include "About.h"
 #include "Header.h"

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "window/Main.h"
 
 #include "quiz/NoteNaming.h"
 #include "window/WindowParts.h"

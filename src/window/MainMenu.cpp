@@ -1,6 +1,6 @@
 #include "window/MainMenu.h"
 
-#include "Main.h"
+#include "window/Main.h"
 #include "window/HelpTopics.h"
 #include "window/MenuStyle.h"
 #include "window/TranslatedTexts.h"

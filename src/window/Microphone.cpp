@@ -1,7 +1,7 @@
 // Answers played or sung into a microphone: the microphone, started as a
 // source of answers to the window, judges each note held as a MIDI keyboard
 // judges its keys; the window opens the input remembered and the dialog.
-#include "Main.h"
+#include "window/Main.h"
 
 #include "help/HelpEngine.h"
 #include "settings/ProgramSettings.h"

@@ -28,10 +28,8 @@ QString MicrophoneDialog::HeardText(int midiNote, double cents, NoteNaming namin
     if (whole == 0)
         off = tr("in tune");
     else
-        off = tr("%1 %2 %3")
-                  .arg(std::abs(whole))
-                  .arg(std::abs(whole) == 1 ? tr("cent") : tr("cents"),
-                       whole > 0 ? tr("sharp") : tr("flat"));
+        off = whole > 0 ? tr("%n cents sharp", nullptr, static_cast<int>(whole))
+                        : tr("%n cents flat", nullptr, static_cast<int>(-whole));
     return tr("%1 heard, %2").arg(PitchName(midiNote, naming), off);
 }
 

@@ -1,7 +1,7 @@
 // Answers played on a MIDI keyboard: the keyboard, started as a source of
 // answers to the window, judges each key pressed; the window marks the keys
 // held on the drawn piano and opens the keyboard's dialog.
-#include "Main.h"
+#include "window/Main.h"
 
 #include "canvas/Canvas.h"
 #include "help/HelpEngine.h"

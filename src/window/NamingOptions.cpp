@@ -1,5 +1,5 @@
 // The Options menu's note naming and the names on the instruments.
-#include "Main.h"
+#include "window/Main.h"
 
 #include "shell/Translations.h"
 #include "staff/Artwork.h"

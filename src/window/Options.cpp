@@ -3,7 +3,7 @@
 // changes: the letter toolbar and the instrument panel take turns in one
 // place, the guitar borrows the lowest rows of the staff area, and the
 // controls below and the window's height follow.
-#include "Main.h"
+#include "window/Main.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "window/Main.h"
 
 #include "record/QuizRecorder.h"
 #include "window/ProgressService.h"

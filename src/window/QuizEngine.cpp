@@ -1,6 +1,6 @@
 // The quiz as the window shows it: each handler asks the quiz session, then
 // draws what it says.
-#include "Main.h"
+#include "window/Main.h"
 
 #include "controls/MessageBoxes.h"
 #include "record/QuizRecorder.h"

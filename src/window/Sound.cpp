@@ -1,6 +1,6 @@
 // The Sound option: the note of each answer played once its verdict is
 // known, never before, so that the quiz stays a test of reading.
-#include "Main.h"
+#include "window/Main.h"
 
 #include "devices/AfterFirstPaint.h"
 #include "sound/MicrophoneService.h"

@@ -1,4 +1,4 @@
-#include "Main.h"
+#include "window/Main.h"
 
 #include "canvas/SystemColors.h"
 #include "staff/StaffRenderer.h"

@@ -439,15 +439,14 @@ void ProgressWindow::showLastQuizPage(QuizRecord& record) {
         else if (quiz.setup.secondsPerNote != SecondsPerNote)
             title += tr(", %1 seconds a note").arg(quiz.setup.secondsPerNote);
         title += u'\n';
-        const QString points = quiz.score == 1 ? tr("point") : tr("points");
+        const QString points = tr("%n points", nullptr, quiz.score);
         if (quiz.completed)
-            title += tr("%1 of %2 right: %3 %4").arg(quiz.right).arg(quiz.answered).arg(quiz.score).arg(points);
+            title += tr("%1 of %2 right: %3").arg(quiz.right).arg(quiz.answered).arg(points);
         else
-            title += tr("Ended early after %1 of %2 notes: %3 right, %4 %5")
+            title += tr("Ended early after %1 of %2 notes: %3 right, %4")
                          .arg(quiz.answered)
                          .arg(NotesPerQuiz)
                          .arg(quiz.right)
-                         .arg(quiz.score)
                          .arg(points);
         m_lastQuizTitle->setText(title);
         for (std::size_t n = 0; n < last->answers.size(); ++n)

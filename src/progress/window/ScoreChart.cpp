@@ -188,7 +188,7 @@ void ScoreChart::showQuizzes(const std::vector<QuizRow>& quizzes) {
     const QLocale locale;
     const QString first = locale.toString(quizzes.front().setup.started.toLocalTime().date(), QLocale::ShortFormat);
     const QString last = locale.toString(quizzes.back().setup.started.toLocalTime().date(), QLocale::ShortFormat);
-    QString title = count == 1 ? tr("1 quiz") : tr("%1 quizzes").arg(count);
+    QString title = tr("%n quizzes", nullptr, count);
     if (m_endedEarly > 0)
         title += tr(" (%1 ended early)").arg(m_endedEarly);
     title += QStringLiteral(", ") + (first == last ? first : tr("%1 to %2").arg(first, last));
@@ -228,7 +228,7 @@ QString ScoreChart::describeQuiz(int number) const {
                        .arg(locale.toString(quiz.setup.started.toLocalTime(), QLocale::ShortFormat),
                             KindName(KindOf(quiz.setup)))
                        .arg(quiz.setup.level);
-    const QString points = quiz.score == 1 ? tr("1 point") : tr("%1 points").arg(quiz.score);
+    const QString points = tr("%n points", nullptr, quiz.score);
     if (quiz.completed)
         return line + tr("%1 of %2 right, %3").arg(quiz.right).arg(quiz.answered).arg(points);
     return line + tr("ended early after %1 of %2 notes, %3 right, %4")
