@@ -1,6 +1,8 @@
 #include "XServer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -13,6 +15,38 @@ QString binary() { return qEnvironmentVariable("QUAVELET_BINARY"); }
 
 QString asanSuppressions() { return QFINDTESTDATA("asan.supp"); }
 } // namespace
+
+ProgramSandbox::ProgramSandbox(const QByteArray& settingsLines) {
+    if (!m_root.isValid()) {
+        m_failure = QStringLiteral("no temporary folder: %1").arg(m_root.errorString());
+        return;
+    }
+    const QDir root(m_root.path());
+    for (const char* sub : {"config/Oblimo Software", "runtime", "install", "data"})
+        if (!root.mkpath(QString::fromLatin1(sub))) {
+            m_failure = QStringLiteral("cannot make %1").arg(root.filePath(QString::fromLatin1(sub)));
+            return;
+        }
+    // A runtime folder must be the user's alone, or the program uses another.
+    if (!QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        m_failure = QStringLiteral("cannot make the runtime folder private");
+        return;
+    }
+    QFile settings(root.filePath(QStringLiteral("config/Oblimo Software/Quavelet.conf")));
+    if (!settings.open(QIODevice::WriteOnly) ||
+        settings.write("[General]\nDirectory=" + m_root.path().toUtf8() + "/install\nSplashScreen=0\n" + settingsLines) <
+            0)
+        m_failure = QStringLiteral("cannot write %1").arg(settings.fileName());
+}
+
+QProcessEnvironment ProgramSandbox::environment(QProcessEnvironment variables) const {
+    const QDir root(m_root.path());
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
+    variables.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+    return variables;
+}
 
 XServer::~XServer() {
     if (m_server.state() == QProcess::NotRunning)

@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -43,6 +44,31 @@ public:
 private:
     QProcess m_server;
     QString m_display;
+};
+
+// What one start of the real program reads, in a folder of its own: the
+// program's settings (its installation folder recorded, the About dialog
+// off, and any lines given), a runtime folder of its own so its lock meets
+// no other copy, an installation folder and a data folder for its record.
+// Removed on destruction.
+class ProgramSandbox {
+public:
+    // settingsLines are added to the program's settings, one "Name=value"
+    // a line.
+    explicit ProgramSandbox(const QByteArray& settingsLines = QByteArray());
+    ProgramSandbox(const ProgramSandbox&) = delete;
+    ProgramSandbox& operator=(const ProgramSandbox&) = delete;
+
+    // Why the sandbox could not be made; empty when it was.
+    const QString& failure() const { return m_failure; }
+    QString path() const { return m_root.path(); }
+    // variables with the settings, runtime and data folders set to the
+    // sandbox's.
+    QProcessEnvironment environment(QProcessEnvironment variables = QProcessEnvironment()) const;
+
+private:
+    QTemporaryDir m_root;
+    QString m_failure;
 };
 
 // Copies of the real program (the environment variable QUAVELET_BINARY

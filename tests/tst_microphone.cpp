@@ -474,21 +474,9 @@ void TestMicrophone::rememberedMicrophoneOpensAfterFirstPaint() {
                        QStringLiteral("'\"")})
                 .isEmpty());
 
-    QTemporaryDir folder;
-    for (const char* sub : {"config/Oblimo Software", "runtime", "install"})
-        QVERIFY(QDir(folder.path()).mkpath(QString::fromLatin1(sub)));
-    QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QFile settings(folder.filePath(QStringLiteral("config/Oblimo Software/Quavelet.conf")));
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[General]\nDirectory=" + folder.path().toUtf8() + "/install\nSplashScreen=0\n");
-    if (!remembered.isEmpty())
-        settings.write("Microphone=" + remembered.toUtf8() + "\n");
-    settings.close();
-
-    QProcessEnvironment variables = own.clientEnvironment();
-    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
-    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath(QStringLiteral("runtime")));
+    const ProgramSandbox sandbox(remembered.isEmpty() ? QByteArray() : "Microphone=" + remembered.toUtf8() + "\n");
+    QVERIFY2(sandbox.failure().isEmpty(), qPrintable(sandbox.failure()));
+    const QProcessEnvironment variables = sandbox.environment(own.clientEnvironment());
     ProgramCopies copies(x);
     QProcess* copy = copies.start(variables);
     QStringList windows;

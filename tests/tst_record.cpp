@@ -1157,20 +1157,10 @@ void TestRecord::killedInMidQuizKeepsEveryAnswer() {
     const QString failure = x.start();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     ProgramCopies copies(x);
-    const QString top = m_folder->path();
-    for (const char* sub : {"config/Oblimo Software", "runtime", "install", "data"})
-        QVERIFY(QDir(top).mkpath(QString::fromLatin1(sub)));
-    QVERIFY(QFile::setPermissions(top + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    {
-        QFile settings(top + QStringLiteral("/config/Oblimo Software/Quavelet.conf"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("[General]\nDirectory=" + top.toUtf8() + "/install\nSplashScreen=0\n");
-    }
-    QProcessEnvironment variables;
-    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), top + QStringLiteral("/config"));
-    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), top + QStringLiteral("/runtime"));
-    variables.insert(QStringLiteral("XDG_DATA_HOME"), top + QStringLiteral("/data"));
-    QProcess* copy = copies.start(variables);
+    const ProgramSandbox sandbox;
+    QVERIFY2(sandbox.failure().isEmpty(), qPrintable(sandbox.failure()));
+    const QString top = sandbox.path();
+    QProcess* copy = copies.start(sandbox.environment());
     QTRY_COMPARE_WITH_TIMEOUT(x.windowsNamed(QStringLiteral("Quavelet"), copy->processId()).size(), 1, 20000);
     const QString window = x.windowsNamed(QStringLiteral("Quavelet"), copy->processId()).first();
     x.typeInto(window, {QStringLiteral("alt+g"), QStringLiteral("b")});

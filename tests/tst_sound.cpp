@@ -277,21 +277,11 @@ void TestSound::rememberedSoundOpensAfterFirstPaint() {
     PulseServer own;
     QVERIFY(own.start().isEmpty());
 
-    QTemporaryDir folder;
-    for (const char* sub : {"config/Oblimo Software", "runtime", "install"})
-        QVERIFY(QDir(folder.path()).mkpath(QString::fromLatin1(sub)));
-    QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QFile settings(folder.filePath(QStringLiteral("config/Oblimo Software/Quavelet.conf")));
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[General]\nDirectory=" + folder.path().toUtf8() + "/install\nSplashScreen=0\nSound=1\n");
-    settings.close();
-
-    QProcessEnvironment variables = own.clientEnvironment();
+    const ProgramSandbox sandbox("Sound=1\n");
+    QVERIFY2(sandbox.failure().isEmpty(), qPrintable(sandbox.failure()));
+    const QProcessEnvironment variables = sandbox.environment(own.clientEnvironment());
     if (!serverRuns)
         own.stop();
-    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
-    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.filePath(QStringLiteral("runtime")));
     ProgramCopies copies(x);
     QProcess* copy = copies.start(variables);
     QStringList windows;
