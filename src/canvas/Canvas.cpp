@@ -1,5 +1,7 @@
 #include "canvas/Canvas.h"
 
+#include "canvas/PixelRows.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -18,7 +20,7 @@ void Canvas::touch(const QRect& rect) {
 
 void Canvas::plot(int x, int y, QRgb rgb) {
     if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
-        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = rgb;
+        PixelRow(m_image, y)[x] = rgb;
 }
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
@@ -27,7 +29,7 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
         return;
     const QRgb rgb = m_brush.rgb();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        QRgb* row = PixelRow(m_image, y);
         std::fill(row + rect.left(), row + rect.right() + 1, rgb);
     }
     touch(rect);
@@ -97,8 +99,8 @@ void Canvas::copyBitmap(int x, int y, const QImage& bitmap, std::optional<QRgb> 
     if (visible.isEmpty())
         return;
     for (int ty = visible.top(); ty <= visible.bottom(); ++ty) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(ty - y)) + (visible.left() - x);
-        auto* to = reinterpret_cast<QRgb*>(m_image.scanLine(ty)) + visible.left();
+        const QRgb* from = PixelRow(source, ty - y) + (visible.left() - x);
+        QRgb* to = PixelRow(m_image, ty) + visible.left();
         for (int i = 0; i < visible.width(); ++i)
             if (!key || (from[i] & RGB_MASK) != *key)
                 to[i] = from[i] | 0xff000000u;

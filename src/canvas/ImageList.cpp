@@ -1,5 +1,7 @@
 #include "canvas/ImageList.h"
 
+#include "canvas/PixelRows.h"
+
 #include <QPixmap>
 
 ImageList::ImageList(const QString& stripPath, QSize cell) : m_path(stripPath), m_cell(cell), m_read(false) {}
@@ -14,7 +16,7 @@ const ImageList::Strip& ImageList::strip() const {
     image = image.convertToFormat(QImage::Format_ARGB32);
     // Masks are 1-bit: any partly transparent pixel counts as masked.
     for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        QRgb* row = PixelRow(image, y);
         for (int x = 0; x < image.width(); ++x)
             row[x] = qAlpha(row[x]) == 255 ? row[x] : qRgba(0, 0, 0, 0);
     }
@@ -49,8 +51,8 @@ void ImageList::draw(QImage& target, int x, int y, int index) const {
         return;
     const int left = index * m_cell.width() + (visible.left() - x);
     for (int ty = visible.top(); ty <= visible.bottom(); ++ty) {
-        const auto* from = reinterpret_cast<const QRgb*>(cells.image.constScanLine(ty - y)) + left;
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(ty)) + visible.left();
+        const QRgb* from = PixelRow(cells.image, ty - y) + left;
+        QRgb* to = PixelRow(target, ty) + visible.left();
         for (int i = 0; i < visible.width(); ++i)
             if (qAlpha(from[i]) != 0)
                 to[i] = from[i] | 0xff000000u;

@@ -16,7 +16,7 @@ namespace {
 // sides again at every comparison.
 QString caseInsensitiveKey(const QString& text) {
     QString key(text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(key.data());
+    QChar* out = key.data();
     char16_t previous = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();

@@ -1,5 +1,7 @@
 #include "staff/Artwork.h"
 
+#include "canvas/PixelRows.h"
+
 #include <QBitmap>
 #include <QByteArray>
 #include <QImage>
@@ -7,6 +9,7 @@
 
 #include <array>
 #include <mutex>
+#include <vector>
 
 // The resource initialiser that AUTORCC generates is declared at global
 // scope, so the macro must be used outside any namespace. Being in a static
@@ -34,7 +37,7 @@ QPixmap keyedPicture(const char* path) {
         return {};
     const QRgb key = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        QRgb* row = PixelRow(image, y);
         for (int x = 0; x < image.width(); ++x)
             if (row[x] == key)
                 row[x] = qRgba(0, 0, 0, 0);
@@ -61,23 +64,22 @@ QCursor HandPointCursor() {
     // on every platform.
     const QImage hand = QImage(QStringLiteral(":/cursor-hand.xpm")).convertToFormat(QImage::Format_ARGB32);
     const int stride = (hand.width() + 7) / 8;
-    QByteArray ink(stride * hand.height(), '\0');
-    QByteArray visible(stride * hand.height(), '\0');
+    std::vector<uchar> ink(static_cast<std::size_t>(stride * hand.height()), 0);
+    std::vector<uchar> visible(static_cast<std::size_t>(stride * hand.height()), 0);
     for (int y = 0; y < hand.height(); ++y) {
         for (int x = 0; x < hand.width(); ++x) {
             const QRgb pixel = hand.pixel(x, y);
             if (qAlpha(pixel) == 0)
                 continue;
             const int byte = y * stride + x / 8;
-            const auto bit = static_cast<char>(1 << (x % 8));
-            visible[byte] = static_cast<char>(visible[byte] | bit);
+            const auto bit = static_cast<uchar>(1 << (x % 8));
+            visible[static_cast<std::size_t>(byte)] |= bit;
             if (qGray(pixel) < 128)
-                ink[byte] = static_cast<char>(ink[byte] | bit);
+                ink[static_cast<std::size_t>(byte)] |= bit;
         }
     }
-    const auto bits = [](const QByteArray& data) { return reinterpret_cast<const uchar*>(data.constData()); };
-    return QCursor(QBitmap::fromData(hand.size(), bits(ink), QImage::Format_MonoLSB),
-                   QBitmap::fromData(hand.size(), bits(visible), QImage::Format_MonoLSB), HandHotSpot.x(),
+    return QCursor(QBitmap::fromData(hand.size(), ink.data(), QImage::Format_MonoLSB),
+                   QBitmap::fromData(hand.size(), visible.data(), QImage::Format_MonoLSB), HandHotSpot.x(),
                    HandHotSpot.y());
 }
 

@@ -3,6 +3,7 @@
 #include "canvas/Canvas.h"
 #include "canvas/Contrast.h"
 #include "canvas/ImageList.h"
+#include "canvas/PixelRows.h"
 
 using namespace StaffGeometry;
 
@@ -94,7 +95,7 @@ void TintGlyph(QImage& bitmap, const QColor& background, const QColor& ink) {
     const QRgb edge = qRgb((qRed(back) + ink.red()) / 2, (qGreen(back) + ink.green()) / 2,
                            (qBlue(back) + ink.blue()) / 2);
     for (int y = 0; y < bitmap.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+        QRgb* row = PixelRow(bitmap, y);
         for (int x = 0; x < bitmap.width(); ++x) {
             const QRgb pixel = row[x] | 0xff000000u;
             if (pixel != back)

@@ -38,7 +38,7 @@ bool IsAccessFault(int rc) {
 }
 
 QString Text(const SqliteStatement& statement, int column) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(statement.text(column)));
+    return QString::fromUtf8(QByteArrayView(statement.text(column)));
 }
 
 void Close(sqlite3* db, bool damaged) {
@@ -133,8 +133,7 @@ private:
                 SqliteStatement check(db, "PRAGMA quick_check(1)");
                 const int rc = check.step();
                 const bool damaged = IsDamage(rc & 0xff) ||
-                                     (rc == SQLITE_ROW && QLatin1String(reinterpret_cast<const char*>(check.text(0))) !=
-                                                              QLatin1String("ok"));
+                                     (rc == SQLITE_ROW && QByteArrayView(check.text(0)) != QByteArrayView("ok"));
                 m_damage.store(damaged);
             }
             const std::lock_guard<std::mutex> lock(m_mutex);
