@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/WidgetZoom.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QString>
@@ -21,7 +23,7 @@ struct ProgramSettings;
 // (when ShowSplash is on) and from the Help menu. Its controls sit at fixed
 // places; the handlers are public so that the tests can call them the way
 // Qt's events do.
-class TDlgAbout : public QDialog {
+class TDlgAbout : public QDialog, public ZoomedWindow {
     Q_OBJECT
 public:
     // The dialog's boxes are the given ones; its check box shows and sets

@@ -23,19 +23,20 @@ int scaledValue(int value, int from, int to) { return value / from * to; }
 } // namespace
 
 int WidgetZoom::zoomOf(const QWidget* widget) {
-    if (!widget)
-        return 1;
-    const QVariant zoom = widget->window()->property(WidgetZoom::ZoomProperty);
-    return zoom.isValid() ? std::max(zoom.toInt(), 1) : 1;
+    for (const QWidget* place = widget; place; place = place->parentWidget()) {
+        if (const auto* zoomed = dynamic_cast<const ZoomedWindow*>(place))
+            return std::max(zoomed->windowZoom(), 1);
+        if (place->isWindow() && place->windowType() != Qt::Popup)
+            break;
+    }
+    return 1;
 }
 
-void WidgetZoom::setZoomOf(QWidget* window, int zoom) { window->setProperty(WidgetZoom::ZoomProperty, zoom); }
-
-void WidgetZoom::zoomWindow(QWidget* window, int zoom) {
-    const int from = zoomOf(window);
+void WidgetZoom::zoomWindow(QWidget* window, ZoomedWindow& zoomed, int zoom) {
+    const int from = zoomed.windowZoom();
     if (from == zoom)
         return;
-    setZoomOf(window, zoom);
+    zoomed.setWindowZoom(zoom);
     window->setFont(scaledFont(window->font(), from, zoom));
     window->setFixedSize(window->size() / from * zoom);
     zoomChildren(window, from, zoom);

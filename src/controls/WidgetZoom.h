@@ -12,16 +12,31 @@ class QWidget;
 // value at zoom 1. Values are divided by the zoom they have now and
 // multiplied by the new one; since every value at a zoom is a multiple of
 // it, zooming back and forth never drifts.
+
+// A window that shows its controls zoom times as large. The controls in it
+// (and the menus that drop from it) find the zoom through it, so the window
+// tells nobody else when it changes.
+class ZoomedWindow {
+public:
+    int windowZoom() const { return m_zoom; }
+    void setWindowZoom(int zoom) { m_zoom = zoom; }
+
+protected:
+    ZoomedWindow() = default;
+    ZoomedWindow(const ZoomedWindow&) = default;
+    ZoomedWindow& operator=(const ZoomedWindow&) = default;
+    ~ZoomedWindow() = default;
+
+private:
+    int m_zoom = 1;
+};
+
 namespace WidgetZoom {
 
-// The property of a window that holds its zoom; a window it owns (the
-// progress window, loaded as a module of its own) reads it there.
-inline constexpr char ZoomProperty[] = "quaveletZoom";
-
-// The zoom of the window a widget belongs to, 1 when none was set.
+// The zoom of the window a widget belongs to: a menu's is the window it
+// drops from; a window that is not zoomed (a message box) shows its controls
+// at their size, 1.
 int zoomOf(const QWidget* widget);
-// Records the zoom on a window, for zoomOf and for the window's own drawing.
-void setZoomOf(QWidget* window, int zoom);
 
 QRect scaled(const QRect& rect, int from, int to);
 // A font n times as large: pixel sizes stay whole pixels.
@@ -41,9 +56,9 @@ void zoomLook(QWidget* widget, int from, int to);
 // Every child widget below parent that is not a window of its own: place,
 // size and look.
 void zoomChildren(QWidget* parent, int from, int to);
-// Brings a window of fixed size (a dialog) from its zoom to another: its
-// font, size and every child, and records the zoom on it.
-void zoomWindow(QWidget* window, int zoom);
+// Brings a zoomed window of fixed size (a dialog) from its zoom to another:
+// its font, size and every child.
+void zoomWindow(QWidget* window, ZoomedWindow& zoomed, int zoom);
 
 // A window laid out by layouts, made at zoom 1 and shown at zoom: the
 // margins and spacing of every layout in it (those the style gives as well

@@ -220,7 +220,7 @@ void TFormQuavelet::showEvent(QShowEvent* event) {
 
 void TFormQuavelet::FormShow() {
     if (m_settings.ShowSplash && DlgAbout) {
-        WidgetZoom::zoomWindow(DlgAbout, Zoom());
+        WidgetZoom::zoomWindow(DlgAbout, *DlgAbout, Zoom());
         DlgAbout->exec();
     }
 }
@@ -234,7 +234,7 @@ void TFormQuavelet::cmdCloseClick() { close(); }
 
 void TFormQuavelet::miAboutClick() {
     if (DlgAbout) {
-        WidgetZoom::zoomWindow(DlgAbout, Zoom());
+        WidgetZoom::zoomWindow(DlgAbout, *DlgAbout, Zoom());
         DlgAbout->exec();
     }
 }

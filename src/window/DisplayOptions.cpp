@@ -38,7 +38,7 @@ void TFormQuavelet::ApplyPreferences() {
     while (zoom > 1 && !ZoomFits(zoom))
         --zoom;
     SetZoom(zoom, false);
-    m_zoom.measure(*this);
+    m_zoom.measure(*this, Zoom());
     ApplyCommandStates();
     // The language's naming while the player has chosen none.
     SetNoteNaming(m_settings.ChosenNaming.value_or(NamingOfLanguage(Translations::language())), false);
@@ -53,7 +53,7 @@ void TFormQuavelet::SetTimeLimit(int seconds, bool remember) {
     ApplyCommandStates();
 }
 
-bool TFormQuavelet::ZoomFits(int zoom) const { return m_zoom.fits(*this, zoom); }
+bool TFormQuavelet::ZoomFits(int zoom) const { return m_zoom.fits(*this, Zoom(), zoom); }
 
 bool TFormQuavelet::SetZoom(int zoom, bool remember) {
     if (Session.running() || zoom < 1 || zoom > MaxZoom)
@@ -61,9 +61,10 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
     const int from = Zoom();
     if (zoom != from) {
         // The menu bar's own height at zoom 1, before its font grows.
-        const int menuHeight = m_zoom.designMenuHeight(*this);
-        m_zoom.set(zoom, menuHeight);
-        WidgetZoom::setZoomOf(this, zoom);
+        m_zoom.leaving(*this, from);
+        const int menuHeight = m_zoom.designMenuHeight(*this, from);
+        // The controls and the menus find the zoom through the window.
+        setWindowZoom(zoom);
         // The press in progress, if any, ends with the old sizes.
         pbxInstrumentPressLost();
         // The boxes learn their zoom first, so that their pictures keep
@@ -71,10 +72,8 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
         pbxStaff->setZoom(zoom);
         pbxInstrument->setZoom(zoom);
         setFont(WidgetZoom::scaledFont(font(), from, zoom));
-        for (QMenu* menu : {Menu.mnuGame, Menu.mnuOptions, Menu.mnuHelp}) {
-            WidgetZoom::setZoomOf(menu, zoom);
+        for (QMenu* menu : {Menu.mnuGame, Menu.mnuOptions, Menu.mnuHelp})
             menu->setFont(WidgetZoom::scaledFont(menu->font(), from, zoom));
-        }
         // The bar's text alone would grow it by less than the zoom: it is
         // held at its height times the zoom, as the window is.
         if (zoom == 1) {
@@ -88,14 +87,14 @@ bool TFormQuavelet::SetZoom(int zoom, bool remember) {
         ZoomPictures();
         setFixedSize(sizeHint());
         if (DlgAbout)
-            WidgetZoom::zoomWindow(DlgAbout, zoom);
+            WidgetZoom::zoomWindow(DlgAbout, *DlgAbout, zoom);
         m_help.setZoom(zoom);
         if (m_progress)
             m_progress->setZoom(zoom);
     }
     if (remember)
         m_settings.setZoom(zoom);
-    m_zoom.measure(*this);
+    m_zoom.measure(*this, Zoom());
     ApplyCommandStates();
     return true;
 }

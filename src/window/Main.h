@@ -3,6 +3,7 @@
 #include "canvas/ImageList.h"
 #include "canvas/PaintBox.h"
 #include "controls/CountdownTimer.h"
+#include "controls/WidgetZoom.h"
 #include "instruments/GuitarFingerboard.h"
 #include "instruments/NameLabels.h"
 #include "quiz/AnswerSource.h"
@@ -57,7 +58,7 @@ struct StartupState;
 // public so that the start-up sequence and the tests can call them the way
 // Qt's events do. The rules live in the quiz session and the drawing
 // functions; each method asks them, then shows the answer.
-class TFormQuavelet : public QMainWindow, public AnswerSink {
+class TFormQuavelet : public QMainWindow, public AnswerSink, public ZoomedWindow {
     Q_OBJECT
 public:
     explicit TFormQuavelet(const Services& services, QWidget* parent = nullptr);
@@ -176,7 +177,7 @@ public:
     // Whether the window at this zoom, with its tallest input type, fits the
     // screen it is on.
     bool ZoomFits(int zoom) const;
-    int Zoom() const { return m_zoom.zoom(); }
+    int Zoom() const { return windowZoom(); }
     static constexpr int MaxZoom = WindowZoom::MaxZoom;
 
     // --- Language, note naming and names on the instruments -----------------

@@ -130,7 +130,7 @@ void TFormQuavelet::mnuOptionsClick() {
     // The window may have moved to another screen since the zooms were
     // last measured, and the progress window's tick box may have changed
     // weak-note practice: every state is set afresh.
-    m_zoom.measure(*this);
+    m_zoom.measure(*this, Zoom());
     // The entries carry marks of their own, which may differ from their
     // commands' checked states; in each radio group a mark clears the others.
     const MenuStates states = ApplyCommandStates();

@@ -13,17 +13,15 @@ constexpr int DesignClientWidth = 256;
 
 } // namespace
 
-void WindowZoom::set(int zoom, int designMenuHeight) {
-    m_zoom = zoom;
-    if (zoom != 1)
-        m_designMenuHeight = designMenuHeight;
+void WindowZoom::leaving(const QMainWindow& window, int from) {
+    m_designMenuHeight = designMenuHeight(window, from);
 }
 
-int WindowZoom::designMenuHeight(const QMainWindow& window) const {
-    return m_zoom == 1 ? window.menuBar()->sizeHint().height() : m_designMenuHeight;
+int WindowZoom::designMenuHeight(const QMainWindow& window, int now) const {
+    return now == 1 ? window.menuBar()->sizeHint().height() : m_designMenuHeight;
 }
 
-bool WindowZoom::fits(const QMainWindow& window, int zoom) const {
+bool WindowZoom::fits(const QMainWindow& window, int now, int zoom) const {
     if (zoom == 1)
         return true;
     const QScreen* screen = window.screen();
@@ -32,12 +30,12 @@ bool WindowZoom::fits(const QMainWindow& window, int zoom) const {
     // The frame the desktop adds is not magnified; the menu bar and the
     // client area are.
     const QSize decoration = window.isVisible() ? window.frameGeometry().size() - window.geometry().size() : QSize(0, 0);
-    const QSize needed = QSize(DesignClientWidth, TallestClientHeight + designMenuHeight(window)) * zoom + decoration;
+    const QSize needed = QSize(DesignClientWidth, TallestClientHeight + designMenuHeight(window, now)) * zoom + decoration;
     const QSize room = screen->availableGeometry().size();
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-void WindowZoom::measure(const QMainWindow& window) {
+void WindowZoom::measure(const QMainWindow& window, int now) {
     for (int zoom = 1; zoom <= MaxZoom; ++zoom)
-        m_fits[static_cast<std::size_t>(zoom - 1)] = fits(window, zoom);
+        m_fits[static_cast<std::size_t>(zoom - 1)] = fits(window, now, zoom);
 }

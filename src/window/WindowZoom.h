@@ -6,27 +6,27 @@
 
 class QMainWindow;
 
-// The main window's zoom, the menu bar's height at zoom 1 while another
-// zoom holds it, and which zooms fit the window's screen when last measured.
+// The main window's measures for its zoom: the menu bar's height at zoom 1
+// while another zoom holds it, and which zooms fit the window's screen when
+// last measured. The zoom itself is the window's (ZoomedWindow).
 class WindowZoom {
 public:
     static constexpr int MaxZoom = ProgramSettings::MaxZoom;
 
-    int zoom() const { return m_zoom; }
-    // Takes a new zoom; designMenuHeight is the menu bar's height at zoom 1.
-    void set(int zoom, int designMenuHeight);
-    // The menu bar's height at zoom 1.
-    int designMenuHeight(const QMainWindow& window) const;
-    // Whether the window at this zoom, with its tallest input type, fits the
-    // screen it is on.
-    bool fits(const QMainWindow& window, int zoom) const;
+    // The window goes from zoom `from` to another; the menu bar's height at
+    // zoom 1 is taken while the bar still has it.
+    void leaving(const QMainWindow& window, int from);
+    // The menu bar's height at zoom 1, the window being at zoom `now`.
+    int designMenuHeight(const QMainWindow& window, int now) const;
+    // Whether the window, now at zoom `now`, would fit the screen it is on
+    // at `zoom` with its tallest input type.
+    bool fits(const QMainWindow& window, int now, int zoom) const;
     // Measures again which zooms fit the screen.
-    void measure(const QMainWindow& window);
+    void measure(const QMainWindow& window, int now);
     // The zooms that fit as last measured, 1x first.
     const std::array<bool, MaxZoom>& measuredFits() const { return m_fits; }
 
 private:
-    int m_zoom = 1;
     int m_designMenuHeight = 0;
     std::array<bool, MaxZoom> m_fits = {true, false, false, false};
 };
