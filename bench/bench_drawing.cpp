@@ -10,6 +10,7 @@
 #include "SilentMessageBoxes.h"
 
 #include "Header.h"
+#include "window/Devices.h"
 #include "window/Main.h"
 #include "help/HelpEngine.h"
 #include "instruments/GuitarFingerboard.h"
@@ -426,7 +427,8 @@ int main(int argc, char** argv) {
     recordModules = &modules;
     ProgramSettings settings;
     StartupState startup;
-    const Services services{boxes, help, random, modules, settings, startup};
+    Devices devices(modules);
+    const Services services{boxes, help, random, modules, settings, startup, devices};
     TFormQuavelet shown(services);
     TFormQuavelet hidden(services);
     TFormQuavelet shownAtTwo(services);

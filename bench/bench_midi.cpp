@@ -9,6 +9,7 @@
 #include "SilentMessageBoxes.h"
 
 #include "Header.h"
+#include "window/Devices.h"
 #include "window/Main.h"
 #include "help/HelpEngine.h"
 #include "midi/MidiKeyboard.h"
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
     modules.setPath(MidiKeyboard::moduleFile(), QStringLiteral(QUAVELET_MIDI_MODULE_PATH));
     ProgramSettings settings;
     StartupState startup;
-    TFormQuavelet window({boxes, help, random, modules, settings, startup});
+    Devices devices(modules);
+    TFormQuavelet window({boxes, help, random, modules, settings, startup, devices});
     form = &window;
     window.show();
     QCoreApplication::processEvents();
@@ -134,7 +136,7 @@ int main(int argc, char** argv) {
                                                      [&modules](const RecordOptions& options) {
                                                          return OpenQuizRecord(modules, options);
                                                      });
-    MidiKeyboard& midi = window.EnsureMidi();
+    MidiKeyboard& midi = devices.midi();
     if (!midi.open() || !midi.choose(keys.portName()) || !midi.connected()) {
         summary.error("MIDI key to next note", "the window's MIDI input could not be opened");
         return summary.finish();

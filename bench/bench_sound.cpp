@@ -14,6 +14,7 @@
 #include "SilentMessageBoxes.h"
 
 #include "Header.h"
+#include "window/Devices.h"
 #include "window/Main.h"
 #include "help/HelpEngine.h"
 #include "modules/ModuleLoader.h"
@@ -115,15 +116,16 @@ int main(int argc, char** argv) {
     ModuleLoader modules(QCoreApplication::applicationDirPath());
     ProgramSettings settings;
     StartupState startup;
-    TFormQuavelet window(Services{boxes, help, random, modules, settings, startup});
+    Devices devices(modules);
+    TFormQuavelet window(Services{boxes, help, random, modules, settings, startup, devices});
     form = &window;
     // The answers go into no record: the figure is the sound's way alone.
     window.Recorder = std::make_unique<QuizRecorder>([](const QString&) {}, QString(),
                                                      [](const RecordOptions&) { return RecordOpening{}; });
     modules.setPath(SoundService::moduleFile(), QStringLiteral(QUAVELET_AUDIO_MODULE_PATH));
-    window.Sound = std::make_unique<SoundService>(modules);
-    QObject::connect(window.Sound.get(), &SoundService::status, [](const QString& line) { told << line; });
-    window.Sound->setToneWritten([](int bufferMicroseconds) {
+    devices.useSound(std::make_unique<SoundService>(modules));
+    QObject::connect(devices.madeSound(), &SoundService::status, [](const QString& line) { told << line; });
+    devices.madeSound()->setToneWritten([](int bufferMicroseconds) {
         deviceBufferMicroseconds = bufferMicroseconds;
         writtenAt = Clock::now().time_since_epoch().count();
     });
@@ -169,6 +171,5 @@ int main(int argc, char** argv) {
                  Fixed(turnOnMs, 1) + " ms");
     summary.note("the very first tone (the sound server's connection made on the audio thread)",
                  Fixed(firstSeconds * 1e3, 1) + " ms");
-    window.Sound.reset();
     return summary.finish();
 }
