@@ -329,9 +329,8 @@ private:
     // The level and "out of" texts within their places on the status
     // toolbar, however long the language makes them.
     void FitStatusLabels();
-    // Ticks Sound when it was left on; once the window has painted its first
-    // frame, opens the sound when it was left on, and the MIDI input and the
-    // microphone remembered.
+    // Once the window has painted its first frame, opens the sound when it
+    // was left on, and the MIDI input and the microphone remembered.
     void DevicesAfterFirstPaint();
 
     MessageBoxes& m_boxes;

@@ -13,8 +13,8 @@
 
 void TFormQuavelet::actSoundClick() {
     const bool on = !actSound->isChecked();
-    actSound->setChecked(on);
     m_settings.setSoundOn(on);
+    ApplyCommandStates();
     if (on)
         m_devices.sound().open();
     else if (SoundService* sound = m_devices.madeSound())
@@ -32,7 +32,6 @@ void TFormQuavelet::SoundNote(const TNoteEntry& note) {
 }
 
 void TFormQuavelet::DevicesAfterFirstPaint() {
-    actSound->setChecked(m_settings.SoundOn);
     // Loading the modules and reaching the servers then costs the first
     // frame nothing, and the window never waits for a MIDI system or a sound
     // server to come up.
