@@ -324,7 +324,7 @@ private:
     // chosen none) and the names on the instruments.
     void ApplyPreferences();
     // The pictures of the commands, the menu and the letter buttons at the
-    // window's zoom, the letters in the naming in use.
+    // window's zoom.
     void ZoomPictures();
     // The level and "out of" texts within their places on the status
     // toolbar, however long the language makes them.

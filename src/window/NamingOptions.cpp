@@ -5,6 +5,7 @@
 #include "staff/Artwork.h"
 #include "staff/NamePictures.h"
 #include "window/HelpTopics.h"
+#include "window/LetterPictures.h"
 #include "window/ProgressService.h"
 #include "window/WindowParts.h"
 
@@ -22,7 +23,7 @@ void TFormQuavelet::SetNoteNaming(NoteNaming naming, bool remember) {
         m_progress->setNoteNaming(naming);
     if (remember)
         m_settings.setChosenNaming(naming);
-    ZoomPictures();
+    ApplyLetterPictures(tbNote, Pictures.ilLettersEnabled, Pictures.ilLettersDisabled, naming, Zoom());
     pbxInstrument->update();
     ApplyCommandStates();
 }
