@@ -109,12 +109,8 @@ void ToneWorker::close() {
     if (m_sink) {
         m_sink->disconnect(this);
         m_sink->stop();
-        // Let go of from the event loop, not here: a sink destroyed inside a
-        // feed or a state change runs the sound library's pending events
-        // nested in its destructor, and just after the server went away one
-        // of them waits for ever on a lock the library holds there.
-        m_sink.release()->deleteLater();
     }
+    m_sink.reset();
     m_mixer.reset();
 }
 
