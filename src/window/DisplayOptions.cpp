@@ -1,34 +1,22 @@
-// The Options menu's time per note and zoom: radio entries of their own,
-// remembered in the settings, both fixed while a quiz runs. The zoom makes
-// every part of the window (and the About dialog and the help text with it)
-// a whole number of times as large: places, sizes, fonts and pictures, the
-// pictures pixel by pixel. The staff and the instrument keep drawing at
-// zoom 1 and are shown magnified, so their pictures and hit tests are those
-// of zoom 1 at every zoom.
+// The preferences applied at start, the time per note and the zoom: both
+// fixed while a quiz runs. The zoom makes every part of the window (and the
+// About dialog and the help text with it) a whole number of times as large:
+// places, sizes, fonts and pictures, the pictures pixel by pixel. The staff
+// and the instrument keep drawing at zoom 1 and are shown magnified, so their
+// pictures and hit tests are those of zoom 1 at every zoom.
 #include "window/Main.h"
 
 #include "About.h"
-#include "window/ProgressService.h"
-#include "help/HelpEngine.h"
 #include "controls/WidgetZoom.h"
+#include "help/HelpEngine.h"
 #include "shell/Translations.h"
-#include "window/HelpTopics.h"
 #include "window/LetterPictures.h"
+#include "window/ProgressService.h"
 #include "window/WindowParts.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
-#include <QStatusBar>
-#include <QToolButton>
-
-
-namespace {
-
-} // namespace
 
 void TFormQuavelet::ApplyPreferences() {
     SetTimeLimit(m_settings.SecondsPerNote, false);
