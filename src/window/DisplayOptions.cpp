@@ -25,9 +25,9 @@ void TFormQuavelet::ApplyPreferences() {
     int zoom = m_settings.Zoom;
     while (zoom > 1 && !ZoomFits(zoom))
         --zoom;
+    // Measures the zooms that fit and sets the entries, whether the zoom
+    // changed or not.
     SetZoom(zoom, false);
-    m_zoom.measure(*this, Zoom());
-    ApplyCommandStates();
     // The language's naming while the player has chosen none.
     SetNoteNaming(m_settings.ChosenNaming.value_or(NamingOfLanguage(Translations::language())), false);
     SetShowNoteNames(m_settings.ShowNoteNames, false);
