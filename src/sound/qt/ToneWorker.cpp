@@ -76,6 +76,7 @@ ToneWorker::~ToneWorker() { close(); }
 
 void ToneWorker::open() {
     close();
+    m_failedSink.reset();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return fail(Told(NoDevice));
@@ -118,6 +119,14 @@ void ToneWorker::fail(const QString& why) {
     // Told first, so the player learns why whatever closing costs.
     if (m_events.failed)
         m_events.failed(why);
+    // Just after the server went away, the sound library ends its connection
+    // from this thread's event loop; a sink stopped or destroyed before that
+    // can wait for ever on the library's own lock. So the sink is only set
+    // aside here, answering nothing more, and let go of at the next opening.
+    if (m_sink) {
+        m_sink->disconnect(this);
+        m_failedSink = std::move(m_sink);
+    }
     close();
 }
 

@@ -38,6 +38,9 @@ private:
     ToneOutputEvents m_events;
     QTimer* m_feedTimer;
     std::unique_ptr<QAudioSink> m_sink;
+    // A sink whose server went away, let go of at the next opening: the
+    // sound library ends its own failure handling first (see fail()).
+    std::unique_ptr<QAudioSink> m_failedSink;
     QIODevice* m_device = nullptr;
     QAudioFormat m_format;
     std::optional<ToneMixer> m_mixer;
